@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+
+// A colour as the drawing code names it: red in the low byte, then green, then blue.
+using COLORREF = std::uint32_t;
+
+constexpr COLORREF RGB(int red, int green, int blue)
+{
+    return static_cast<COLORREF>(red & 0xff) | static_cast<COLORREF>(green & 0xff) << 8
+        | static_cast<COLORREF>(blue & 0xff) << 16;
+}
+constexpr int GetRValue(COLORREF colour) { return colour & 0xff; }
+constexpr int GetGValue(COLORREF colour) { return colour >> 8 & 0xff; }
+constexpr int GetBValue(COLORREF colour) { return colour >> 16 & 0xff; }
+
+constexpr int PS_SOLID = 0;
+
+// A pen of width 0 is the thinnest line the device can draw: one pixel or one dot.
+class CPen {
+public:
+    CPen(int style, int width, COLORREF colour) : m_style(style), m_width(width), m_colour(colour) {}
+
+    int GetStyle() const { return m_style; }
+    int GetWidth() const { return m_width; }
+    COLORREF GetColour() const { return m_colour; }
+
+private:
+    int m_style;
+    int m_width;
+    COLORREF m_colour;
+};
+
+struct CSize {
+    int cx = 0;
+    int cy = 0;
+};
+
+// The drawing surface. It holds a current position in double precision and clips
+// every line to the surface before any coordinate becomes an integer, so that no
+// position, however far outside, is ever converted out of range.
+class CDC {
+public:
+    virtual ~CDC() = default;
+
+    // Selects the pen and returns the one selected before. A new surface holds a
+    // black pen of width 0.
+    CPen* SelectObject(CPen* pen);
+    const CPen& GetCurrentPen() const { return *m_pen; }
+
+    void MoveTo(double x, double y);
+    // Draws from the current position to (x, y), which becomes the current position.
+    void LineTo(double x, double y);
+
+    CSize GetSize() const { return m_size; }
+
+protected:
+    explicit CDC(CSize size) : m_size(size) {}
+    void SetSize(CSize size) { m_size = size; }
+
+    // A line already clipped to [-1, width] x [-1, height] and truncated to integers.
+    virtual void DrawLine(int x1, int y1, int x2, int y2) = 0;
+    virtual void OnPenSelected(const CPen&) {}
+
+private:
+    CPen m_stockPen{PS_SOLID, 0, RGB(0, 0, 0)};
+    CPen* m_pen = &m_stockPen;
+    double m_x = 0.0;
+    double m_y = 0.0;
+    CSize m_size;
+};

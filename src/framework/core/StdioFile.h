@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <system_error>
+#include <vector>
+
+// A file read as text the way the scenery format expects: a carriage return
+// directly followed by a line feed reads as a line feed, any other carriage
+// return is an ordinary character, and a byte 0x1A ends the data.
+class CStdioFile {
+public:
+    CStdioFile() = default;
+    CStdioFile(const CStdioFile&) = delete;
+    CStdioFile& operator=(const CStdioFile&) = delete;
+    ~CStdioFile();
+
+    // Opens a regular file for reading; a directory, FIFO or device fails to open.
+    bool Open(const std::string& path, std::error_code& error);
+    void Close();
+
+    // Reads the characters up to and including the next line feed, but at most
+    // maxCount - 1 of them, and ends them with a NUL. Returns how many were read:
+    // 0 at the end of the data or after a read error.
+    int ReadString(char* buffer, int maxCount);
+    const std::error_code& GetReadError() const { return m_readError; }
+
+private:
+    bool Refill();
+
+    int m_fd = -1;
+    std::vector<char> m_buffer;
+    std::size_t m_pos = 0;
+    std::size_t m_end = 0;
+    bool m_atEnd = false;
+    std::error_code m_readError;
+};

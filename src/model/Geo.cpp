@@ -1,0 +1,93 @@
+#include "Geo.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "NumberText.h"
+
+using namespace geo;
+
+double DmsToRadians(std::string_view token)
+{
+    if (token.empty())
+        return 0.0;
+    const bool negative = token.front() == 'S' || token.front() == 'W';
+
+    // The first character is the hemisphere letter and is skipped whatever it is.
+    const auto d = token.find('d', 1);
+    if (d == std::string_view::npos)
+        return 0.0;
+    const int degrees = ReadInteger(token.substr(1, d - 1));
+
+    int minutes = 0;
+    double seconds = 0.0;
+    const auto m = token.find('m', d + 1);
+    if (m != std::string_view::npos) {
+        minutes = ReadInteger(token.substr(d + 1, m - d - 1));
+        const auto s = token.find('s', m + 1);
+        if (s != std::string_view::npos)
+            seconds = ReadReal(token.substr(m + 1, s - m - 1));
+    }
+
+    const double angle = (minutes * kMinutesToDegrees + seconds * kSecondsToDegrees + degrees) * kDegreesToRadians;
+    return negative ? -angle : angle;
+}
+
+namespace {
+
+void Append(std::string& text, auto value, auto... format)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format...);
+    text.append(buffer, result.ptr);
+}
+
+} // namespace
+
+std::string RadiansToDms(double angle, int isLatitude)
+{
+    double v = angle * kRadiansToDegrees;
+    const bool negative = v < 0.0;
+    if (negative)
+        v = -v;
+    const char letter = isLatitude ? (negative ? 'S' : 'N') : (negative ? 'W' : 'E');
+
+    std::string text(1, letter);
+    // Degree counts this large do not fit the token's integer fields; they only
+    // arise far outside any mapped area, so they are shown in exponent form.
+    if (std::isnan(v))
+        return "NaN";
+    if (std::isinf(v))
+        return text + "inf";
+    if (v >= 1e8) {
+        Append(text, v, std::chars_format::scientific, 6);
+        return text + 'd';
+    }
+
+    const int degrees = static_cast<int>(v);
+    const double m = (v - degrees) * kSixty;
+    const int minutes = static_cast<int>(m);
+    const double seconds = (m - minutes) * kSixty;
+
+    // The seconds are never carried into the minutes, so a value just under a
+    // minute shows 60.000.
+    Append(text, degrees);
+    text += 'd';
+    Append(text, minutes);
+    text += 'm';
+    Append(text, seconds, std::chars_format::fixed, 3);
+    text += 's';
+    return text;
+}
+
+void OffsetToGeo(double refLat, double refLon, double north, double east, double& lat, double& lon)
+{
+    lat = north * kMetresToRadians + refLat;
+    lon = (east / std::cos(refLat)) * kMetresToRadians + refLon;
+}
+
+void GeoToOffset(double refLat, double refLon, double lat, double lon, double& north, double& east)
+{
+    north = (lat - refLat) * kRadiansToMetres;
+    east = (std::cos(refLat) * (lon - refLon)) * kRadiansToMetres;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The earth is a sphere on which the arc from the equator to a pole is exactly
+// 10,000,000 metres, with pi taken as 3.141592654. Every constant below derives
+// from that value and is stored, so no conversion divides at run time.
+namespace geo {
+inline constexpr double kPi = 3.141592654;
+inline constexpr double kDegreesToRadians = 0.017453292522222223;
+inline constexpr double kRadiansToDegrees = 57.29577950560105;
+inline constexpr double kMetresToRadians = 1.570796327e-07;
+inline constexpr double kRadiansToMetres = 6366197.722844561;
+inline constexpr double kMinutesToDegrees = 0.016666666666666666;
+inline constexpr double kSecondsToDegrees = 0.0002777777777777778;
+inline constexpr double kSixty = 60.0;
+} // namespace geo
+
+// Reads a hemisphere-degree-minute-second token such as N35d40m12.3s.
+double DmsToRadians(std::string_view token);
+
+// Formats an angle as such a token; the latitude flag picks N/S over E/W.
+std::string RadiansToDms(double angle, int isLatitude);
+
+// The position north and east metres from the reference, on the flat projection
+// about the reference latitude.
+void OffsetToGeo(double refLat, double refLon, double north, double east, double& lat, double& lon);
+
+// The metres north and east of a position as seen from the reference.
+void GeoToOffset(double refLat, double refLon, double lat, double lon, double& north, double& east);

@@ -1,0 +1,143 @@
+#include "SceneryObject.h"
+
+#include "Geo.h"
+
+#include <cmath>
+
+#include "DC.h"
+
+CSceneryObject::CSceneryObject() : m_points(kInitialPointTableLength, LocalPoint{}) {}
+
+void CSceneryObject::SetReference(std::string_view latitudeToken, std::string_view longitudeToken)
+{
+    m_refLat = DmsToRadians(latitudeToken);
+    m_refLon = DmsToRadians(longitudeToken);
+}
+
+void CSceneryObject::SetRotation(double degrees)
+{
+    m_rotation = degrees * geo::kDegreesToRadians;
+    m_cosRotation = std::cos(m_rotation);
+    m_sinRotation = std::sin(m_rotation);
+}
+
+void CSceneryObject::Rotate(double& east, double& north) const
+{
+    // The test is on the angle: the cosine of a non-zero angle may still be 1.
+    if (m_rotation == 0.0)
+        return;
+    const double oldEast = east;
+    const double oldNorth = north;
+    east = m_cosRotation * oldEast + m_sinRotation * oldNorth;
+    north = m_cosRotation * oldNorth - m_sinRotation * oldEast;
+}
+
+void CSceneryObject::AddPoint(double east, double north, double alt)
+{
+    if (m_pointCount >= static_cast<int>(m_points.size()))
+        m_points.resize(m_points.size() + kGrowBy, LocalPoint{});
+    LocalPoint& point = m_points[m_pointCount];
+    point = {m_scale * east, m_scale * north, m_scale * alt};
+    Rotate(point.east, point.north);
+    ++m_pointCount;
+}
+
+void CSceneryObject::MoveToPt(int index)
+{
+    AddPointVertex(index, 0);
+}
+
+void CSceneryObject::DrawToPt(int index)
+{
+    AddPointVertex(index, 1);
+}
+
+void CSceneryObject::AddPointVertex(int index, int penDown)
+{
+    // Computed in 64 bits: an index near INT_MIN minus a positive base overflows int.
+    const long long position = static_cast<long long>(index) - m_pointBase;
+    if (position < 0 || position >= m_pointCount)
+        return;
+    const LocalPoint& point = m_points[static_cast<std::size_t>(position)];
+    double lat, lon;
+    OffsetToGeo(m_refLat, m_refLon, point.north, point.east, lat, lon);
+    AddVertex(lat, lon, point.alt, penDown);
+}
+
+void CSceneryObject::MoveTo(double east, double north, double alt)
+{
+    AddOffsetVertex(east, north, alt, 0);
+}
+
+void CSceneryObject::DrawTo(double east, double north, double alt)
+{
+    AddOffsetVertex(east, north, alt, 1);
+}
+
+void CSceneryObject::AddOffsetVertex(double east, double north, double alt, int penDown)
+{
+    double e = m_scale * east;
+    double n = m_scale * north;
+    const double a = m_scale * alt;
+    Rotate(e, n);
+    double lat, lon;
+    OffsetToGeo(m_refLat, m_refLon, n, e, lat, lon);
+    AddVertex(lat, lon, a, penDown);
+}
+
+void CSceneryObject::AddVertex(double lat, double lon, double alt, int penDown)
+{
+    if (m_vertexCount >= static_cast<int>(m_path.size()))
+        m_path.resize(m_path.size() + kGrowBy, PathVertex{});
+    m_path[m_vertexCount] = {lat, lon, alt, penDown};
+    ++m_vertexCount;
+}
+
+void CSceneryObject::Draw(CDC* dc, double originLat, double originLon, double metresPerPixel, bool highlight) const
+{
+    CPen pen(PS_SOLID, 0, highlight ? RGB(255, 0, 0) : RGB(0, 0, 0));
+    CPen* previousPen = dc->SelectObject(&pen);
+    for (int i = 0; i < m_vertexCount; ++i) {
+        const PathVertex& vertex = m_path[i];
+        double north, east;
+        GeoToOffset(originLat, originLon, vertex.lat, vertex.lon, north, east);
+        const double x = east / metresPerPixel;
+        const double y = -(north / metresPerPixel);
+        if (vertex.penDown == 0)
+            dc->MoveTo(x, y);
+        else
+            dc->LineTo(x, y);
+    }
+    dc->SelectObject(previousPen);
+}
+
+double CSceneryObject::DistanceSquared(double lat, double lon) const
+{
+    double best = 100000000.0;
+    double previousNorth = 0.0;
+    double previousEast = 0.0;
+    for (int i = 0; i < m_vertexCount; ++i) {
+        double north, east;
+        GeoToOffset(lat, lon, m_path[i].lat, m_path[i].lon, north, east);
+        if (i > 0) {
+            const double dN = previousNorth - north;
+            const double dE = previousEast - east;
+            const double length = std::sqrt(dN * dN + dE * dE);
+            const double uN = dN / length;
+            const double uE = dE / length;
+            // Only a foot strictly inside the segment counts; a segment of length
+            // zero has no direction and gives NaN here, which never compares true.
+            const double t = uE * -east + uN * -north;
+            if (t > 0.0 && t < length) {
+                const double footNorth = uN * t + north;
+                const double footEast = uE * t + east;
+                const double d = footNorth * footNorth + footEast * footEast;
+                if (d < best)
+                    best = d;
+            }
+        }
+        previousNorth = north;
+        previousEast = east;
+    }
+    return best;
+}

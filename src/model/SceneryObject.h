@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+class CDC;
+
+// One entry of the point table, already scaled and rotated; alt is never rotated.
+struct LocalPoint {
+    double east;
+    double north;
+    double alt;
+};
+
+// One entry of the path: a finished geographic position.
+struct PathVertex {
+    double lat;
+    double lon;
+    double alt;
+    std::int32_t penDown; // 0: move to this vertex; 1: draw a line to it
+};
+
+// The tables keep a length that serves as capacity (their size) and the object
+// keeps its own count of valid entries.
+using CLocalPointArray = std::vector<LocalPoint>;
+using CPathVertexArray = std::vector<PathVertex>;
+
+// One RefPoint block of a scenery file: a reference position, a scale, a rotation,
+// a table of local points and the path its drawing commands made. Offsets become
+// latitude and longitude when their command is read; nothing is recomputed later.
+class CSceneryObject {
+public:
+    static constexpr int kInitialPointTableLength = 30;
+    static constexpr int kGrowBy = 10;
+
+    CSceneryObject();
+
+    void SetReference(std::string_view latitudeToken, std::string_view longitudeToken);
+    void SetScale(double scale) { m_scale = scale; }
+    void SetLineNumber(int lineNumber) { m_lineNumber = lineNumber; }
+    int GetLineNumber() const { return m_lineNumber; }
+    // The angle is in degrees; a positive angle turns offsets clockwise on a north-up map.
+    void SetRotation(double degrees);
+    void Rotate(double& east, double& north) const;
+
+    void ClearPoints() { m_pointCount = 0; }
+    void SetPointBase(int base) { m_pointBase = base; }
+    void AddPoint(double east, double north, double alt);
+
+    // An index outside the table's valid index numbers adds no vertex.
+    void MoveToPt(int index);
+    void DrawToPt(int index);
+    void MoveTo(double east, double north, double alt);
+    void DrawTo(double east, double north, double alt);
+    void AddVertex(double lat, double lon, double alt, int penDown);
+
+    void Draw(CDC* dc, double originLat, double originLon, double metresPerPixel, bool highlight) const;
+    // The smallest squared distance in square metres from the position to the
+    // inside of a segment of the path, or 1e8 when no segment qualifies.
+    double DistanceSquared(double lat, double lon) const;
+
+    double m_refLat = 0.0;
+    double m_refLon = 0.0;
+    double m_scale = -1.0;
+    double m_rotation = 0.0;
+    double m_cosRotation = 1.0;
+    double m_sinRotation = 0.0;
+    int m_lineNumber = 0;
+    int m_pointCount = 0;
+    int m_pointBase = -1;
+    int m_vertexCount = 0;
+    CLocalPointArray m_points;
+    CPathVertexArray m_path;
+
+private:
+    void AddPointVertex(int index, int penDown);
+    void AddOffsetVertex(double east, double north, double alt, int penDown);
+};
