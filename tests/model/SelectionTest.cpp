@@ -1,1 +1,158 @@
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "DaltrixDoc.h"
+#include "Geo.h"
+#include "ScratchFile.h"
+#include "SelectionPane.h"
+
+namespace {
+
+struct RecordingPane : CSelectionPane {
+    void SetSelectionPane(const std::string& text) override { texts.push_back(text); }
+    std::vector<std::string> texts;
+};
+
+const double kRefLat = DmsToRadians("N35d40m12.3s");
+const double kRefLon = DmsToRadians("E139d45m0s");
+
+// A segment 200 metres long running east-west through the reference position.
+CSceneryObject MakeSegment()
+{
+    CSceneryObject object;
+    object.SetReference("N35d40m12.3s", "E139d45m0s");
+    object.SetScale(1.0);
+    object.MoveTo(-100, 0, 0);
+    object.DrawTo(100, 0, 0);
+    return object;
+}
+
+double DistanceAt(const CSceneryObject& object, double north, double east)
+{
+    double lat, lon;
+    OffsetToGeo(kRefLat, kRefLon, north, east, lat, lon);
+    return object.DistanceSquared(lat, lon);
+}
+
+TEST(DistanceSquared, OnlyTheInsideOfASegmentCounts)
+{
+    const CSceneryObject segment = MakeSegment();
+    const struct {
+        double north, east, distance, tolerance;
+    } cases[] = {
+        {30, 50, 900, 1e-3},
+        {0, 0, 0, 1e-12},
+        {999, 0, 998001, 1e-2},
+        {1001, 0, 1002001, 1e-2},
+        // Beyond an end, or exactly on an end vertex, a segment gives nothing.
+        {30, 150, 1e8, 0},
+        {0, 100, 1e8, 0},
+        {0, -100, 1e8, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(DistanceAt(segment, c.north, c.east), c.distance, c.tolerance) << c.north << ',' << c.east;
+}
+
+TEST(DistanceSquared, TheJumpBetweenPolylinesCountsAsASegment)
+{
+    CSceneryObject object = MakeSegment();
+    object.MoveTo(100, 200, 0);
+    object.DrawTo(-100, 200, 0);
+    EXPECT_NEAR(DistanceAt(object, 100, 130), 900, 0.1);
+}
+
+TEST(DistanceSquared, PathsWithoutASegmentGiveTheStartValue)
+{
+    CSceneryObject object;
+    object.SetReference("N35d40m12.3s", "E139d45m0s");
+    object.SetScale(1.0);
+    EXPECT_EQ(DistanceAt(object, 0, 0), 1e8);
+    object.MoveTo(0, 0, 0);
+    EXPECT_EQ(DistanceAt(object, 0, 0), 1e8);
+    // Two coincident vertices make a segment without a direction.
+    object.DrawTo(0, 0, 0);
+    EXPECT_EQ(DistanceAt(object, 0, 0), 1e8);
+}
+
+class SelectNearest : public testing::Test {
+protected:
+    void Open(const std::string& text)
+    {
+        m_file = std::make_unique<ScratchFile>(text);
+        m_doc.SetSelectionPane(&m_pane);
+        ASSERT_TRUE(m_doc.OnOpenDocument(m_file->Path()));
+    }
+    void SelectAt(double north, double east)
+    {
+        double lat, lon;
+        OffsetToGeo(kRefLat, kRefLon, north, east, lat, lon);
+        m_doc.SelectNearest(lat, lon);
+    }
+
+    std::unique_ptr<ScratchFile> m_file;
+    CDaltrixDoc m_doc;
+    RecordingPane m_pane;
+};
+
+constexpr const char* kSegmentBlock = "RefPoint N35d40m12.3s E139d45m0s 0 1.0\nMoveTo -100 0 0\nDrawTo 100 0 0\n";
+
+TEST_F(SelectNearest, SelectsWithinTheThresholdAndShowsTheLine)
+{
+    Open(std::string("; two objects\n") + kSegmentBlock + "RefPoint N35d41m0s E139d45m0s 0 1.0\nDotLine -50 0 0 50 0 0\n");
+    SelectAt(30, 50);
+    EXPECT_EQ(m_doc.m_pSelected, m_doc.m_objects[0].get());
+    EXPECT_EQ(m_doc.m_selectedLine, 2);
+    EXPECT_EQ(m_pane.texts, std::vector<std::string>{"2"});
+}
+
+TEST_F(SelectNearest, AFarClickKeepsTheSelectionAndShowsItAgain)
+{
+    Open(kSegmentBlock);
+    SelectAt(5000, 0);
+    EXPECT_EQ(m_doc.m_pSelected, nullptr);
+    EXPECT_EQ(m_pane.texts, std::vector<std::string>{"-1"});
+
+    SelectAt(999, 0);
+    SelectAt(1001, 0);
+    EXPECT_EQ(m_doc.m_pSelected, m_doc.m_objects[0].get());
+    EXPECT_EQ(m_pane.texts, (std::vector<std::string>{"-1", "1", "1"}));
+}
+
+TEST_F(SelectNearest, TheEarlierOfEqualObjectsWins)
+{
+    Open(std::string(kSegmentBlock) + kSegmentBlock);
+    SelectAt(10, 0);
+    SelectAt(10, 0);
+    EXPECT_EQ(m_doc.m_pSelected, m_doc.m_objects[0].get());
+    EXPECT_EQ(m_pane.texts, (std::vector<std::string>{"1", "1"}));
+}
+
+TEST_F(SelectNearest, ANearerLaterObjectTakesTheSelection)
+{
+    Open(std::string(kSegmentBlock) + "RefPoint N35d40m12.3s E139d45m0s 0 1.0\nMoveTo -100 0 20\nDrawTo 100 0 20\n");
+    SelectAt(15, 0);
+    EXPECT_EQ(m_doc.m_pSelected, m_doc.m_objects[1].get());
+    EXPECT_EQ(m_doc.m_selectedLine, 4);
+}
+
+TEST_F(SelectNearest, AnEmptyDocumentLeavesThePaneAlone)
+{
+    Open("");
+    SelectAt(0, 0);
+    EXPECT_TRUE(m_pane.texts.empty());
+    EXPECT_EQ(m_doc.m_selectedLine, -1);
+}
+
+TEST_F(SelectNearest, OpeningAnotherFileClearsTheSelection)
+{
+    Open(kSegmentBlock);
+    SelectAt(0, 0);
+    ASSERT_NE(m_doc.m_pSelected, nullptr);
+    const ScratchFile other(kSegmentBlock);
+    ASSERT_TRUE(m_doc.OnOpenDocument(other.Path()));
+    EXPECT_EQ(m_doc.m_pSelected, nullptr);
+    EXPECT_EQ(m_doc.m_selectedLine, -1);
+}
+
+} // namespace
