@@ -1,1 +1,107 @@
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "RecordingDC.h"
+
+namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+struct ClipCase {
+    const char* name;
+    double x1, y1, x2, y2;
+    std::vector<RecordedLine> expected;
+};
+
+// An 800 x 600 surface clips to [-1, 800] x [-1, 600].
+const ClipCase kClipCases[] = {
+    {"inside", 10, 20, 30, 40, {{10, 20, 30, 40, kBlack}}},
+    {"crosses left edge", -100, 50, 100, 50, {{-1, 50, 100, 50, kBlack}}},
+    {"crosses right edge", 700, 100, 900, 100, {{700, 100, 800, 100, kBlack}}},
+    {"crosses top edge", 50, -50, 50, 50, {{50, -1, 50, 50, kBlack}}},
+    {"crosses bottom edge", 50, 500, 50, 700, {{50, 500, 50, 600, kBlack}}},
+    {"crossing at a whole number stays whole", -10, 0, 10, 20, {{-1, 9, 10, 20, kBlack}}},
+    {"crossing from a half-unit end", 163.5, 356.5, -139, -430, {{163, 356, 26, -1, kBlack}}},
+    {"enters and leaves through two edges", -3, -7, 803, 613, {{4, -1, 786, 600, kBlack}}},
+    {"truncates toward zero", -0.5, -0.9, 5.9, 5.9, {{0, 0, 5, 5, kBlack}}},
+    {"far outside", -1e6, -5, 1e6, -5, {}},
+    {"passes by a corner", -100, 50, 50, -100, {}},
+    {"huge horizontal", 1e300, 300, -1e300, 300, {{800, 300, -1, 300, kBlack}}},
+    {"huge vertical", 100, -1e300, 100, 1e300, {{100, -1, 100, 600, kBlack}}},
+    {"one end huge", 10, 10, 1e300, 5e299, {{10, 10, 800, 405, kBlack}}},
+    {"near the top of the double range", 400, 300, 1.7e308, 1.5e308, {{400, 300, 740, 600, kBlack}}},
+    {"not a number", 10, 10, kNaN, 20, {}},
+    {"infinite", 10, 10, kInfinity, 10, {}},
+};
+
+class DCClipTest : public testing::TestWithParam<ClipCase> {};
+
+TEST_P(DCClipTest, DrawsTheClippedTruncatedLine)
+{
+    const ClipCase& line = GetParam();
+    CRecordingDC dc({800, 600});
+    dc.MoveTo(line.x1, line.y1);
+    dc.LineTo(line.x2, line.y2);
+    EXPECT_EQ(dc.GetLines(), line.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, DCClipTest, testing::ValuesIn(kClipCases),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+TEST(DCTest, MoveToKeepsTheFractionUntilTheLineIsDrawn)
+{
+    CRecordingDC dc({4000, 3000});
+    dc.MoveTo(2999.9, -0.5);
+    dc.LineTo(2999.9, 10.7);
+    EXPECT_EQ(dc.GetLines(), (std::vector<RecordedLine>{{2999, 0, 2999, 10, kBlack}}));
+}
+
+TEST(DCTest, CurrentPositionStartsAtTheOriginAndFollowsEveryLineDrawnOrNot)
+{
+    CRecordingDC dc({800, 600});
+    dc.LineTo(10, 10);
+    dc.LineTo(-50, -50);
+    dc.LineTo(-40, -60);
+    dc.LineTo(20, 5);
+    EXPECT_EQ(dc.GetLines(), (std::vector<RecordedLine>{{0, 0, 10, 10, kBlack},
+                                                        {10, 10, -1, -1, kBlack},
+                                                        {14, -1, 20, 5, kBlack}}));
+}
+
+TEST(DCTest, PositionLeftNotANumberDrawsNothingUntilTheNextMove)
+{
+    CRecordingDC dc({800, 600});
+    dc.LineTo(kNaN, 5);
+    dc.LineTo(10, 10);
+    dc.MoveTo(1, 2);
+    dc.LineTo(3, 4);
+    EXPECT_EQ(dc.GetLines(), (std::vector<RecordedLine>{{1, 2, 3, 4, kBlack}}));
+}
+
+TEST(DCTest, LinesTakeThePenInForceAndSelectionReturnsThePrevious)
+{
+    CRecordingDC dc({800, 600});
+    CPen red(PS_SOLID, 0, kRed);
+    CPen* previous = dc.SelectObject(&red);
+    dc.LineTo(5, 5);
+    EXPECT_EQ(dc.SelectObject(previous), &red);
+    dc.LineTo(6, 6);
+    EXPECT_EQ(dc.GetPenSelections(), (std::vector<COLORREF>{kRed, kBlack}));
+    EXPECT_EQ(dc.GetLines(), (std::vector<RecordedLine>{{0, 0, 5, 5, kRed}, {5, 5, 6, 6, kBlack}}));
+}
+
+} // namespace
