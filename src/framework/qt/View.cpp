@@ -1,0 +1,147 @@
+#include "View.h"
+
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <cmath>
+
+#include "PainterDC.h"
+
+namespace {
+
+unsigned int KeyStateFlags(const QMouseEvent& event)
+{
+    unsigned int flags = 0;
+    if (event.buttons() & Qt::LeftButton)
+        flags |= MK_LBUTTON;
+    if (event.buttons() & Qt::RightButton)
+        flags |= MK_RBUTTON;
+    if (event.buttons() & Qt::MiddleButton)
+        flags |= MK_MBUTTON;
+    if (event.modifiers() & Qt::ShiftModifier)
+        flags |= MK_SHIFT;
+    if (event.modifiers() & Qt::ControlModifier)
+        flags |= MK_CONTROL;
+    return flags;
+}
+
+// The pixel under the pointer; with fractional scaling the position may fall
+// inside a pixel, which is the pixel it names.
+QPoint ClientPixel(const QMouseEvent& event)
+{
+    const QPointF position = event.position();
+    return {static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y()))};
+}
+
+} // namespace
+
+CView::CView(QWidget* parent) : QWidget(parent)
+{
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+    // A right click belongs to the view alone; no context menu reaches the frame.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+CView::~CView()
+{
+    if (m_pDocument)
+        m_pDocument->RemoveView(this);
+}
+
+void CView::SetDocument(CDocument* document)
+{
+    if (m_pDocument)
+        m_pDocument->RemoveView(this);
+    m_pDocument = document;
+    if (m_pDocument)
+        m_pDocument->AddView(this);
+}
+
+void CView::OnInitialUpdate()
+{
+    OnUpdate(nullptr, 0);
+}
+
+void CView::OnUpdate(CDocumentView*, long)
+{
+    update();
+}
+
+void CView::OnFilePrint()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    Print(printer, false);
+}
+
+bool CView::PrintDirect(QPrinter& printer)
+{
+    return Print(printer, true);
+}
+
+bool CView::Print(QPrinter& printer, bool direct)
+{
+    CPrintInfo info{&printer, direct};
+    if (!OnPreparePrinting(&info))
+        return false;
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        QMessageBox::warning(this, QString(), QStringLiteral("印刷を開始できませんでした。"));
+        return false;
+    }
+    CPainterDC dc(painter, {printer.width(), printer.height()});
+    OnBeginPrinting(&dc, &info);
+    OnDraw(&dc);
+    OnEndPrinting(&dc, &info);
+    return painter.end();
+}
+
+bool CView::OnPreparePrinting(CPrintInfo* info)
+{
+    return DoPreparePrinting(info);
+}
+
+void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+
+void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+bool CView::DoPreparePrinting(CPrintInfo* info)
+{
+    if (info->m_bDirect)
+        return info->m_pPrinter->isValid();
+    QPrintDialog dialog(info->m_pPrinter, this);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void CView::OnLButtonDown(unsigned int, QPoint) {}
+
+void CView::OnRButtonDown(unsigned int, QPoint) {}
+
+void CView::OnMouseMove(unsigned int, QPoint) {}
+
+void CView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    CPainterDC dc(painter, {width(), height()});
+    OnDraw(&dc);
+}
+
+void CView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        OnLButtonDown(KeyStateFlags(*event), ClientPixel(*event));
+    else if (event->button() == Qt::RightButton)
+        OnRButtonDown(KeyStateFlags(*event), ClientPixel(*event));
+}
+
+// Qt reports the second press of a double click here and, by default, passes it
+// on as one more press; the view takes it as nothing, so a double click is one click.
+void CView::mouseDoubleClickEvent(QMouseEvent*) {}
+
+void CView::mouseMoveEvent(QMouseEvent* event)
+{
+    OnMouseMove(KeyStateFlags(*event), ClientPixel(*event));
+}
