@@ -1,0 +1,156 @@
+#include "JsonDump.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <bit>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <limits>
+#include <sstream>
+
+#include "DaltrixDoc.h"
+
+namespace {
+
+QJsonObject Dump(const CDaltrixDoc& doc, std::string* text = nullptr)
+{
+    std::ostringstream out;
+    WriteJson(out, doc);
+    if (text)
+        *text = out.str();
+    QJsonParseError error;
+    const QJsonDocument parsed = QJsonDocument::fromJson(QByteArray::fromStdString(out.str()), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    return parsed.object();
+}
+
+void ExpectSameBits(const QJsonValue& value, double expected, const char* what)
+{
+    ASSERT_TRUE(value.isDouble()) << what;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(value.toDouble()), std::bit_cast<std::uint64_t>(expected))
+        << what << ": " << value.toDouble() << " is not " << expected;
+}
+
+class WorkedExample : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_doc.OnOpenDocument(DALTRIX_TEST_DATA "/worked-example.txt")); }
+
+    CDaltrixDoc m_doc;
+};
+
+TEST_F(WorkedExample, HasTheContractedShape)
+{
+    std::string text;
+    const QJsonObject dump = Dump(m_doc, &text);
+
+    EXPECT_EQ(dump.keys(), QStringList({"extent", "linesRead", "objects", "selectedLine"}));
+    EXPECT_EQ(dump["linesRead"], 18);
+    EXPECT_EQ(dump["selectedLine"], -1);
+    EXPECT_EQ(dump["extent"].toObject().keys(), QStringList({"maxEast", "maxNorth", "minEast", "minNorth"}));
+
+    const QJsonArray objects = dump["objects"].toArray();
+    ASSERT_EQ(objects.size(), 2);
+    for (const QJsonValue& object : objects) {
+        EXPECT_EQ(object.toObject().keys(),
+                  QStringList({"line", "path", "pointBase", "points", "refLat", "refLon", "rotation", "scale"}));
+    }
+    const QJsonObject a = objects[0].toObject();
+    const QJsonObject b = objects[1].toObject();
+    EXPECT_EQ(a["line"], 5);
+    EXPECT_EQ(b["line"], 15);
+    EXPECT_EQ(a["pointBase"], 0);
+    EXPECT_EQ(b["pointBase"], -1);
+    EXPECT_EQ(a["points"].toArray(), QJsonArray({QJsonArray{0, 0, 0}, QJsonArray{100, 0, 0}, QJsonArray{100, 50, 0},
+                                                 QJsonArray{0, 50, 0}}));
+    EXPECT_EQ(b["points"].toArray(), QJsonArray());
+
+    const auto pens = [](const QJsonObject& object) {
+        QList<int> result;
+        for (const QJsonValue& vertex : object["path"].toArray()) {
+            EXPECT_EQ(vertex.toArray().size(), 4);
+            result.append(vertex.toArray()[3].toInt(-1));
+        }
+        return result;
+    };
+    EXPECT_EQ(pens(a), QList<int>({0, 1, 1, 1, 1}));
+    EXPECT_EQ(pens(b), QList<int>({0, 1, 1, 1, 1, 0, 1}));
+
+    // Scripts may also read the keys in the order they are written.
+    EXPECT_EQ(text.rfind("{\"linesRead\":18,\"extent\":{\"maxNorth\":", 0), 0u);
+    EXPECT_NE(text.find("\"minEast\":2.4390976299805556},\"selectedLine\":-1,\"objects\":["), std::string::npos);
+    EXPECT_NE(text.find("{\"line\":15,\"refLat\":"), std::string::npos);
+    EXPECT_NE(text.find(",\"scale\":2,\"rotation\":0,\"pointBase\":-1,\"points\":[],\"path\":[["), std::string::npos);
+}
+
+TEST_F(WorkedExample, ReadsBackToTheModelsValuesBitForBit)
+{
+    const QJsonObject dump = Dump(m_doc);
+    const QJsonObject extent = dump["extent"].toObject();
+    ExpectSameBits(extent["maxNorth"], m_doc.m_maxNorth, "maxNorth");
+    ExpectSameBits(extent["minNorth"], m_doc.m_minNorth, "minNorth");
+    ExpectSameBits(extent["maxEast"], m_doc.m_maxEast, "maxEast");
+    ExpectSameBits(extent["minEast"], m_doc.m_minEast, "minEast");
+
+    const QJsonArray objects = dump["objects"].toArray();
+    ASSERT_EQ(objects.size(), static_cast<qsizetype>(m_doc.m_objects.size()));
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        const CSceneryObject& model = *m_doc.m_objects[i];
+        const QJsonObject object = objects[i].toObject();
+        ExpectSameBits(object["refLat"], model.m_refLat, "refLat");
+        ExpectSameBits(object["refLon"], model.m_refLon, "refLon");
+        ExpectSameBits(object["scale"], model.m_scale, "scale");
+        ExpectSameBits(object["rotation"], model.m_rotation, "rotation");
+
+        const QJsonArray points = object["points"].toArray();
+        ASSERT_EQ(points.size(), model.m_pointCount);
+        for (int p = 0; p < model.m_pointCount; ++p) {
+            ExpectSameBits(points[p][0], model.m_points[p].east, "east");
+            ExpectSameBits(points[p][1], model.m_points[p].north, "north");
+            ExpectSameBits(points[p][2], model.m_points[p].alt, "alt");
+        }
+        const QJsonArray path = object["path"].toArray();
+        ASSERT_EQ(path.size(), model.m_vertexCount);
+        for (int v = 0; v < model.m_vertexCount; ++v) {
+            ExpectSameBits(path[v][0], model.m_path[v].lat, "lat");
+            ExpectSameBits(path[v][1], model.m_path[v].lon, "lon");
+            ExpectSameBits(path[v][2], model.m_path[v].alt, "alt");
+        }
+    }
+}
+
+TEST(JsonDump, WritesEveryNonFiniteNumberAsNull)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    CDaltrixDoc doc;
+    doc.m_maxNorth = inf;
+    doc.m_minEast = -inf;
+    auto object = std::make_unique<CSceneryObject>();
+    object->m_refLat = nan;
+    object->SetScale(inf);
+    object->SetPointBase(0);
+    object->AddPoint(1.0, 0.0, -1.0); // scaled: inf, 0 x inf = nan, -inf
+    object->AddVertex(-inf, 0.5, nan, 1);
+    doc.m_objects.push_back(std::move(object));
+
+    const QJsonObject dump = Dump(doc);
+    EXPECT_TRUE(dump["extent"]["maxNorth"].isNull());
+    EXPECT_TRUE(dump["extent"]["minEast"].isNull());
+    EXPECT_EQ(dump["extent"]["minNorth"], 0);
+    const QJsonObject written = dump["objects"][0].toObject();
+    EXPECT_TRUE(written["refLat"].isNull());
+    EXPECT_TRUE(written["scale"].isNull());
+    EXPECT_EQ(written["points"][0].toArray(), QJsonArray({QJsonValue(), QJsonValue(), QJsonValue()}));
+    EXPECT_EQ(written["path"][0].toArray(), QJsonArray({QJsonValue(), 0.5, QJsonValue(), 1}));
+}
+
+TEST(JsonDump, ReportsTheSelection)
+{
+    CDaltrixDoc doc;
+    doc.m_selectedLine = 42;
+    EXPECT_EQ(Dump(doc)["selectedLine"], 42);
+    EXPECT_EQ(Dump(doc)["objects"].toArray(), QJsonArray());
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <optional>
+#include <variant>
+
+#include "DC.h"
+
+class QCommandLineParser;
+
+enum class RenderFormat { Json, GeoJson };
+
+struct GeoPosition {
+    double lat;
+    double lon;
+};
+
+// What one run of the tool is asked to do.
+struct RenderOptions {
+    QString input;
+    QString output; // empty: standard output
+    RenderFormat format = RenderFormat::Json;
+    CSize size{800, 600};
+    double metresPerPixel = 1000.0;
+    std::optional<GeoPosition> origin; // none: the document's north-west corner
+    std::optional<QPoint> pick;
+};
+
+// The largest surface drawn: a side is at most 32767 units (the range of the
+// painting engines' coordinates) and an image at most 64 Mi pixels (256 MiB).
+inline constexpr int kMaxSide = 32767;
+inline constexpr long long kMaxPixels = 64LL * 1024 * 1024;
+
+// Adds the tool's options, help and version to the parser.
+void DescribeRenderOptions(QCommandLineParser& parser);
+
+// Reads and checks the values of a parsed command line. Gives the options, or
+// the message for the first value that is wrong.
+std::variant<RenderOptions, QString> ReadRenderOptions(const QCommandLineParser& parser);

@@ -1,0 +1,96 @@
+// daltrix-render: reads a scenery source file with the viewer's model and writes
+// the model as JSON or GeoJSON, or the map, drawn as the view draws it, as SVG,
+// PNG or PDF.
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <cstdio>
+#include <ostream>
+
+#include "DaltrixDoc.h"
+#include "DeviceStreamBuffer.h"
+#include "GeoJsonDump.h"
+#include "JsonDump.h"
+#include "MapPlacement.h"
+#include "OutputTarget.h"
+#include "RenderOptions.h"
+
+namespace {
+
+constexpr int kCannotReadOrWrite = 1;
+constexpr int kBadCommandLine = 2;
+
+int Fail(int status, const QString& message)
+{
+    std::fprintf(stderr, "daltrix-render: %s\n", message.toLocal8Bit().constData());
+    return status;
+}
+
+MapPlacement PlacementFor(const CDaltrixDoc& doc, const RenderOptions& options)
+{
+    MapPlacement placement{0.0, 0.0, options.metresPerPixel, options.size};
+    if (options.origin) {
+        placement.originLat = options.origin->lat;
+        placement.originLon = options.origin->lon;
+    } else {
+        doc.GetOrigin(placement.originLat, placement.originLon);
+    }
+    return placement;
+}
+
+template <typename Writer>
+bool WriteText(QIODevice& device, Writer write)
+{
+    DeviceStreamBuffer buffer(device);
+    std::ostream out(&buffer);
+    write(out);
+    out.flush();
+    return out.good();
+}
+
+bool WriteFormat(QIODevice& device, const CDaltrixDoc& doc, const MapPlacement&, RenderFormat format)
+{
+    switch (format) {
+    case RenderFormat::Json:
+        return WriteText(device, [&](std::ostream& out) { WriteJson(out, doc); });
+    case RenderFormat::GeoJson:
+        return WriteText(device, [&](std::ostream& out) { WriteGeoJson(out, doc); });
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("daltrix-render"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(DALTRIX_VERSION));
+
+    QCommandLineParser parser;
+    DescribeRenderOptions(parser);
+    if (!parser.parse(QCoreApplication::arguments()))
+        return Fail(kBadCommandLine, parser.errorText());
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+    const auto read = ReadRenderOptions(parser);
+    if (const auto* error = std::get_if<QString>(&read))
+        return Fail(kBadCommandLine, *error);
+    const RenderOptions& options = std::get<RenderOptions>(read);
+
+    CDaltrixDoc doc;
+    if (!doc.OnOpenDocument(QFile::encodeName(options.input).toStdString()))
+        return Fail(kCannotReadOrWrite, QStringLiteral("cannot open %1: %2")
+                                            .arg(options.input, QString::fromStdString(doc.GetOpenError().message())));
+    const MapPlacement placement = PlacementFor(doc, options);
+    if (options.pick)
+        SelectAt(doc, placement, options.pick->x(), options.pick->y());
+
+    OutputTarget output(options.output);
+    if (!output.Open() || !WriteFormat(output.Device(), doc, placement, options.format) || !output.Commit())
+        return Fail(kCannotReadOrWrite, QStringLiteral("cannot write %1: %2").arg(output.Name(), output.ErrorString()));
+    return 0;
+}
