@@ -1,0 +1,217 @@
+#include "FrameWnd.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusTipEvent>
+#include <QToolButton>
+#include <array>
+
+#include "CmdUI.h"
+#include "Document.h"
+#include "FrameworkIds.h"
+#include "Resources.h"
+#include "StatusBar.h"
+#include "View.h"
+#include "WinApp.h"
+
+CFrameWnd::CFrameWnd()
+{
+    for (const unsigned int id : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}) {
+        MapCommand(id, [this, id] { OnBarCheck(id); });
+        MapUpdate(id, [this](CCmdUI* cmdUI) { OnUpdateControlBarMenu(cmdUI); });
+    }
+}
+
+bool CFrameWnd::LoadFrame(const CResources& resources, CCreateContext* context)
+{
+    m_pResources = &resources;
+    CreateMenus(resources);
+    CreateAccelerators(resources);
+    QIcon icon;
+    for (const QString& file : resources.icons)
+        icon.addFile(file);
+    setWindowIcon(icon);
+    if (OnCreate(context) == -1)
+        return false;
+    UpdateCommandUI();
+    return true;
+}
+
+int CFrameWnd::OnCreate(CCreateContext* context)
+{
+    m_pDocument = context->m_pCurrentDoc;
+    m_pView = context->m_createView(m_pDocument);
+    setCentralWidget(m_pView);
+    return 0;
+}
+
+void CFrameWnd::CreateMenus(const CResources& resources)
+{
+    for (const CMenuPopup& popup : resources.menu) {
+        QMenu* menu = menuBar()->addMenu(popup.text);
+        // Entries are enabled, checked or rebuilt just before the menu opens.
+        connect(menu, &QMenu::aboutToShow, this, &CFrameWnd::UpdateCommandUI);
+        connect(menu, &QMenu::aboutToHide, this, [this] { SetMessageText({}); });
+        for (const CMenuItem& item : popup.items) {
+            if (item.id == ID_SEPARATOR) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = GetCommandAction(item.id);
+            action->setText(item.text);
+            menu->addAction(action);
+        }
+    }
+}
+
+void CFrameWnd::CreateAccelerators(const CResources& resources)
+{
+    std::map<unsigned int, QList<QKeySequence>> keys;
+    for (const CAccelerator& accelerator : resources.accelerators)
+        keys[accelerator.id].append(accelerator.key);
+    for (const auto& [id, sequences] : keys)
+        GetCommandAction(id)->setShortcuts(sequences);
+}
+
+QAction* CFrameWnd::GetCommandAction(unsigned int id)
+{
+    QAction*& action = m_actions[id];
+    if (action != nullptr)
+        return action;
+    action = new QAction(this);
+    action->setData(id);
+    action->setStatusTip(m_pResources->LoadPrompt(id));
+    action->setToolTip(m_pResources->LoadToolTip(id));
+    // Shortcuts work whether or not a menu shows the command.
+    addAction(action);
+    connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    return action;
+}
+
+void CFrameWnd::OnCommand(unsigned int id)
+{
+    CCmdUI state(id);
+    UpdateCmdUI(state);
+    if (state.IsEnabled()) {
+        const std::array<CCmdTarget*, 3> route{m_pView, this, AfxGetApp()};
+        for (CCmdTarget* target : route) {
+            if (target != nullptr && target->OnCmdMsg(id))
+                break;
+        }
+    }
+    UpdateCommandUI();
+}
+
+void CFrameWnd::UpdateCmdUI(CCmdUI& cmdUI)
+{
+    const std::array<CCmdTarget*, 3> route{m_pView, this, AfxGetApp()};
+    for (CCmdTarget* target : route) {
+        if (target != nullptr && target->OnUpdateCmdMsg(cmdUI))
+            return;
+    }
+    cmdUI.Enable(std::ranges::any_of(route, [&](CCmdTarget* target) {
+        return target != nullptr && target->HasCommand(cmdUI.m_nID);
+    }));
+}
+
+void CFrameWnd::UpdateCommandUI()
+{
+    std::vector<std::pair<unsigned int, QAction*>> actions(m_actions.begin(), m_actions.end());
+    for (const auto& [id, action] : actions) {
+        CCmdUI cmdUI(id);
+        cmdUI.m_pAction = action;
+        const QObjectList shownBy = action->associatedObjects();
+        const auto menu = std::ranges::find_if(shownBy, [](QObject* object) { return qobject_cast<QMenu*>(object); });
+        cmdUI.m_pMenu = menu == shownBy.end() ? nullptr : static_cast<QMenu*>(*menu);
+        UpdateCmdUI(cmdUI);
+        action->setEnabled(cmdUI.IsEnabled());
+        if (cmdUI.GetCheck() >= 0) {
+            action->setCheckable(true);
+            action->setChecked(cmdUI.GetCheck() == 1);
+        }
+    }
+}
+
+void CFrameWnd::OnUpdateFrameTitle()
+{
+    const QString title = m_pDocument == nullptr ? QString() : QFile::decodeName(m_pDocument->GetTitle().c_str());
+    setWindowTitle(QStringLiteral("%1 - %2").arg(title, m_pResources->LoadString(AFX_IDS_APP_TITLE)));
+}
+
+void CFrameWnd::InitialUpdateFrame(bool makeVisible)
+{
+    m_pView->OnInitialUpdate();
+    if (makeVisible)
+        ActivateFrame();
+    UpdateCommandUI();
+}
+
+void CFrameWnd::ActivateFrame()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void CFrameWnd::AddControlBar(unsigned int id, QWidget* bar)
+{
+    m_controlBars[id] = bar;
+}
+
+QWidget* CFrameWnd::GetControlBar(unsigned int id) const
+{
+    const auto found = m_controlBars.find(id);
+    return found == m_controlBars.end() ? nullptr : found->second;
+}
+
+void CFrameWnd::SetMessageText(const QString& text)
+{
+    ShowMessage(text.isEmpty() ? m_pResources->LoadString(AFX_IDS_IDLEMESSAGE) : text);
+}
+
+void CFrameWnd::ShowMessage(const QString& text)
+{
+    auto* statusBar = static_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR));
+    if (statusBar != nullptr && statusBar->GetPaneCount() > 0)
+        statusBar->SetPaneText(0, text);
+}
+
+bool CFrameWnd::event(QEvent* event)
+{
+    // Menus send the prompt of the highlighted entry, and an empty one when it
+    // goes; the idle text then returns.
+    if (event->type() == QEvent::StatusTip) {
+        SetMessageText(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool CFrameWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    // A toolbar button shows its command's prompt while the pointer rests on it,
+    // an empty one when the command has no prompt.
+    if (auto* button = qobject_cast<QToolButton*>(watched); button != nullptr && button->defaultAction() != nullptr) {
+        if (event->type() == QEvent::Enter)
+            ShowMessage(button->defaultAction()->statusTip());
+        else if (event->type() == QEvent::Leave)
+            SetMessageText({});
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CFrameWnd::OnBarCheck(unsigned int id)
+{
+    if (QWidget* bar = GetControlBar(id))
+        bar->setVisible(bar->isHidden());
+}
+
+void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* cmdUI)
+{
+    QWidget* bar = GetControlBar(cmdUI->m_nID);
+    cmdUI->Enable(bar != nullptr);
+    cmdUI->SetCheck(bar != nullptr && !bar->isHidden());
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <map>
+
+#include "CmdTarget.h"
+
+class CDocument;
+class CStatusBar;
+class CView;
+struct CResources;
+
+// What the frame needs to make its view: the document the view shows and the
+// view's constructor.
+struct CCreateContext {
+    CDocument* m_pCurrentDoc = nullptr;
+    std::function<CView*(CDocument*)> m_createView;
+};
+
+// The main window: menus, shortcuts, bars and the one view. Every menu entry,
+// button and shortcut is the QAction of a command identifier, and every command
+// goes through OnCommand, which routes it through the view, the frame and the
+// application (see CCmdTarget).
+class CFrameWnd : public QMainWindow, public CCmdTarget {
+    Q_OBJECT
+public:
+    CFrameWnd();
+
+    // Builds the menus, shortcuts, icon and caption from the resources, then calls
+    // OnCreate. False when OnCreate fails.
+    bool LoadFrame(const CResources& resources, CCreateContext* context);
+
+    CView* GetActiveView() const { return m_pView; }
+    CDocument* GetActiveDocument() const { return m_pDocument; }
+
+    // The action of a command, made on first use. Its trigger runs OnCommand.
+    QAction* GetCommandAction(unsigned int id);
+    // Carries the command out through the route unless its update handler disables it.
+    void OnCommand(unsigned int id);
+    // Asks the route for the command's state.
+    void UpdateCmdUI(CCmdUI& cmdUI);
+    // Gives every command's action the state its update handler reports.
+    void UpdateCommandUI();
+
+    // The caption: the document's title, " - " and the application's title.
+    void OnUpdateFrameTitle();
+    // The view's initial update, then the window is shown when asked for.
+    void InitialUpdateFrame(bool makeVisible);
+    // Shows the window and brings it to the front.
+    void ActivateFrame();
+
+    void AddControlBar(unsigned int id, QWidget* bar);
+    QWidget* GetControlBar(unsigned int id) const;
+
+    // Pane 0 of the status bar: the prompt of a command, or the idle text when empty.
+    void SetMessageText(const QString& text);
+
+protected:
+    // Makes the view. A frame that adds bars does so after calling this; -1 fails
+    // the frame's creation.
+    virtual int OnCreate(CCreateContext* context);
+
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The bars have no context menu of their own: the View menu shows and hides them.
+    QMenu* createPopupMenu() override { return nullptr; }
+
+private:
+    void CreateMenus(const CResources& resources);
+    void CreateAccelerators(const CResources& resources);
+    void OnBarCheck(unsigned int id);
+    void OnUpdateControlBarMenu(CCmdUI* cmdUI);
+    void ShowMessage(const QString& text);
+
+    std::map<unsigned int, QAction*> m_actions;
+    std::map<unsigned int, QWidget*> m_controlBars;
+    const CResources* m_pResources = nullptr;
+    CView* m_pView = nullptr;
+    CDocument* m_pDocument = nullptr;
+};

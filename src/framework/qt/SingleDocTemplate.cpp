@@ -1,0 +1,69 @@
+#include "SingleDocTemplate.h"
+
+#include <QFile>
+#include <QMessageBox>
+
+#include "Document.h"
+#include "FrameWnd.h"
+#include "FrameworkIds.h"
+#include "Resources.h"
+
+CSingleDocTemplate::CSingleDocTemplate(const CResources& resources, DocumentFactory createDocument,
+    FrameFactory createFrame, ViewFactory createView)
+    : m_resources(resources)
+    , m_createDocument(std::move(createDocument))
+    , m_createFrame(std::move(createFrame))
+    , m_createView(std::move(createView))
+{
+}
+
+CDocument* CSingleDocTemplate::OpenNewDocument(bool makeVisible)
+{
+    if (!CreateDocumentAndFrame())
+        return nullptr;
+    m_document->OnNewDocument();
+    SetUntitled();
+    m_frame->InitialUpdateFrame(makeVisible);
+    return m_document.get();
+}
+
+CDocument* CSingleDocTemplate::OpenDocumentFile(const QString& path, bool makeVisible)
+{
+    if (!CreateDocumentAndFrame())
+        return nullptr;
+    if (!m_document->OnOpenDocument(QFile::encodeName(path).toStdString())) {
+        // Nothing of the file is kept, not even its name: the window shows an
+        // empty, untitled document, and the file can be opened again.
+        m_document->OnNewDocument();
+        SetUntitled();
+        m_document->UpdateAllViews(nullptr);
+        return nullptr;
+    }
+    m_document->SetPathName(QFile::encodeName(path).toStdString());
+    m_frame->OnUpdateFrameTitle();
+    m_frame->InitialUpdateFrame(makeVisible);
+    return m_document.get();
+}
+
+bool CSingleDocTemplate::CreateDocumentAndFrame()
+{
+    if (m_frame != nullptr)
+        return true;
+    if (m_document == nullptr)
+        m_document = m_createDocument();
+    auto frame = std::unique_ptr<CFrameWnd>(m_createFrame());
+    CCreateContext context{m_document.get(), m_createView};
+    if (!frame->LoadFrame(m_resources, &context)) {
+        QMessageBox::critical(nullptr, m_resources.LoadString(AFX_IDS_APP_TITLE),
+            m_resources.LoadString(AFX_IDP_FAILED_TO_CREATE_DOC));
+        return false;
+    }
+    m_frame = std::move(frame);
+    return true;
+}
+
+void CSingleDocTemplate::SetUntitled()
+{
+    m_document->SetTitle(m_resources.LoadString(AFX_IDS_UNTITLED).toStdString());
+    m_frame->OnUpdateFrameTitle();
+}

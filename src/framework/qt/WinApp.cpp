@@ -1,0 +1,253 @@
+#include "WinApp.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSettings>
+#include <cstdio>
+
+#include "CmdUI.h"
+#include "CommandLineInfo.h"
+#include "Document.h"
+#include "FrameWnd.h"
+#include "FrameworkIds.h"
+#include "RecentFileList.h"
+#include "Resources.h"
+#include "SingleDocTemplate.h"
+#include "View.h"
+
+namespace {
+
+CWinApp* g_pApp = nullptr;
+
+const QString kRecentFileSection = QStringLiteral("Recent File List");
+const QString kPreviewPagesKey = QStringLiteral("Settings/PreviewPages");
+
+// Surrounding double quotes are dropped and the path made absolute; a symbolic
+// link stands for its target. A path that names nothing stays absolute and clean,
+// so that the failure to open it names it.
+QString CanonicalPath(QString path)
+{
+    if (path.size() >= 2 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
+        path = path.mid(1, path.size() - 2);
+    const QFileInfo file(path);
+    const QString canonical = file.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(file.absoluteFilePath()) : canonical;
+}
+
+} // namespace
+
+CWinApp::CWinApp(const CResources& resources, QStringList arguments)
+    : m_resources(resources), m_arguments(std::move(arguments))
+{
+    g_pApp = this;
+    MapCommand(ID_APP_EXIT, [this] { OnAppExit(); });
+    MapCommandRange(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, [this](unsigned int id) { OnOpenRecentFile(id); });
+    MapUpdate(ID_FILE_MRU_FILE1, [this](CCmdUI* cmdUI) { OnUpdateRecentFileMenu(cmdUI); });
+}
+
+CWinApp::~CWinApp()
+{
+    g_pApp = nullptr;
+}
+
+int CWinApp::Run()
+{
+    if (InitInstance())
+        QApplication::exec();
+    return ExitInstance();
+}
+
+int CWinApp::ExitInstance()
+{
+    if (m_pProfile != nullptr && m_pRecentFileList != nullptr) {
+        m_pRecentFileList->WriteList(*m_pProfile);
+        if (m_nNumPreviewPages != 0)
+            m_pProfile->setValue(kPreviewPagesKey, m_nNumPreviewPages);
+        m_pProfile->sync();
+    }
+    return m_nExitCode;
+}
+
+CFrameWnd* CWinApp::GetMainWnd() const
+{
+    return m_pDocTemplate == nullptr ? nullptr : m_pDocTemplate->GetFrame();
+}
+
+void CWinApp::SetRegistryKey(const QString& organisation)
+{
+    QCoreApplication::setOrganizationName(organisation);
+    QCoreApplication::setApplicationName(m_resources.LoadString(AFX_IDS_APP_TITLE));
+    m_pProfile = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, organisation,
+        QCoreApplication::applicationName());
+}
+
+void CWinApp::LoadStdProfileSettings(int maxRecentFiles)
+{
+    m_pRecentFileList = std::make_unique<CRecentFileList>(kRecentFileSection, maxRecentFiles);
+    if (m_pProfile == nullptr)
+        return;
+    m_pRecentFileList->ReadList(*m_pProfile);
+    m_nNumPreviewPages = m_pProfile->value(kPreviewPagesKey, 0).toInt();
+}
+
+void CWinApp::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate)
+{
+    m_pDocTemplate = std::move(docTemplate);
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& info) const
+{
+    info.ParseCommandLine(m_arguments.mid(1));
+}
+
+bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info)
+{
+    if (info.m_nShellCommand == CCommandLineInfo::FilePrint || info.m_nShellCommand == CCommandLineInfo::FilePrintTo)
+        return PrintFromCommandLine(info);
+    if (info.m_strFileName.isEmpty())
+        return m_pDocTemplate->OpenNewDocument(true) != nullptr || FailStart({});
+    if (OpenDocumentFile(info.m_strFileName) == nullptr)
+        return FailStart(QStringLiteral("cannot open %1: %2").arg(info.m_strFileName, DescribeOpenError()));
+    return true;
+}
+
+bool CWinApp::PrintFromCommandLine(const CCommandLineInfo& info)
+{
+    if (info.m_strFileName.isEmpty())
+        return FailStart(QStringLiteral("no file to print"));
+    if (OpenDocumentFile(info.m_strFileName, false) == nullptr)
+        return FailStart(QStringLiteral("cannot open %1: %2").arg(info.m_strFileName, DescribeOpenError()));
+
+    const bool toNamedPrinter = info.m_nShellCommand == CCommandLineInfo::FilePrintTo;
+    const QPrinterInfo printerInfo =
+        toNamedPrinter ? QPrinterInfo::printerInfo(info.m_strPrinterName) : QPrinterInfo::defaultPrinter();
+    if (printerInfo.isNull()) {
+        return FailStart(toNamedPrinter ? QStringLiteral("no printer named \"%1\"").arg(info.m_strPrinterName)
+                                        : QStringLiteral("no printer available"));
+    }
+    QPrinter printer(printerInfo, QPrinter::HighResolution);
+    if (!PrintDirect(printer))
+        return FailStart(QStringLiteral("cannot print %1 on %2").arg(info.m_strFileName, printerInfo.printerName()));
+    // The job is done: the program ends without showing its window.
+    return false;
+}
+
+bool CWinApp::PrintDirect(QPrinter& printer)
+{
+    return GetMainWnd()->GetActiveView()->PrintDirect(printer);
+}
+
+CDocument* CWinApp::OpenDocumentFile(const QString& path, bool makeVisible)
+{
+    const QString canonical = CanonicalPath(path);
+    CDocument* open = m_pDocTemplate->GetDocument();
+    if (open != nullptr && QFile::decodeName(open->GetPathName().c_str()) == canonical) {
+        if (makeVisible)
+            GetMainWnd()->ActivateFrame();
+        return open;
+    }
+    CDocument* document = m_pDocTemplate->OpenDocumentFile(canonical, makeVisible);
+    if (document != nullptr && m_pRecentFileList != nullptr)
+        m_pRecentFileList->Add(canonical);
+    return document;
+}
+
+void CWinApp::OnFileNew()
+{
+    m_pDocTemplate->OpenNewDocument(true);
+}
+
+void CWinApp::OnFileOpen()
+{
+    QFileDialog dialog(GetMainWnd(), m_resources.LoadString(AFX_IDS_OPENFILE));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // The filter shows its own name only; its pattern takes every file, also one
+    // without a dot in its name.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilter(m_resources.LoadString(AFX_IDS_ALLFILTER) + QStringLiteral(" (*)"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    if (OpenDocumentFile(path) == nullptr)
+        ReportOpenFailure(path);
+}
+
+void CWinApp::OnOpenRecentFile(unsigned int id)
+{
+    const int index = static_cast<int>(id - ID_FILE_MRU_FILE1);
+    if (m_pRecentFileList == nullptr || index >= m_pRecentFileList->GetCount())
+        return;
+    const QString path = (*m_pRecentFileList)[index];
+    if (OpenDocumentFile(path) != nullptr)
+        return;
+    m_pRecentFileList->Remove(index);
+    ReportOpenFailure(path);
+}
+
+void CWinApp::OnUpdateRecentFileMenu(CCmdUI* cmdUI)
+{
+    if (m_pRecentFileList == nullptr || cmdUI->m_pMenu == nullptr)
+        return;
+    CFrameWnd* frame = GetMainWnd();
+    QMenu* menu = cmdUI->m_pMenu;
+    for (unsigned int id = ID_FILE_MRU_FILE1 + 1; id <= ID_FILE_MRU_FILE16; ++id)
+        menu->removeAction(frame->GetCommandAction(id));
+
+    const int count = m_pRecentFileList->GetCount();
+    if (count == 0) {
+        cmdUI->m_pAction->setText(m_resources.LoadMenuText(ID_FILE_MRU_FILE1));
+        cmdUI->Enable(false);
+        return;
+    }
+    const QString currentFolder = QDir::currentPath();
+    const QList<QAction*> entries = menu->actions();
+    QAction* following = entries.value(entries.indexOf(cmdUI->m_pAction) + 1);
+    for (int index = 0; index < count; ++index) {
+        QAction* action = frame->GetCommandAction(ID_FILE_MRU_FILE1 + index);
+        action->setText(m_pRecentFileList->GetMenuText(index, currentFolder));
+        if (index > 0)
+            menu->insertAction(following, action);
+    }
+    cmdUI->Enable(true);
+}
+
+void CWinApp::OnAppExit()
+{
+    GetMainWnd()->close();
+}
+
+void CWinApp::ReportOpenFailure(const QString& path) const
+{
+    QMessageBox::warning(GetMainWnd(), m_resources.LoadString(AFX_IDS_APP_TITLE),
+        m_resources.LoadString(AFX_IDP_FAILED_TO_OPEN_DOC).arg(CanonicalPath(path), DescribeOpenError()));
+}
+
+bool CWinApp::FailStart(const QString& message)
+{
+    if (!message.isEmpty())
+        std::fprintf(stderr, "%s: %s\n", qPrintable(m_resources.LoadString(AFX_IDS_APP_TITLE)), qPrintable(message));
+    m_nExitCode = 1;
+    return false;
+}
+
+QString CWinApp::DescribeOpenError() const
+{
+    return QString::fromLocal8Bit(GetOpenError().message());
+}
+
+CWinApp* AfxGetApp()
+{
+    return g_pApp;
+}
+
+CFrameWnd* AfxGetMainWnd()
+{
+    return g_pApp == nullptr ? nullptr : g_pApp->GetMainWnd();
+}

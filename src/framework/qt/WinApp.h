@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QStringList>
+#include <memory>
+#include <system_error>
+
+#include "CmdTarget.h"
+
+class CCommandLineInfo;
+class CDocument;
+class CFrameWnd;
+class CRecentFileList;
+class CSingleDocTemplate;
+class QPrinter;
+class QSettings;
+struct CResources;
+
+// The application object: start-up, settings, the recent-file list, the command
+// line and the commands that open files. Exactly one exists while the program
+// runs; AfxGetApp finds it.
+//
+// Settings live in the platform's native place under the organisation set by
+// SetRegistryKey and the application's title: on Linux the file
+// ~/.config/ORGANISATION/TITLE.conf. Nothing is written but the recent-file list
+// and "Settings"/"PreviewPages" when that is not zero, and only when the program ends.
+class CWinApp : public CCmdTarget {
+public:
+    // The arguments as main received them, the program's name first.
+    CWinApp(const CResources& resources, QStringList arguments);
+    ~CWinApp() override;
+
+    // Start-up; false ends the program at once, without an event loop.
+    virtual bool InitInstance() = 0;
+    // Writes the settings; returns the program's exit status.
+    virtual int ExitInstance();
+    // InitInstance, then the event loop until the main window closes, then ExitInstance.
+    int Run();
+
+    const CResources& GetResources() const { return m_resources; }
+    CFrameWnd* GetMainWnd() const;
+    CSingleDocTemplate* GetDocTemplate() const { return m_pDocTemplate.get(); }
+    const CRecentFileList& GetRecentFileList() const { return *m_pRecentFileList; }
+
+    // Opens the file and adds it to the recent-file list. The path is made
+    // absolute and canonical first; when it is the document already open, the
+    // window only comes to the front. Null when the file could not be read.
+    CDocument* OpenDocumentFile(const QString& path, bool makeVisible = true);
+    // One page of the open document on the printer, without a dialog.
+    bool PrintDirect(QPrinter& printer);
+
+protected:
+    void SetRegistryKey(const QString& organisation);
+    void LoadStdProfileSettings(int maxRecentFiles);
+    void AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate);
+    void ParseCommandLine(CCommandLineInfo& info) const;
+    // A new document, or the named file opened, or printed; false when the program
+    // is to end (after printing, or on a failure told on stderr).
+    bool ProcessShellCommand(const CCommandLineInfo& info);
+
+    void OnFileNew();
+    void OnFileOpen();
+
+    // Why the last open failed, as the document found it.
+    virtual std::error_code GetOpenError() const = 0;
+
+private:
+    void OnOpenRecentFile(unsigned int id);
+    void OnUpdateRecentFileMenu(CCmdUI* cmdUI);
+    void OnAppExit();
+
+    bool PrintFromCommandLine(const CCommandLineInfo& info);
+    void ReportOpenFailure(const QString& path) const;
+    // Tells the user on stderr and makes the exit status 1; always false.
+    bool FailStart(const QString& message);
+    QString DescribeOpenError() const;
+
+    const CResources& m_resources;
+    QStringList m_arguments;
+    std::unique_ptr<QSettings> m_pProfile;
+    std::unique_ptr<CRecentFileList> m_pRecentFileList;
+    int m_nNumPreviewPages = 0;
+    std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;
+    int m_nExitCode = 0;
+};
+
+CWinApp* AfxGetApp();
+// The main frame, null until the first document has made it.
+CFrameWnd* AfxGetMainWnd();
