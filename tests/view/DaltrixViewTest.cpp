@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DaltrixDoc.h"
+#include "DaltrixView.h"
+#include "Geo.h"
+#include "RecordingDC.h"
+#include "ScratchFile.h"
+
+namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+
+struct Vertex {
+    double x;
+    double y;
+    int penDown;
+};
+
+// Adds an object whose vertices project to the given device points at the view's
+// first placement: origin latitude and longitude 0, 1000 metres per pixel.
+CSceneryObject* AddPath(CDaltrixDoc& doc, const std::vector<Vertex>& vertices)
+{
+    auto object = std::make_unique<CSceneryObject>();
+    for (const Vertex& vertex : vertices)
+        object->AddVertex(-vertex.y * 1000.0 * geo::kMetresToRadians, vertex.x * 1000.0 * geo::kMetresToRadians,
+                          0.0, vertex.penDown);
+    doc.m_objects.push_back(std::move(object));
+    return doc.m_objects.back().get();
+}
+
+class DaltrixViewTest : public testing::Test {
+protected:
+    DaltrixViewTest() { view.SetDocument(&doc); }
+
+    CRecordingDC Paint(CSize size = {800, 600})
+    {
+        CRecordingDC dc(size);
+        view.OnDraw(&dc);
+        return dc;
+    }
+
+    CDaltrixDoc doc;
+    CDaltrixView view;
+};
+
+TEST_F(DaltrixViewTest, StartsAtLatitudeAndLongitudeZeroInZoomModeAt1000MetresPerPixel)
+{
+    EXPECT_EQ(view.m_originLat, 0.0);
+    EXPECT_EQ(view.m_originLon, 0.0);
+    EXPECT_EQ(view.m_metresPerPixel, 1000.0);
+    EXPECT_EQ(view.m_zoomMode, 1);
+}
+
+TEST_F(DaltrixViewTest, EachObjectDrawsWithItsOwnPenAndTheSelectedOneIsRed)
+{
+    AddPath(doc, {{10.5, 10.5, 0}, {20.5, 10.5, 1}});
+    doc.m_pSelected = AddPath(doc, {{10.5, 30.5, 0}, {20.5, 30.5, 1}});
+    AddPath(doc, {{10.5, 50.5, 0}, {20.5, 50.5, 1}});
+
+    const CRecordingDC dc = Paint();
+
+    EXPECT_EQ(dc.GetLines(), (std::vector<RecordedLine>{
+                                 {10, 10, 20, 10, kBlack}, {10, 30, 20, 30, kRed}, {10, 50, 20, 50, kBlack}}));
+    // One pen selected and then the previous one restored, per object.
+    EXPECT_EQ(dc.GetPenSelections(), (std::vector<COLORREF>{kBlack, kBlack, kRed, kBlack, kBlack, kBlack}));
+    EXPECT_EQ(dc.GetCurrentPen().GetColour(), kBlack);
+}
+
+TEST_F(DaltrixViewTest, WithoutSelectionEveryPathIsBlack)
+{
+    AddPath(doc, {{1.5, 1.5, 0}, {5.5, 1.5, 1}});
+    AddPath(doc, {{1.5, 3.5, 0}, {5.5, 3.5, 1}});
+    const CRecordingDC dc = Paint();
+    ASSERT_EQ(dc.GetLines().size(), 2u);
+    for (const RecordedLine& line : dc.GetLines())
+        EXPECT_EQ(line.colour, kBlack);
+}
+
+struct PathCase {
+    const char* name;
+    CSize surface;
+    std::vector<Vertex> path;
+    std::vector<RecordedLine> expected;
+};
+
+// Every move vertex sets the position wherever it lies; every draw vertex draws
+// from it; the device context clips to the surface.
+const PathCase kPathCases[] = {
+    {"move vertex just inside the old window", {4000, 3000}, {{2999.9, -0.5, 0}, {2999.9, 50.2, 1}},
+     {{2999, 0, 2999, 50, kBlack}}},
+    {"move vertex beyond 3000 units on a wide page", {4000, 3000}, {{3000.5, 10.5, 0}, {3500.5, 10.5, 1}},
+     {{3000, 10, 3500, 10, kBlack}}},
+    {"polyline starting far outside", {800, 600}, {{-5000.5, 100.5, 0}, {100.5, 100.5, 1}, {100.5, 200.5, 1}},
+     {{-1, 100, 100, 100, kBlack}, {100, 100, 100, 200, kBlack}}},
+    {"draw vertex far outside", {800, 600}, {{10.5, 20.5, 0}, {100000.5, 100010.5, 1}},
+     {{10, 20, 590, 600, kBlack}}},
+    {"path starting with a draw vertex", {800, 600}, {{50.5, 60.5, 1}}, {{0, 0, 50, 60, kBlack}}},
+    {"no vertices", {800, 600}, {}, {}},
+};
+
+class DaltrixViewPathTest : public DaltrixViewTest, public testing::WithParamInterface<PathCase> {};
+
+TEST_P(DaltrixViewPathTest, DrawsTheClippedPolyline)
+{
+    const PathCase& path = GetParam();
+    AddPath(doc, path.path);
+    EXPECT_EQ(Paint(path.surface).GetLines(), path.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, DaltrixViewPathTest, testing::ValuesIn(kPathCases), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+});
+
+TEST_F(DaltrixViewTest, APathStartingWithADrawVertexContinuesFromThePreviousObject)
+{
+    AddPath(doc, {{10.5, 10.5, 0}, {20.5, 20.5, 1}});
+    AddPath(doc, {{30.5, 40.5, 1}});
+    EXPECT_EQ(Paint().GetLines(), (std::vector<RecordedLine>{{10, 10, 20, 20, kBlack}, {20, 20, 30, 40, kBlack}}));
+}
+
+TEST_F(DaltrixViewTest, InitialUpdateTakesTheDeclaredCornerAndKeepsScaleAndMode)
+{
+    const ScratchFile corner("MaxNorth N35d41m0s\nMinEast E139d45m0s\n"
+                             "RefPoint N35d40m30s E139d45m30s 0 1.0\nMoveTo 0 0 0\nDrawTo 1000 0 -500\n");
+    const ScratchFile cornerless("RefPoint N0d0m1s E0d0m1s 0 1.0\nMoveTo 0 0 0\nDrawTo 1000 0 0\n");
+    view.m_metresPerPixel = 250.0;
+    view.m_zoomMode = 0;
+
+    ASSERT_TRUE(doc.OnOpenDocument(corner.Path()));
+    view.OnInitialUpdate();
+    EXPECT_EQ(view.m_originLat, DmsToRadians("N35d41m0s"));
+    EXPECT_EQ(view.m_originLon, DmsToRadians("E139d45m0s"));
+    EXPECT_EQ(view.m_metresPerPixel, 250.0);
+    EXPECT_EQ(view.m_zoomMode, 0);
+    // 30 seconds south (925.9 m) and 30 seconds east (752.1 m at this latitude),
+    // then 1000 m east and 500 m south, at 250 m per pixel.
+    EXPECT_EQ(Paint().GetLines(), (std::vector<RecordedLine>{{3, 3, 7, 5, kBlack}}));
+
+    ASSERT_TRUE(doc.OnOpenDocument(cornerless.Path()));
+    view.OnInitialUpdate();
+    EXPECT_EQ(view.m_originLat, 0.0);
+    EXPECT_EQ(view.m_originLon, 0.0);
+    EXPECT_EQ(view.m_metresPerPixel, 250.0);
+}
+
+TEST_F(DaltrixViewTest, AFailedOpenLeavesThePlacementAndAnEmptyMap)
+{
+    const ScratchFile file("MaxNorth N35d41m0s\nMinEast E139d45m0s\nRefPoint N35d40m30s E139d45m30s 0 1.0\n"
+                           "MoveTo 0 0 0\nDrawTo 1000 0 -500\n");
+    ASSERT_TRUE(doc.OnOpenDocument(file.Path()));
+    view.OnInitialUpdate();
+    const double lat = view.m_originLat;
+    const double lon = view.m_originLon;
+
+    EXPECT_FALSE(doc.OnOpenDocument(file.Folder() / "missing.txt"));
+    EXPECT_EQ(view.m_originLat, lat);
+    EXPECT_EQ(view.m_originLon, lon);
+    EXPECT_TRUE(Paint().GetLines().empty());
+}
+
+// The pixels a person would see: a one-pixel black line and a red one on white.
+TEST_F(DaltrixViewTest, ShowsTheMapOnScreen)
+{
+    AddPath(doc, {{100.5, 100.5, 0}, {300.5, 100.5, 1}});
+    doc.m_pSelected = AddPath(doc, {{400.5, 150.5, 0}, {400.5, 250.5, 1}});
+    view.resize(800, 600);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+    const QImage image = view.grab().toImage();
+    const QColor ground = view.palette().color(QPalette::Base);
+    EXPECT_EQ(image.pixelColor(200, 100), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(200, 99), ground);
+    EXPECT_EQ(image.pixelColor(200, 101), ground);
+    EXPECT_EQ(image.pixelColor(400, 200), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(399, 200), ground);
+    EXPECT_EQ(image.pixelColor(600, 400), ground);
+}
+
+// Records what the printing steps hand to the view.
+class PrintingView : public CDaltrixView {
+public:
+    void OnDraw(CDC* dc) override
+    {
+        steps.push_back("draw");
+        surface = dc->GetSize();
+        CDaltrixView::OnDraw(dc);
+    }
+    void OnBeginPrinting(CDC*, CPrintInfo*) override { steps.push_back("begin"); }
+    void OnEndPrinting(CDC*, CPrintInfo*) override { steps.push_back("end"); }
+
+    std::vector<std::string> steps;
+    CSize surface;
+};
+
+TEST_F(DaltrixViewTest, PrintsOnePageToAPdfFileInPrinterDots)
+{
+    AddPath(doc, {{10.5, 10.5, 0}, {700.5, 500.5, 1}});
+    PrintingView printingView;
+    printingView.SetDocument(&doc);
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath("map.pdf"));
+
+    ASSERT_TRUE(printingView.PrintDirect(printer));
+
+    EXPECT_EQ(printingView.steps, (std::vector<std::string>{"begin", "draw", "end"}));
+    EXPECT_EQ(printingView.surface.cx, printer.width());
+    EXPECT_EQ(printingView.surface.cy, printer.height());
+    EXPECT_GT(printingView.surface.cx, 4800);
+    QFile pdf(folder.filePath("map.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 1);
+}
+
+} // namespace
