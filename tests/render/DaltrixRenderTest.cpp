@@ -1,6 +1,7 @@
 // The program as scripts run it: exit statuses, messages, and where output goes.
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -61,6 +62,20 @@ TEST(DaltrixRender, WritesToStandardOutputOrTheNamedFile)
     EXPECT_TRUE(toFile.out.isEmpty());
     EXPECT_TRUE(toFile.err.isEmpty());
     EXPECT_EQ(Contents(output).toStdString(), expected);
+}
+
+TEST(DaltrixRender, WritesTheMapInTheFormatOfTheOutputName)
+{
+    const ScratchFile scratch("", "unused");
+    for (const char* name : {"map.svg", "map.png", "map.pdf"}) {
+        const auto output = scratch.Folder() / name;
+        const ToolRun run = RunTool({"-o", QString::fromStdString(output.string()), kWorkedExample});
+        EXPECT_EQ(run.status, 0) << name << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << name << ": " << run.err.toStdString();
+    }
+    EXPECT_TRUE(Contents(scratch.Folder() / "map.svg").startsWith("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"600\""));
+    EXPECT_EQ(QImage::fromData(Contents(scratch.Folder() / "map.png"), "PNG").size(), QSize(800, 600));
+    EXPECT_TRUE(Contents(scratch.Folder() / "map.pdf").startsWith("%PDF-"));
 }
 
 TEST(DaltrixRender, ReportsTheSelectionOfAPick)

@@ -61,6 +61,9 @@ TEST(RenderOptions, TakesTheFormatFromTheOutputName)
     const std::pair<const char*, RenderFormat> cases[] = {
         {"a.json", RenderFormat::Json},
         {"dir.d/B.GeoJSON", RenderFormat::GeoJson},
+        {"map.svg", RenderFormat::Svg},
+        {"map.PNG", RenderFormat::Png},
+        {"/tmp/map.pdf", RenderFormat::Pdf},
     };
     for (const auto& [name, format] : cases)
         EXPECT_EQ(Accepted({"-o", name, "map.txt"}).format, format) << name;

@@ -21,6 +21,9 @@ std::optional<RenderFormat> FormatNamed(const QString& name)
     static const std::pair<QString, RenderFormat> formats[] = {
         {QStringLiteral("json"), RenderFormat::Json},
         {QStringLiteral("geojson"), RenderFormat::GeoJson},
+        {QStringLiteral("svg"), RenderFormat::Svg},
+        {QStringLiteral("png"), RenderFormat::Png},
+        {QStringLiteral("pdf"), RenderFormat::Pdf},
     };
     for (const auto& [formatName, format] : formats) {
         if (name == formatName)
@@ -50,7 +53,7 @@ std::optional<QString> ReadFormat(const QCommandLineParser& parser, RenderOption
         const QString name = parser.value(kFormat);
         const auto format = FormatNamed(name);
         if (!format)
-            return Invalid(kFormat, name, QStringLiteral("the formats are json and geojson"));
+            return Invalid(kFormat, name, QStringLiteral("the formats are json, geojson, svg, png and pdf"));
         options.format = *format;
     } else if (!options.output.isEmpty()) {
         const auto format = FormatNamed(QFileInfo(options.output).suffix().toLower());
@@ -150,7 +153,7 @@ void DescribeRenderOptions(QCommandLineParser& parser)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({
-        {kFormat, QStringLiteral("Output format: json or geojson (default: from the output "
+        {kFormat, QStringLiteral("Output format: json, geojson, svg, png or pdf (default: from the output "
                                  "file's extension, else json)."),
          QStringLiteral("FORMAT")},
         {{QStringLiteral("o"), kOutput}, QStringLiteral("Write to FILE instead of standard output."), QStringLiteral("FILE")},

@@ -9,7 +9,7 @@
 
 class QCommandLineParser;
 
-enum class RenderFormat { Json, GeoJson };
+enum class RenderFormat { Json, GeoJson, Svg, Png, Pdf };
 
 struct GeoPosition {
     double lat;

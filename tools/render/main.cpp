@@ -12,6 +12,7 @@
 #include "DeviceStreamBuffer.h"
 #include "GeoJsonDump.h"
 #include "JsonDump.h"
+#include "MapExport.h"
 #include "MapPlacement.h"
 #include "OutputTarget.h"
 #include "RenderOptions.h"
@@ -49,13 +50,19 @@ bool WriteText(QIODevice& device, Writer write)
     return out.good();
 }
 
-bool WriteFormat(QIODevice& device, const CDaltrixDoc& doc, const MapPlacement&, RenderFormat format)
+bool WriteFormat(QIODevice& device, const CDaltrixDoc& doc, const MapPlacement& placement, RenderFormat format)
 {
     switch (format) {
     case RenderFormat::Json:
         return WriteText(device, [&](std::ostream& out) { WriteJson(out, doc); });
     case RenderFormat::GeoJson:
         return WriteText(device, [&](std::ostream& out) { WriteGeoJson(out, doc); });
+    case RenderFormat::Svg:
+        return WriteText(device, [&](std::ostream& out) { WriteSvg(out, doc, placement); });
+    case RenderFormat::Png:
+        return WritePng(device, doc, placement);
+    case RenderFormat::Pdf:
+        return WritePdf(device, doc, placement);
     }
     return false;
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <ostream>
+
+#include "MapPlacement.h"
+
+class CDaltrixDoc;
+class QIODevice;
+
+// The map as the view draws it, on a surface of the placement's size: the
+// selected object in red, all others in black. One device unit is one pixel of
+// the PNG, one unit of the SVG and one point of the PDF page, so the three show
+// the same lines at the same coordinates.
+
+void WriteSvg(std::ostream& out, const CDaltrixDoc& doc, const MapPlacement& placement);
+
+// On a white ground. False when the device could not take it all.
+bool WritePng(QIODevice& device, const CDaltrixDoc& doc, const MapPlacement& placement);
+
+// One page exactly the size of the map, at 72 device units per inch, on a white ground.
+bool WritePdf(QIODevice& device, const CDaltrixDoc& doc, const MapPlacement& placement);
