@@ -2,8 +2,10 @@
 
 #include <cctype>
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,11 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "CmdUI.h"
+#include "CoordinatePanes.h"
 #include "DaltrixDoc.h"
 #include "DaltrixView.h"
 #include "Geo.h"
 #include "RecordingDC.h"
 #include "ScratchFile.h"
+#include "SelectionPane.h"
 
 namespace {
 
@@ -230,6 +235,209 @@ TEST_F(DaltrixViewTest, PrintsOnePageToAPdfFileInPrinterDots)
     const QByteArray bytes = pdf.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF-"));
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 1);
+}
+
+// The frame's side of the view: status panes 1 to 3, around an 800 x 600 view.
+class FrameStandIn : public QWidget, public CCoordinatePanes, public CSelectionPane {
+public:
+    void SetCoordinatePanes(const std::string& latitude, const std::string& longitude) override
+    {
+        panes[1] = latitude;
+        panes[2] = longitude;
+    }
+    void SetSelectionPane(const std::string& text) override { panes[3] = text; }
+
+    std::string panes[4];
+};
+
+class DaltrixViewMouseTest : public testing::Test {
+protected:
+    DaltrixViewMouseTest()
+    {
+        view->SetDocument(&doc);
+        doc.SetSelectionPane(&frame);
+        frame.resize(800, 600);
+        view->setGeometry(0, 0, 800, 600);
+        frame.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    }
+    ~DaltrixViewMouseTest() override { doc.SetSelectionPane(nullptr); }
+
+    void Click(Qt::MouseButton button, QPoint pixel, Qt::KeyboardModifiers keys = {})
+    {
+        QTest::mouseClick(view, button, keys, pixel);
+    }
+
+    CDaltrixDoc doc;
+    FrameStandIn frame;
+    CDaltrixView* view = new CDaltrixView(&frame);
+};
+
+TEST_F(DaltrixViewMouseTest, LeftClickInZoomModeHalvesTheScaleAndCentresTheClickedPoint)
+{
+    Click(Qt::LeftButton, {400, 300});
+
+    EXPECT_EQ(view->m_metresPerPixel, 500.0);
+    EXPECT_NEAR(view->m_originLat, -0.0235619449, 5e-11);
+    EXPECT_NEAR(view->m_originLon, 0.0313810122, 5e-11);
+    double clickLat, clickLon;
+    OffsetToGeo(0.0, 0.0, -300 * 1000.0, 400 * 1000.0, clickLat, clickLon);
+    EXPECT_NEAR(clickLat, -0.04712388981, 5e-12);
+    EXPECT_NEAR(clickLon, 0.06283185308, 5e-12);
+    // The east-west step took the clicked point's latitude, the drawing takes the
+    // new origin's: the point lands a third of a pixel right of the centre.
+    double north, east;
+    GeoToOffset(view->m_originLat, view->m_originLon, clickLat, clickLon, north, east);
+    EXPECT_NEAR(east / 500.0, 400.33, 0.005);
+    EXPECT_NEAR(-(north / 500.0), 300.0, 1e-6);
+}
+
+TEST_F(DaltrixViewMouseTest, ShiftOrControlChangesNothing)
+{
+    Click(Qt::LeftButton, {400, 300}, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(view->m_metresPerPixel, 500.0);
+    EXPECT_NEAR(view->m_originLat, -0.0235619449, 5e-11);
+    EXPECT_NEAR(view->m_originLon, 0.0313810122, 5e-11);
+}
+
+TEST_F(DaltrixViewMouseTest, AnOddWidthDropsTheHalfPixel)
+{
+    Click(Qt::LeftButton, {400, 300});
+    const double lat = view->m_originLat, lon = view->m_originLon;
+    view->m_originLat = view->m_originLon = 0.0;
+    view->m_metresPerPixel = 1000.0;
+    frame.resize(801, 600);
+    view->setGeometry(0, 0, 801, 600);
+
+    Click(Qt::LeftButton, {400, 300});
+    EXPECT_EQ(view->m_originLat, lat);
+    EXPECT_EQ(view->m_originLon, lon);
+}
+
+TEST_F(DaltrixViewMouseTest, ADoubleClickZoomsOneStep)
+{
+    // Through the window, as the platform delivers it: press, release, double
+    // click, release.
+    QTest::mouseDClick(frame.windowHandle(), Qt::LeftButton, {}, {400, 300});
+    EXPECT_EQ(view->m_metresPerPixel, 500.0);
+}
+
+TEST_F(DaltrixViewMouseTest, FourteenLeftClicksReachTheFinestScaleAndTheFifteenthOnlyRecentres)
+{
+    for (int click = 0; click < 14; ++click)
+        Click(Qt::LeftButton, {400, 300});
+    EXPECT_EQ(view->m_metresPerPixel, 0.06103515625);
+
+    const double lat = view->m_originLat, lon = view->m_originLon;
+    Click(Qt::LeftButton, {100, 100});
+    EXPECT_EQ(view->m_metresPerPixel, 0.06103515625);
+    EXPECT_GT(view->m_originLat, lat);
+    EXPECT_LT(view->m_originLon, lon);
+}
+
+TEST_F(DaltrixViewMouseTest, FourRightClicksReachTheCoarsestScaleAndTheFifthOnlyRecentres)
+{
+    for (int click = 0; click < 4; ++click)
+        Click(Qt::RightButton, {400, 300});
+    EXPECT_EQ(view->m_metresPerPixel, 16000.0);
+
+    const double lon = view->m_originLon;
+    Click(Qt::RightButton, {700, 300});
+    EXPECT_EQ(view->m_metresPerPixel, 16000.0);
+    EXPECT_GT(view->m_originLon, lon);
+}
+
+TEST_F(DaltrixViewMouseTest, TheEndsOfTheLadderAreStrict)
+{
+    view->m_metresPerPixel = 0.1;
+    Click(Qt::LeftButton, {400, 300});
+    EXPECT_EQ(view->m_metresPerPixel, 0.1);
+    view->m_metresPerPixel = 0.1000001;
+    Click(Qt::LeftButton, {400, 300});
+    EXPECT_EQ(view->m_metresPerPixel, 0.05000005);
+
+    view->m_metresPerPixel = 10000.0;
+    Click(Qt::RightButton, {400, 300});
+    EXPECT_EQ(view->m_metresPerPixel, 10000.0);
+    view->m_metresPerPixel = 9999.0;
+    Click(Qt::RightButton, {400, 300});
+    EXPECT_EQ(view->m_metresPerPixel, 19998.0);
+}
+
+TEST_F(DaltrixViewMouseTest, ALeftThenARightClickRestoreTheScale)
+{
+    Click(Qt::LeftButton, {100, 500});
+    Click(Qt::RightButton, {100, 500});
+    EXPECT_EQ(view->m_metresPerPixel, 1000.0);
+}
+
+TEST_F(DaltrixViewMouseTest, RightClickInSelectModeOnlyRecentres)
+{
+    doc.m_pSelected = AddPath(doc, {{10.5, 10.5, 0}, {20.5, 10.5, 1}});
+    view->OnZoomMode();
+    Click(Qt::RightButton, {400, 300});
+
+    EXPECT_EQ(view->m_metresPerPixel, 1000.0);
+    EXPECT_EQ(view->m_originLat, 0.0);
+    EXPECT_NEAR(view->m_originLon, -6.98287e-05, 5e-10);
+    EXPECT_EQ(doc.m_pSelected, doc.m_objects[0].get());
+    EXPECT_EQ(frame.panes[3], "");
+}
+
+TEST_F(DaltrixViewMouseTest, LeftClickInSelectModeSelectsTheNearestDrawingAndShowsItsLine)
+{
+    AddPath(doc, {{100.5, 100.5, 0}, {300.5, 100.5, 1}})->SetLineNumber(5);
+    AddPath(doc, {{100.5, 200.5, 0}, {300.5, 200.5, 1}})->SetLineNumber(9);
+    view->OnZoomMode();
+
+    Click(Qt::LeftButton, {200, 200});
+    EXPECT_EQ(doc.m_pSelected, doc.m_objects[1].get());
+    EXPECT_EQ(frame.panes[3], "9");
+    EXPECT_EQ(view->m_metresPerPixel, 1000.0);
+    const QImage image = view->grab().toImage();
+    EXPECT_EQ(image.pixelColor(200, 200), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(200, 100), QColor(Qt::black));
+
+    // Far from every drawing the selection stays.
+    Click(Qt::LeftButton, {700, 500});
+    EXPECT_EQ(doc.m_pSelected, doc.m_objects[1].get());
+    EXPECT_EQ(frame.panes[3], "9");
+}
+
+TEST_F(DaltrixViewMouseTest, APointerMoveShowsTheGroundPositionInBothModes)
+{
+    // QTest takes the point (0, 0) for "the centre", so this move is sent as is.
+    QMouseEvent toCorner(QEvent::MouseMove, QPointF(0, 0), view->mapToGlobal(QPointF(0, 0)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &toCorner);
+    EXPECT_EQ(frame.panes[1], "N0d0m0.000s");
+    EXPECT_EQ(frame.panes[2], "E0d0m0.000s");
+
+    view->OnZoomMode();
+    QTest::mouseMove(view, {1, 1});
+    EXPECT_EQ(frame.panes[1], "S0d0m32.400s");
+    EXPECT_EQ(frame.panes[2], "E0d0m32.400s");
+}
+
+TEST_F(DaltrixViewMouseTest, TheZoomModeCommandTogglesTheCheckAndNothingElse)
+{
+    doc.m_pSelected = AddPath(doc, {{10.5, 10.5, 0}, {20.5, 10.5, 1}});
+    CCmdUI zoom(ID_ZOOM_MODE);
+    ASSERT_TRUE(view->OnUpdateCmdMsg(zoom));
+    EXPECT_EQ(zoom.GetCheck(), 1);
+
+    ASSERT_TRUE(view->OnCmdMsg(ID_ZOOM_MODE));
+    ASSERT_TRUE(view->OnUpdateCmdMsg(zoom));
+    EXPECT_EQ(zoom.GetCheck(), 0);
+    EXPECT_EQ(view->m_zoomMode, 0);
+    EXPECT_EQ(view->m_metresPerPixel, 1000.0);
+    EXPECT_EQ(view->m_originLat, 0.0);
+    EXPECT_EQ(view->m_originLon, 0.0);
+    EXPECT_EQ(doc.m_pSelected, doc.m_objects[0].get());
+
+    view->OnCmdMsg(ID_ZOOM_MODE);
+    view->OnUpdateCmdMsg(zoom);
+    EXPECT_EQ(zoom.GetCheck(), 1);
 }
 
 } // namespace
