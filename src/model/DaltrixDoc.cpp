@@ -1,6 +1,8 @@
 #include "DaltrixDoc.h"
 
 #include <climits>
+#include <cmath>
+#include <cstring>
 
 #include "Geo.h"
 #include "NumberText.h"
@@ -37,6 +39,14 @@ double Real(int token)
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+// Equality with a command word whose length the compiler knows, so that no
+// library call is made for each of the words a line is compared with.
+template <std::size_t N>
+bool Is(std::string_view word, const char (&command)[N])
+{
+    return word.size() == N - 1 && std::memcmp(word.data(), command, N - 1) == 0;
 }
 
 } // namespace
@@ -79,6 +89,8 @@ bool CDaltrixDoc::OnOpenDocument(const std::string& path)
         if (Tokenize(g_lineBuffer, g_tokens, kCommandTokens) > 0)
             CarryOut(file, current);
     }
+    if (current)
+        current->FreeExtra();
     // A failed read keeps what was read so far but is no successful open.
     m_openError = file.GetReadError();
     if (m_openError)
@@ -100,27 +112,27 @@ bool CDaltrixDoc::ReadLine(CStdioFile& file, int maxCount)
 void CDaltrixDoc::CarryOut(CStdioFile& file, CSceneryObject*& current)
 {
     const std::string_view word = g_tokens[0];
-    if (word == "MaxNorth")
+    if (Is(word, "MaxNorth"))
         m_maxNorth = DmsToRadians(g_tokens[1]);
-    else if (word == "MinNorth")
+    else if (Is(word, "MinNorth"))
         m_minNorth = DmsToRadians(g_tokens[1]);
-    else if (word == "MaxEast")
+    else if (Is(word, "MaxEast"))
         m_maxEast = DmsToRadians(g_tokens[1]);
-    else if (word == "MinEast")
+    else if (Is(word, "MinEast"))
         m_minEast = DmsToRadians(g_tokens[1]);
     else if (word.starts_with("RefPoint"))
         ReadRefPoint(current);
-    else if (word == "Points" || word == "VecPoints") {
+    else if (Is(word, "Points") || Is(word, "VecPoints")) {
         if (current)
             current->SetPointBase(ReadInteger(g_tokens[1]));
         ReadPoints(file, current);
-    } else if (word == "3DPoly" || word == "ShadedPoly")
+    } else if (Is(word, "3DPoly") || Is(word, "ShadedPoly"))
         ReadPolygon(file, current);
     else if (!current)
         return; // the remaining commands need an object to act on
-    else if (word == "RotatedCall")
+    else if (Is(word, "RotatedCall"))
         current->SetRotation(Real(3));
-    else if (word == "Building") {
+    else if (Is(word, "Building")) {
         const int halfWidth = ReadInteger(g_tokens[5]) / 2;
         const int halfDepth = ReadInteger(g_tokens[6]) / 2;
         current->MoveTo(-halfWidth, -halfDepth, 0);
@@ -128,15 +140,15 @@ void CDaltrixDoc::CarryOut(CStdioFile& file, CSceneryObject*& current)
         current->DrawTo(halfWidth, halfDepth, 0);
         current->DrawTo(halfWidth, -halfDepth, 0);
         current->DrawTo(-halfWidth, -halfDepth, 0);
-    } else if (word == "MoveToPt")
+    } else if (Is(word, "MoveToPt"))
         current->MoveToPt(ReadInteger(g_tokens[1]));
-    else if (word == "DrawToPt")
+    else if (Is(word, "DrawToPt"))
         current->DrawToPt(ReadInteger(g_tokens[1]));
-    else if (word == "MoveTo")
+    else if (Is(word, "MoveTo"))
         current->MoveTo(Integer(1), Integer(3), Integer(2));
-    else if (word == "DrawTo" || word == "LineTo")
+    else if (Is(word, "DrawTo") || Is(word, "LineTo"))
         current->DrawTo(Integer(1), Integer(3), Integer(2));
-    else if (word == "DotLine") {
+    else if (Is(word, "DotLine")) {
         current->MoveTo(Integer(1), Integer(3), Integer(2));
         current->DrawTo(Integer(4), Integer(6), Integer(5));
     }
@@ -144,6 +156,8 @@ void CDaltrixDoc::CarryOut(CStdioFile& file, CSceneryObject*& current)
 
 void CDaltrixDoc::ReadRefPoint(CSceneryObject*& current)
 {
+    if (current)
+        current->FreeExtra(); // its block has ended
     auto object = std::make_unique<CSceneryObject>();
     object->SetReference(g_tokens[1], g_tokens[2]);
     object->SetScale(Real(4));
@@ -205,9 +219,13 @@ void CDaltrixDoc::SelectNearest(double lat, double lon)
 {
     if (m_objects.empty())
         return;
+    const double cosLat = std::cos(lat);
     double best = kNoDistance;
     for (const auto& object : m_objects) {
-        const double d = object->DistanceSquared(lat, lon);
+        // An object that cannot come nearer than the best so far could only tie.
+        if (object->DistanceSquaredLowerBound(lat, lon, cosLat) >= best)
+            continue;
+        const double d = object->DistanceSquared(lat, lon, cosLat);
         if (d < best) {
             m_pSelected = object.get();
             m_selectedLine = object->GetLineNumber();

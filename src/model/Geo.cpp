@@ -82,12 +82,10 @@ std::string RadiansToDms(double angle, int isLatitude)
 
 void OffsetToGeo(double refLat, double refLon, double north, double east, double& lat, double& lon)
 {
-    lat = north * kMetresToRadians + refLat;
-    lon = (east / std::cos(refLat)) * kMetresToRadians + refLon;
+    OffsetToGeo(refLat, refLon, std::cos(refLat), north, east, lat, lon);
 }
 
 void GeoToOffset(double refLat, double refLon, double lat, double lon, double& north, double& east)
 {
-    north = (lat - refLat) * kRadiansToMetres;
-    east = (std::cos(refLat) * (lon - refLon)) * kRadiansToMetres;
+    GeoToOffset(refLat, refLon, std::cos(refLat), lat, lon, north, east);
 }

@@ -29,3 +29,20 @@ void OffsetToGeo(double refLat, double refLon, double north, double east, double
 
 // The metres north and east of a position as seen from the reference.
 void GeoToOffset(double refLat, double refLon, double lat, double lon, double& north, double& east);
+
+// The same two conversions given the cosine of the reference latitude, for loops
+// that convert many positions about one reference: with cosRefLat equal to
+// std::cos(refLat) the results are those above, bit for bit.
+inline void OffsetToGeo(double refLat, double refLon, double cosRefLat, double north, double east, double& lat,
+                        double& lon)
+{
+    lat = north * geo::kMetresToRadians + refLat;
+    lon = (east / cosRefLat) * geo::kMetresToRadians + refLon;
+}
+
+inline void GeoToOffset(double refLat, double refLon, double cosRefLat, double lat, double lon, double& north,
+                        double& east)
+{
+    north = (lat - refLat) * geo::kRadiansToMetres;
+    east = (cosRefLat * (lon - refLon)) * geo::kRadiansToMetres;
+}

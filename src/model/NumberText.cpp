@@ -48,6 +48,16 @@ int ReadInteger(std::string_view text)
     bool negative = false;
     const char* digits = SkipSpaceAndSign(text.data(), end, negative);
 
+    // Most integers of a file are short, and a text of nine characters cannot
+    // hold a number that overflows.
+    if (end - digits <= 9) {
+        int value = 0;
+        const char* p = digits;
+        for (; p != end && IsDigit(*p); ++p)
+            value = value * 10 + (*p - '0');
+        return negative ? -value : value;
+    }
+
     unsigned value = 0;
     const auto [stop, error] = std::from_chars(digits, end, value);
     if (error == std::errc::invalid_argument)

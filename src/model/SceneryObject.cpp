@@ -2,11 +2,15 @@
 
 #include "Geo.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "DC.h"
 
-CSceneryObject::CSceneryObject() : m_points(kInitialPointTableLength, LocalPoint{}) {}
+CSceneryObject::CSceneryObject() : m_points(kInitialPointTableLength) {}
 
 void CSceneryObject::SetReference(std::string_view latitudeToken, std::string_view longitudeToken)
 {
@@ -35,7 +39,7 @@ void CSceneryObject::Rotate(double& east, double& north) const
 void CSceneryObject::AddPoint(double east, double north, double alt)
 {
     if (m_pointCount >= static_cast<int>(m_points.size()))
-        m_points.resize(m_points.size() + kGrowBy, LocalPoint{});
+        m_points.SetSize(m_points.size() + kGrowBy);
     LocalPoint& point = m_points[m_pointCount];
     point = {m_scale * east, m_scale * north, m_scale * alt};
     Rotate(point.east, point.north);
@@ -58,10 +62,8 @@ void CSceneryObject::AddPointVertex(int index, int penDown)
     const long long position = static_cast<long long>(index) - m_pointBase;
     if (position < 0 || position >= m_pointCount)
         return;
-    const LocalPoint& point = m_points[static_cast<std::size_t>(position)];
-    double lat, lon;
-    OffsetToGeo(m_refLat, m_refLon, point.north, point.east, lat, lon);
-    AddVertex(lat, lon, point.alt, penDown);
+    const LocalPoint& point = std::as_const(m_points)[static_cast<std::size_t>(position)];
+    AddGeoVertex(point.north, point.east, point.alt, penDown);
 }
 
 void CSceneryObject::MoveTo(double east, double north, double alt)
@@ -80,17 +82,42 @@ void CSceneryObject::AddOffsetVertex(double east, double north, double alt, int 
     double n = m_scale * north;
     const double a = m_scale * alt;
     Rotate(e, n);
+    AddGeoVertex(n, e, a, penDown);
+}
+
+void CSceneryObject::AddGeoVertex(double north, double east, double alt, int penDown)
+{
+    // Compared as bits, so that a NaN latitude keeps its NaN cosine too.
+    if (std::bit_cast<std::uint64_t>(m_refLat) != std::bit_cast<std::uint64_t>(m_cosineOf)) {
+        m_cosineOf = m_refLat;
+        m_cosRefLat = std::cos(m_refLat);
+    }
     double lat, lon;
-    OffsetToGeo(m_refLat, m_refLon, n, e, lat, lon);
-    AddVertex(lat, lon, a, penDown);
+    OffsetToGeo(m_refLat, m_refLon, m_cosRefLat, north, east, lat, lon);
+    AddVertex(lat, lon, alt, penDown);
 }
 
 void CSceneryObject::AddVertex(double lat, double lon, double alt, int penDown)
 {
     if (m_vertexCount >= static_cast<int>(m_path.size()))
-        m_path.resize(m_path.size() + kGrowBy, PathVertex{});
+        m_path.SetSize(m_path.size() + kGrowBy);
     m_path[m_vertexCount] = {lat, lon, alt, penDown};
     ++m_vertexCount;
+    // Comparisons with NaN are false, so a vertex without a position widens nothing.
+    if (lat < m_bounds.south)
+        m_bounds.south = lat;
+    if (lat > m_bounds.north)
+        m_bounds.north = lat;
+    if (lon < m_bounds.west)
+        m_bounds.west = lon;
+    if (lon > m_bounds.east)
+        m_bounds.east = lon;
+}
+
+void CSceneryObject::FreeExtra()
+{
+    m_points.FreeExtra();
+    m_path.FreeExtra();
 }
 
 void CSceneryObject::Draw(CDC* dc, double originLat, double originLon, double metresPerPixel, bool highlight) const
@@ -113,12 +140,18 @@ void CSceneryObject::Draw(CDC* dc, double originLat, double originLon, double me
 
 double CSceneryObject::DistanceSquared(double lat, double lon) const
 {
+    return DistanceSquared(lat, lon, std::cos(lat));
+}
+
+double CSceneryObject::DistanceSquared(double lat, double lon, double cosLat) const
+{
     double best = 100000000.0;
     double previousNorth = 0.0;
     double previousEast = 0.0;
+    const PathVertex* path = m_path.begin();
     for (int i = 0; i < m_vertexCount; ++i) {
         double north, east;
-        GeoToOffset(lat, lon, m_path[i].lat, m_path[i].lon, north, east);
+        GeoToOffset(lat, lon, cosLat, path[i].lat, path[i].lon, north, east);
         if (i > 0) {
             const double dN = previousNorth - north;
             const double dE = previousEast - east;
@@ -140,4 +173,26 @@ double CSceneryObject::DistanceSquared(double lat, double lon) const
         previousEast = east;
     }
     return best;
+}
+
+double CSceneryObject::DistanceSquaredLowerBound(double lat, double lon, double cosLat) const
+{
+    if (!(m_bounds.south <= m_bounds.north))
+        return std::numeric_limits<double>::infinity(); // no vertex has a position
+    // Rounding is monotonic, so every vertex projects, exactly as DistanceSquared
+    // projects it, into the rectangle of the projected corners.
+    double south, north, west, east;
+    GeoToOffset(lat, lon, cosLat, m_bounds.south, m_bounds.west, south, west);
+    GeoToOffset(lat, lon, cosLat, m_bounds.north, m_bounds.east, north, east);
+    if (!(std::isfinite(south) && std::isfinite(north) && std::isfinite(west) && std::isfinite(east)))
+        return 0.0;
+    if (west > east)
+        std::swap(west, east); // the cosine of a latitude beyond a pole is negative
+    const double extent = std::max({-south, north, -west, east});
+    // A foot of a perpendicular is computed with an error of some ulps of the
+    // coordinates; the margin covers that many times over.
+    const double margin = extent * 1e-12;
+    const double gapNorth = std::max({south - margin, -north - margin, 0.0});
+    const double gapEast = std::max({west - margin, -east - margin, 0.0});
+    return (gapNorth * gapNorth + gapEast * gapEast) * (1.0 - 1e-12);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string_view>
-#include <vector>
+
+#include "GrowableArray.h"
 
 class CDC;
 
@@ -23,8 +25,17 @@ struct PathVertex {
 
 // The tables keep a length that serves as capacity (their size) and the object
 // keeps its own count of valid entries.
-using CLocalPointArray = std::vector<LocalPoint>;
-using CPathVertexArray = std::vector<PathVertex>;
+using CLocalPointArray = CGrowableArray<LocalPoint>;
+using CPathVertexArray = CGrowableArray<PathVertex>;
+
+// The smallest latitude and longitude range that holds every vertex of a path
+// whose position is a number; empty (south above north) until there is one.
+struct GeoBounds {
+    double south = std::numeric_limits<double>::infinity();
+    double north = -std::numeric_limits<double>::infinity();
+    double west = std::numeric_limits<double>::infinity();
+    double east = -std::numeric_limits<double>::infinity();
+};
 
 // One RefPoint block of a scenery file: a reference position, a scale, a rotation,
 // a table of local points and the path its drawing commands made. Offsets become
@@ -54,11 +65,22 @@ public:
     void MoveTo(double east, double north, double alt);
     void DrawTo(double east, double north, double alt);
     void AddVertex(double lat, double lon, double alt, int penDown);
+    // Gives back the memory the tables hold beyond their written entries; the
+    // reader calls it when the object's block ends.
+    void FreeExtra();
+    const GeoBounds& GetBounds() const { return m_bounds; }
 
     void Draw(CDC* dc, double originLat, double originLon, double metresPerPixel, bool highlight) const;
     // The smallest squared distance in square metres from the position to the
     // inside of a segment of the path, or 1e8 when no segment qualifies.
     double DistanceSquared(double lat, double lon) const;
+    // The same, given the cosine of the latitude, for measuring many objects from
+    // one position.
+    double DistanceSquared(double lat, double lon, double cosLat) const;
+    // A squared distance that no segment of the path comes below when measured
+    // from the position as DistanceSquared measures it; an object whose bound is
+    // not below the best distance so far need not be measured.
+    double DistanceSquaredLowerBound(double lat, double lon, double cosLat) const;
 
     double m_refLat = 0.0;
     double m_refLon = 0.0;
@@ -76,4 +98,11 @@ public:
 private:
     void AddPointVertex(int index, int penDown);
     void AddOffsetVertex(double east, double north, double alt, int penDown);
+    void AddGeoVertex(double north, double east, double alt, int penDown);
+
+    // The cosine of m_refLat, computed once for all the vertices of a block and
+    // again only when the reference latitude has changed.
+    double m_cosineOf = std::numeric_limits<double>::quiet_NaN();
+    double m_cosRefLat = std::numeric_limits<double>::quiet_NaN();
+    GeoBounds m_bounds;
 };

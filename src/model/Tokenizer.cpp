@@ -1,12 +1,26 @@
 #include "Tokenizer.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
-bool IsSeparator(char c)
+
+enum CharClass : unsigned char { kTokenChar, kSeparator, kEndOfText };
+
+// One look-up per byte rather than several comparisons: the reader passes every
+// byte of a file through here.
+constexpr auto kClasses = [] {
+    std::array<CharClass, 256> table{};
+    table[' '] = table['\t'] = table['\n'] = kSeparator;
+    table['\0'] = kEndOfText;
+    return table;
+}();
+
+CharClass ClassOf(const char* p)
 {
-    return c == ' ' || c == '\t' || c == '\n';
+    return kClasses[static_cast<unsigned char>(*p)];
 }
+
 } // namespace
 
 int Tokenize(const char* text, CTokenTable& tokens, int maxTokens)
@@ -15,12 +29,12 @@ int Tokenize(const char* text, CTokenTable& tokens, int maxTokens)
     tokens.count = 0;
     const char* p = text;
     while (tokens.count < maxTokens) {
-        while (IsSeparator(*p))
+        while (ClassOf(p) == kSeparator)
             ++p;
         if (*p == '\0')
             break;
         const char* start = p;
-        while (*p != '\0' && !IsSeparator(*p))
+        while (ClassOf(p) == kTokenChar)
             ++p;
         tokens.entries[tokens.count++] = std::string_view(start, static_cast<std::size_t>(p - start));
     }

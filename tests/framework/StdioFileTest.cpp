@@ -1,5 +1,6 @@
 #include "StdioFile.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -75,6 +76,60 @@ TEST(StdioFile, OpensRegularFilesOnly)
     EXPECT_EQ(error, std::errc::no_such_file_or_directory);
     EXPECT_TRUE(reader.Open(file.Path(), error));
     EXPECT_FALSE(error);
+}
+
+// The text-mode rules read one character at a time: the plain form of ReadString.
+std::vector<std::string> ReadAllOneByOne(const std::string& bytes, int maxCount)
+{
+    std::vector<std::string> lines;
+    std::size_t pos = 0;
+    bool atEnd = false;
+    while (!atEnd) {
+        std::string line;
+        while (static_cast<int>(line.size()) < maxCount - 1 && pos < bytes.size()) {
+            char c = bytes[pos];
+            if (c == '\x1a') {
+                atEnd = true;
+                break;
+            }
+            ++pos;
+            if (c == '\r' && pos < bytes.size() && bytes[pos] == '\n') {
+                c = '\n';
+                ++pos;
+            }
+            line += c;
+            if (c == '\n')
+                break;
+        }
+        if (line.empty())
+            break;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(StdioFile, ReadsAsTheOneByOneRulesDo)
+{
+    // Lines of every length around the limits and the 64 KiB blocks, with line
+    // feeds, carriage returns and 0x1A bytes where they are hardest to handle.
+    std::uint64_t state = 12345;
+    const auto next = [&state] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<unsigned>(state >> 33);
+    };
+    const char specials[] = {'\n', '\r', '\r', ' '};
+    for (int round = 0; round < 36; ++round) {
+        std::string bytes(static_cast<std::size_t>(70000 + next() % 80000), 'x');
+        for (std::size_t at = next() % 40; at < bytes.size(); at += 1 + next() % (round % 2 ? 30 : 400))
+            bytes[at] = specials[next() % 4];
+        // A carriage return and line feed at or next to the end of the first block.
+        bytes.replace(65533 + static_cast<std::size_t>(round % 6), 2, "\r\n");
+        if (round % 3 == 0)
+            bytes[next() % bytes.size()] = '\x1a';
+        for (const int maxCount : {1, 2, 4, 256, 1024}) {
+            ASSERT_EQ(ReadAll(bytes, maxCount), ReadAllOneByOne(bytes, maxCount)) << round << ' ' << maxCount;
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "StdioFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -35,7 +36,7 @@ bool CStdioFile::Open(const std::string& path, std::error_code& error)
     }
     m_fd = fd;
     m_buffer.resize(kBlockSize);
-    m_pos = m_end = 0;
+    m_pos = m_end = m_special = 0;
     m_atEnd = false;
     m_readError.clear();
     error.clear();
@@ -65,36 +66,62 @@ bool CStdioFile::Refill()
     }
     m_pos = 0;
     m_end = static_cast<std::size_t>(count);
+    FindSpecial();
     return true;
+}
+
+void CStdioFile::FindSpecial()
+{
+    // Both bytes are rare in scenery files, so the block is searched for each
+    // once, and the lines before them are copied without looking at them again.
+    const char* from = m_buffer.data() + m_pos;
+    const std::size_t length = m_end - m_pos;
+    const void* cr = std::memchr(from, '\r', length);
+    const void* endOfData = std::memchr(from, kEndOfData, cr ? static_cast<const char*>(cr) - from : length);
+    const void* special = endOfData ? endOfData : cr;
+    m_special = special ? static_cast<std::size_t>(static_cast<const char*>(special) - m_buffer.data()) : m_end;
 }
 
 int CStdioFile::ReadString(char* buffer, int maxCount)
 {
-    int length = 0;
-    while (length < maxCount - 1) {
+    if (maxCount <= 0)
+        return 0;
+    const std::size_t limit = static_cast<std::size_t>(maxCount) - 1;
+    std::size_t length = 0;
+    while (length < limit) {
         if (m_pos == m_end && !Refill())
             break;
-        char c = m_buffer[m_pos];
-        if (c == kEndOfData) {
+        // Copy the plain text up to the line feed, the limit or a special byte.
+        const char* from = m_buffer.data() + m_pos;
+        const std::size_t plain = std::min(limit - length, m_special - m_pos);
+        const void* lineFeed = std::memchr(from, '\n', plain);
+        const std::size_t count = lineFeed ? static_cast<std::size_t>(static_cast<const char*>(lineFeed) - from) + 1 : plain;
+        std::memcpy(buffer + length, from, count);
+        length += count;
+        m_pos += count;
+        if (lineFeed)
+            break;
+        if (m_pos == m_end || length == limit)
+            continue;
+        if (m_buffer[m_pos] == kEndOfData) {
             m_atEnd = true;
             m_pos = m_end;
             break;
         }
-        ++m_pos;
-        if (c == '\r') {
-            // Look at the next byte, which may lie in the next block.
-            if (m_pos == m_end)
-                Refill();
-            if (m_pos < m_end && m_buffer[m_pos] == '\n') {
-                c = '\n';
-                ++m_pos;
-            }
+        // A carriage return: look at the next byte, which may lie in the next block.
+        char c = '\r';
+        if (++m_pos == m_end)
+            Refill();
+        else
+            FindSpecial();
+        if (m_pos < m_end && m_buffer[m_pos] == '\n') {
+            c = '\n';
+            ++m_pos;
         }
         buffer[length++] = c;
         if (c == '\n')
             break;
     }
-    if (maxCount > 0)
-        buffer[length] = '\0';
-    return length;
+    buffer[length] = '\0';
+    return static_cast<int>(length);
 }

@@ -26,11 +26,14 @@ public:
 
 private:
     bool Refill();
+    // Sets m_special to the first carriage return or 0x1A from m_pos on, or m_end.
+    void FindSpecial();
 
     int m_fd = -1;
     std::vector<char> m_buffer;
     std::size_t m_pos = 0;
     std::size_t m_end = 0;
+    std::size_t m_special = 0;
     bool m_atEnd = false;
     std::error_code m_readError;
 };

@@ -1,0 +1,45 @@
+#include "BenchmarkRun.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Shows the runs as usual and keeps the best processor time of each benchmark:
+// on a busy machine the wall-clock time says more about the other processes.
+class BestTimeReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.iterations == 0)
+                continue;
+            const double seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
+            const auto [entry, added] = best.emplace(run.run_name.function_name, seconds);
+            if (!added)
+                entry->second = std::min(entry->second, seconds);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    std::map<std::string, double> best;
+};
+
+} // namespace
+
+std::map<std::string, double> RunBenchmarks(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    BestTimeReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.best;
+}
+
+void PrintFigure(const std::string& name, double value, double baseline, const char* unit)
+{
+    std::printf("%s: %.4g %s, baseline %.4g %s, ratio %.3f\n", name.c_str(), value, unit, baseline, unit, value / baseline);
+    std::fflush(stdout);
+}
