@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the reader as a file, then draws what it read at
-// several placements and selects at several positions, checking on the way the
-// invariants that drawing and the status panes rely on.
+// several placements and selects at several positions. Besides crashes it checks
+// the invariants that drawing and the status panes rely on, and compares the
+// line reading and the selection with plain, slow renderings of their rules.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -8,13 +9,18 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "DaltrixDoc.h"
 #include "Geo.h"
 #include "RecordingDC.h"
 #include "SelectionPane.h"
+#include "StdioFile.h"
 
 namespace {
+
+constexpr double kFinestScale = 0.06103515625;
 
 void Require(bool condition)
 {
@@ -43,6 +49,45 @@ std::string WriteToMemoryFile(const std::uint8_t* data, std::size_t size)
     return "/proc/self/fd/" + std::to_string(fd);
 }
 
+// Text-mode reading a byte at a time: CR LF is LF, 0x1A ends the data, and a
+// line longer than maxCount - 1 characters is read in pieces.
+std::vector<std::string> TextModeLines(std::string_view bytes, std::size_t maxCount)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < bytes.size() && bytes[i] != '\x1a';) {
+        char c = bytes[i++];
+        if (c == '\r' && i < bytes.size() && bytes[i] == '\n') {
+            c = '\n';
+            ++i;
+        }
+        line += c;
+        if (c == '\n' || line.size() == maxCount - 1) {
+            lines.push_back(line);
+            line.clear();
+        }
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+void CheckLineReading(const std::string& path, std::string_view bytes)
+{
+    for (const int maxCount : {256, 1024, 7}) {
+        CStdioFile file;
+        std::error_code error;
+        Require(file.Open(path, error));
+        std::vector<std::string> lines;
+        char buffer[1024];
+        while (const int length = file.ReadString(buffer, maxCount)) {
+            Require(length < maxCount && buffer[length] == '\0');
+            lines.emplace_back(buffer, static_cast<std::size_t>(length));
+        }
+        Require(lines == TextModeLines(bytes, static_cast<std::size_t>(maxCount)));
+    }
+}
+
 void CheckObjects(const CDaltrixDoc& doc)
 {
     int previousLine = 0;
@@ -56,16 +101,9 @@ void CheckObjects(const CDaltrixDoc& doc)
     }
 }
 
-// The read-outs format every position the pointer can reach.
-void CheckReadOut(double lat, double lon)
-{
-    Require(RadiansToDms(lat, 1).size() <= 20);
-    Require(RadiansToDms(lon, 0).size() <= 20);
-}
-
-// Every line reaches the surface clipped to it, and every object's pen is
-// restored after its path.
-void DrawOn(const CDaltrixDoc& doc, CSize size, double originLat, double originLon, double metresPerPixel)
+// Every line reaches the surface clipped to it, every object's pen is restored
+// after its path, and the read-out of the placement fits its pane.
+void DrawAt(const CDaltrixDoc& doc, CSize size, double originLat, double originLon, double metresPerPixel)
 {
     CRecordingDC dc(size);
     doc.Draw(&dc, originLat, originLon, metresPerPixel);
@@ -77,46 +115,64 @@ void DrawOn(const CDaltrixDoc& doc, CSize size, double originLat, double originL
     }
     Require(dc.GetPenSelections().size() == 2 * doc.m_objects.size());
     Require(dc.GetCurrentPen().GetColour() == RGB(0, 0, 0));
+    Require(RadiansToDms(originLat, 1).size() <= 20);
+    Require(RadiansToDms(originLon, 0).size() <= 20);
 }
 
-void DrawAt(const CDaltrixDoc& doc, double originLat, double originLon, double metresPerPixel)
+// The selection as its rule states it: the first object strictly nearest, within
+// 1000 metres, else the earlier selection stays.
+void SelectAndCompare(CDaltrixDoc& doc, double lat, double lon)
 {
-    DrawOn(doc, {800, 600}, originLat, originLon, metresPerPixel);
-    DrawOn(doc, {4800, 6600}, originLat, originLon, metresPerPixel);
-    CheckReadOut(originLat, originLon);
+    const CSceneryObject* expected = doc.m_pSelected;
+    int expectedLine = doc.m_selectedLine;
+    double best = 1000000.0;
+    for (const auto& object : doc.m_objects) {
+        const double d = object->DistanceSquared(lat, lon);
+        if (d < best) {
+            expected = object.get();
+            expectedLine = object->GetLineNumber();
+            best = d;
+        }
+    }
+    doc.SelectNearest(lat, lon);
+    Require(doc.m_pSelected == expected && doc.m_selectedLine == expectedLine);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    const std::string path = WriteToMemoryFile(data, size);
+    CheckLineReading(path, {reinterpret_cast<const char*>(data), size});
+
     CDaltrixDoc doc;
     CCheckingPane pane;
     doc.SetSelectionPane(&pane);
-    Require(doc.OnOpenDocument(WriteToMemoryFile(data, size)));
+    Require(doc.OnOpenDocument(path));
     CheckObjects(doc);
 
     double originLat, originLon;
     doc.GetOrigin(originLat, originLon);
-    constexpr double finest = 0.06103515625;
-    DrawAt(doc, originLat, originLon, 1000.0);
-    DrawAt(doc, originLat, originLon, finest);
-    DrawAt(doc, 0.0, 0.0, finest);
-    DrawAt(doc, 1.5, -3.0, 4096000.0);
-    DrawAt(doc, -1e6, 1e6, finest);
+    DrawAt(doc, {800, 600}, originLat, originLon, 1000.0);
+    DrawAt(doc, {4800, 6600}, originLat, originLon, kFinestScale);
+    DrawAt(doc, {800, 600}, 1.5, -3.0, 4096000.0);
+    DrawAt(doc, {800, 600}, -1e6, 1e6, kFinestScale);
 
-    doc.SelectNearest(originLat, originLon);
-    doc.SelectNearest(0.0, 0.0);
+    SelectAndCompare(doc, originLat, originLon);
+    int measured = 0;
     for (const auto& object : doc.m_objects) {
-        if (object->m_vertexCount == 0)
+        if (object->m_vertexCount < 2)
             continue;
+        // From its own first vertex, at the finest scale, most of an object lies
+        // far outside the surface; near the middle of its first segment it is
+        // close enough to be selected.
         const PathVertex& first = object->m_path[0];
-        // Drawn from its own first vertex, at the finest scale, most of an object
-        // lies far outside the surface.
-        DrawAt(doc, first.lat, first.lon, finest);
-        doc.SelectNearest(first.lat + 1e-7, first.lon);
-        break;
+        const PathVertex& second = object->m_path[1];
+        if (measured == 0)
+            DrawAt(doc, {800, 600}, first.lat, first.lon, kFinestScale);
+        SelectAndCompare(doc, (first.lat + second.lat) / 2 + 1e-6, (first.lon + second.lon) / 2);
+        if (++measured == 3)
+            break;
     }
-    Require(doc.m_pSelected == nullptr || doc.m_selectedLine == doc.m_pSelected->GetLineNumber());
     return 0;
 }
