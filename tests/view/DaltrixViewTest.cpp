@@ -237,6 +237,16 @@ TEST_F(DaltrixViewTest, PrintsOnePageToAPdfFileInPrinterDots)
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 1);
 }
 
+TEST_F(DaltrixViewTest, APageThatCannotBeWrittenIsReportedAsNotPrinted)
+{
+    AddPath(doc, {{10.5, 10.5, 0}, {700.5, 500.5, 1}});
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath("missing-folder/map.pdf"));
+    EXPECT_FALSE(view.PrintDirect(printer));
+}
+
 // The frame's side of the view: status panes 1 to 3, around an 800 x 600 view.
 class FrameStandIn : public QWidget, public CCoordinatePanes, public CSelectionPane {
 public:

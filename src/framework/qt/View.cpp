@@ -1,5 +1,6 @@
 #include "View.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -74,24 +75,25 @@ void CView::OnUpdate(CDocumentView*, long)
 void CView::OnFilePrint()
 {
     QPrinter printer(QPrinter::HighResolution);
-    Print(printer, false);
+    CPrintInfo info{&printer, false};
+    if (!OnPreparePrinting(&info))
+        return;
+    if (!PrintPage(printer, info))
+        QMessageBox::warning(this, QGuiApplication::applicationDisplayName(),
+                             QStringLiteral("印刷を開始できませんでした。"));
 }
 
 bool CView::PrintDirect(QPrinter& printer)
 {
-    return Print(printer, true);
+    CPrintInfo info{&printer, true};
+    return OnPreparePrinting(&info) && PrintPage(printer, info);
 }
 
-bool CView::Print(QPrinter& printer, bool direct)
+bool CView::PrintPage(QPrinter& printer, CPrintInfo& info)
 {
-    CPrintInfo info{&printer, direct};
-    if (!OnPreparePrinting(&info))
-        return false;
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        QMessageBox::warning(this, QString(), QStringLiteral("印刷を開始できませんでした。"));
+    if (!painter.begin(&printer))
         return false;
-    }
     CPainterDC dc(painter, {printer.width(), printer.height()});
     OnBeginPrinting(&dc, &info);
     OnDraw(&dc);

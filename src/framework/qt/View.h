@@ -44,11 +44,12 @@ public:
     // The document changed: the whole client area is repainted later.
     void OnUpdate(CDocumentView* sender, long hint) override;
 
-    // The print command: the print dialog, then one page on the chosen printer.
+    // The print command: the print dialog, then one page on the chosen printer; a
+    // page that cannot be printed is reported in a message box.
     void OnFilePrint();
     // One page on this printer without a dialog (the command line's print
     // switches, or any QPrinter set up by the caller, a PDF file included).
-    // False when nothing was printed.
+    // False when nothing was printed; the caller reports it.
     bool PrintDirect(QPrinter& printer);
 
 protected:
@@ -75,7 +76,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    bool Print(QPrinter& printer, bool direct);
+    bool PrintPage(QPrinter& printer, CPrintInfo& info);
 
     CDocument* m_pDocument = nullptr;
 };
