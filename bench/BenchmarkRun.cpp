@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <iostream>
 #include <vector>
 
 namespace {
@@ -32,7 +33,10 @@ public:
 std::map<std::string, double> RunBenchmarks(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
+    // The details go to the error stream, so that the figures stand alone on the output.
     BestTimeReporter reporter;
+    reporter.SetOutputStream(&std::cerr);
+    reporter.SetErrorStream(&std::cerr);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return reporter.best;

@@ -1,0 +1,50 @@
+#include "PlainSelection.h"
+
+#include <cmath>
+
+#include "DaltrixDoc.h"
+#include "Geo.h"
+
+namespace {
+
+double PlainDistanceSquared(const CSceneryObject& object, double lat, double lon)
+{
+    double best = 1e8;
+    double previousNorth = 0.0, previousEast = 0.0;
+    for (int i = 0; i < object.m_vertexCount; ++i) {
+        double north, east;
+        GeoToOffset(lat, lon, object.m_path[i].lat, object.m_path[i].lon, north, east);
+        if (i > 0) {
+            const double dN = previousNorth - north;
+            const double dE = previousEast - east;
+            const double length = std::sqrt(dN * dN + dE * dE);
+            const double uN = dN / length;
+            const double uE = dE / length;
+            const double t = uE * -east + uN * -north;
+            if (t > 0.0 && t < length) {
+                const double d = (uN * t + north) * (uN * t + north) + (uE * t + east) * (uE * t + east);
+                if (d < best)
+                    best = d;
+            }
+        }
+        previousNorth = north;
+        previousEast = east;
+    }
+    return best;
+}
+
+} // namespace
+
+const CSceneryObject* PlainSelectNearest(const CDaltrixDoc& doc, double lat, double lon)
+{
+    const CSceneryObject* selected = nullptr;
+    double best = 1e6;
+    for (const auto& object : doc.m_objects) {
+        const double d = PlainDistanceSquared(*object, lat, lon);
+        if (d < best) {
+            selected = object.get();
+            best = d;
+        }
+    }
+    return selected;
+}
