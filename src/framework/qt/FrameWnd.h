@@ -31,6 +31,7 @@ public:
     // OnCreate. False when OnCreate fails.
     bool LoadFrame(const CResources& resources, CCreateContext* context);
 
+    const CResources& GetResources() const { return *m_pResources; }
     CView* GetActiveView() const { return m_pView; }
     CDocument* GetActiveDocument() const { return m_pDocument; }
 

@@ -51,15 +51,15 @@ bool CSingleDocTemplate::CreateDocumentAndFrame()
         return true;
     if (m_document == nullptr)
         m_document = m_createDocument();
-    auto frame = std::unique_ptr<CFrameWnd>(m_createFrame());
+    // The frame is the main window already while it builds its menus and bars.
+    m_frame.reset(m_createFrame());
     CCreateContext context{m_document.get(), m_createView};
-    if (!frame->LoadFrame(m_resources, &context)) {
-        QMessageBox::critical(nullptr, m_resources.LoadString(AFX_IDS_APP_TITLE),
-            m_resources.LoadString(AFX_IDP_FAILED_TO_CREATE_DOC));
-        return false;
-    }
-    m_frame = std::move(frame);
-    return true;
+    if (m_frame->LoadFrame(m_resources, &context))
+        return true;
+    m_frame.reset();
+    QMessageBox::critical(nullptr, m_resources.LoadString(AFX_IDS_APP_TITLE),
+        m_resources.LoadString(AFX_IDP_FAILED_TO_CREATE_DOC));
+    return false;
 }
 
 void CSingleDocTemplate::SetUntitled()

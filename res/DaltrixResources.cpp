@@ -1,0 +1,102 @@
+#include "DaltrixResources.h"
+
+#include "DaltrixView.h"
+#include "FrameworkIds.h"
+#include "Resources.h"
+
+namespace {
+
+// A string's first line is the prompt in status pane 0; the rest is the tooltip.
+std::map<unsigned int, QString> StringTable()
+{
+    std::map<unsigned int, QString> strings{
+        {AFX_IDS_APP_TITLE, QStringLiteral("daltrix")},
+        {AFX_IDS_IDLEMESSAGE, QStringLiteral("ﾚﾃﾞｨ")},
+        {AFX_IDS_OPENFILE, QStringLiteral("開く")},
+        {AFX_IDS_ALLFILTER, QStringLiteral("すべてのﾌｧｲﾙ (*.*)")},
+        {AFX_IDS_UNTITLED, QStringLiteral("Untitled")},
+        {AFX_IDP_FAILED_TO_CREATE_DOC, QStringLiteral("空のﾄﾞｷｭﾒﾝﾄの作成に失敗しました。")},
+        // %1 the file, %2 the system's reason.
+        {AFX_IDP_FAILED_TO_OPEN_DOC, QStringLiteral("ﾌｧｲﾙを開けませんでした。\n%1\n%2")},
+        {ID_FILE_NEW, QStringLiteral("新規にﾌｧｲﾙを作成\n新規ﾌｧｲﾙ")},
+        {ID_FILE_OPEN, QStringLiteral("既存のﾌｧｲﾙを開く\n開く")},
+        {ID_FILE_SAVE, QStringLiteral("作業中のﾌｧｲﾙを保存\n保存")},
+        {ID_FILE_PRINT, QStringLiteral("作業中のﾌｧｲﾙを印刷\n印刷")},
+        {ID_APP_ABOUT, QStringLiteral("ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示\nﾊﾞｰｼﾞｮﾝ情報")},
+        {ID_APP_EXIT, QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示\n終了")},
+        {ID_VIEW_TOOLBAR, QStringLiteral("ﾂｰﾙ ﾊﾞｰの表示/非表示\nﾂｰﾙ ﾊﾞｰの表示/非表示")},
+        {ID_VIEW_STATUS_BAR, QStringLiteral("ｽﾃｰﾀｽ ﾊﾞｰの表示/非表示\nｽﾃｰﾀｽ ﾊﾞｰの表示/非表示")},
+    };
+    for (unsigned int id = ID_FILE_MRU_FILE1; id <= ID_FILE_MRU_FILE16; ++id)
+        strings.emplace(id, QStringLiteral("指定のﾌｧｲﾙを開く"));
+    return strings;
+}
+
+CResources MakeResources()
+{
+    return {
+        .strings = StringTable(),
+        .menu = {
+            {QStringLiteral("ﾌｧｲﾙ(&F)"), {
+                {ID_FILE_OPEN, QStringLiteral("開く(&O)...")},
+                {ID_SEPARATOR, {}},
+                {ID_FILE_MRU_FILE1, QStringLiteral("最新のﾌｧｲﾙ")},
+                {ID_SEPARATOR, {}},
+                {ID_APP_EXIT, QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)")},
+            }},
+            {QStringLiteral("表示(&V)"), {
+                {ID_VIEW_TOOLBAR, QStringLiteral("ﾂｰﾙ ﾊﾞｰ(&T)")},
+                {ID_VIEW_STATUS_BAR, QStringLiteral("ｽﾃｰﾀｽ ﾊﾞｰ(&S)")},
+            }},
+            {QStringLiteral("ﾍﾙﾌﾟ(&H)"), {
+                {ID_APP_ABOUT, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix) (&A)...")},
+            }},
+        },
+        .accelerators = {
+            {QKeySequence(Qt::CTRL | Qt::Key_N), ID_FILE_NEW},
+            {QKeySequence(Qt::CTRL | Qt::Key_O), ID_FILE_OPEN},
+            {QKeySequence(Qt::CTRL | Qt::Key_S), ID_FILE_SAVE},
+            {QKeySequence(Qt::CTRL | Qt::Key_P), ID_FILE_PRINT},
+            {QKeySequence(Qt::CTRL | Qt::Key_Z), ID_EDIT_UNDO},
+            {QKeySequence(Qt::CTRL | Qt::Key_X), ID_EDIT_CUT},
+            {QKeySequence(Qt::CTRL | Qt::Key_C), ID_EDIT_COPY},
+            {QKeySequence(Qt::CTRL | Qt::Key_V), ID_EDIT_PASTE},
+            {QKeySequence(Qt::ALT | Qt::Key_Backspace), ID_EDIT_UNDO},
+            {QKeySequence(Qt::SHIFT | Qt::Key_Delete), ID_EDIT_CUT},
+            {QKeySequence(Qt::CTRL | Qt::Key_Insert), ID_EDIT_COPY},
+            {QKeySequence(Qt::SHIFT | Qt::Key_Insert), ID_EDIT_PASTE},
+            {QKeySequence(Qt::Key_F6), ID_NEXT_PANE},
+            {QKeySequence(Qt::SHIFT | Qt::Key_F6), ID_PREV_PANE},
+        },
+        .toolBar = {
+            .bitmap = QStringLiteral(":/res/toolbar.xpm"),
+            .buttonSize = QSize(16, 15),
+            .buttons = {ID_FILE_OPEN, ID_SEPARATOR, ID_ZOOM_MODE},
+        },
+        .icons = {QStringLiteral(":/res/daltrix-32.xpm"), QStringLiteral(":/res/daltrix-16.xpm")},
+    };
+}
+
+} // namespace
+
+// The images are compiled into a static library, whose resources register only
+// when asked to.
+const CResources& DaltrixResources()
+{
+    static const CResources resources = [] {
+        Q_INIT_RESOURCE(daltrix);
+        return MakeResources();
+    }();
+    return resources;
+}
+
+const CAboutBoxTexts& AboutBoxTexts()
+{
+    static const CAboutBoxTexts texts{
+        .caption = QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix)"),
+        .version = QStringLiteral("daltrix Version 0.1"),
+        .description = QStringLiteral("ｼｰﾅﾘ ｿｰｽ ﾌｧｲﾙのﾋﾞｭｰｱ"),
+        .ok = QStringLiteral("OK"),
+    };
+    return texts;
+}

@@ -1,0 +1,48 @@
+#include "DaltrixApp.h"
+
+#include <QCoreApplication>
+
+#include "AboutDlg.h"
+#include "CommandLineInfo.h"
+#include "DaltrixDoc.h"
+#include "DaltrixResources.h"
+#include "DaltrixView.h"
+#include "FrameworkIds.h"
+#include "MainFrame.h"
+#include "SingleDocTemplate.h"
+
+CDaltrixApp::CDaltrixApp(QStringList arguments) : CWinApp(DaltrixResources(), std::move(arguments))
+{
+    QCoreApplication::setApplicationVersion(kDaltrixVersion);
+    MapCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
+    MapCommand(ID_FILE_NEW, [this] { OnFileNew(); });
+    MapCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
+}
+
+bool CDaltrixApp::InitInstance()
+{
+    SetRegistryKey(QStringLiteral("Veltram-Soft"));
+    LoadStdProfileSettings(4);
+    AddDocTemplate(std::make_unique<CSingleDocTemplate>(
+        GetResources(), [] { return std::make_unique<CDaltrixDoc>(); }, [] { return new CMainFrame; },
+        [](CDocument* document) {
+            auto* view = new CDaltrixView;
+            view->SetDocument(document);
+            return view;
+        }));
+
+    CCommandLineInfo cmdInfo;
+    ParseCommandLine(cmdInfo);
+    return ProcessShellCommand(cmdInfo);
+}
+
+void CDaltrixApp::OnAppAbout()
+{
+    CAboutDlg aboutDlg(GetMainWnd());
+    aboutDlg.exec();
+}
+
+std::error_code CDaltrixApp::GetOpenError() const
+{
+    return static_cast<const CDaltrixDoc*>(GetDocTemplate()->GetDocument())->GetOpenError();
+}

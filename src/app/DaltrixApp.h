@@ -1,0 +1,17 @@
+#pragma once
+
+#include "WinApp.h"
+
+// The daltrix application: its start-up binds the scenery document, the main
+// frame and the map view, and opens what the command line names.
+class CDaltrixApp : public CWinApp {
+public:
+    explicit CDaltrixApp(QStringList arguments);
+
+    bool InitInstance() override;
+    // The about box.
+    void OnAppAbout();
+
+protected:
+    std::error_code GetOpenError() const override;
+};

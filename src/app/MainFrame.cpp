@@ -1,0 +1,64 @@
+#include "MainFrame.h"
+
+#include "CmdUI.h"
+#include "DaltrixDoc.h"
+#include "FrameworkIds.h"
+#include "Resources.h"
+
+namespace {
+
+constexpr int kPaneCount = 4;
+constexpr int kLatitudePane = 1;
+constexpr int kLongitudePane = 2;
+constexpr int kSelectionPane = 3;
+constexpr int kCoordinatePaneWidth = 120;
+constexpr int kSelectionPaneWidth = 80;
+
+} // namespace
+
+CMainFrame::CMainFrame()
+{
+    for (const unsigned int id : {ID_FILE_SAVE, ID_FILE_SAVE_AS})
+        MapUpdate(id, [this](CCmdUI* cmdUI) { OnUpdateFileSave(cmdUI); });
+}
+
+CMainFrame::~CMainFrame()
+{
+    if (auto* doc = static_cast<CDaltrixDoc*>(GetActiveDocument()))
+        doc->SetSelectionPane(nullptr);
+}
+
+int CMainFrame::OnCreate(CCreateContext* context)
+{
+    if (CFrameWnd::OnCreate(context) == -1)
+        return -1;
+    static_cast<CDaltrixDoc*>(context->m_pCurrentDoc)->SetSelectionPane(this);
+
+    m_toolBar.Create(this, AFX_IDW_TOOLBAR);
+    if (!m_toolBar.LoadToolBar(GetResources().toolBar))
+        return -1;
+
+    m_statusBar.Create(this, AFX_IDW_STATUS_BAR);
+    m_statusBar.SetIndicators(kPaneCount);
+    m_statusBar.SetPaneInfo(kLatitudePane, kCoordinatePaneWidth);
+    m_statusBar.SetPaneInfo(kLongitudePane, kCoordinatePaneWidth);
+    m_statusBar.SetPaneInfo(kSelectionPane, kSelectionPaneWidth);
+    SetMessageText({});
+    return 0;
+}
+
+void CMainFrame::SetCoordinatePanes(const std::string& latitude, const std::string& longitude)
+{
+    m_statusBar.SetPaneText(kLatitudePane, QString::fromStdString(latitude));
+    m_statusBar.SetPaneText(kLongitudePane, QString::fromStdString(longitude));
+}
+
+void CMainFrame::SetSelectionPane(const std::string& text)
+{
+    m_statusBar.SetPaneText(kSelectionPane, QString::fromStdString(text));
+}
+
+void CMainFrame::OnUpdateFileSave(CCmdUI* cmdUI)
+{
+    cmdUI->Enable(false);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "CoordinatePanes.h"
+#include "FrameWnd.h"
+#include "SelectionPane.h"
+#include "StatusBar.h"
+#include "ToolBar.h"
+
+// The main frame: the toolbar (open, a gap, zoom mode), docked along the top at
+// start and free to move to any edge or float, and the status bar with its four
+// panes: 0 the prompts, 1 the latitude and 2 the longitude under the pointer,
+// 3 the line number of the selected object.
+class CMainFrame : public CFrameWnd, public CCoordinatePanes, public CSelectionPane {
+    Q_OBJECT
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // Pane 1 gets the latitude, then pane 2 the longitude.
+    void SetCoordinatePanes(const std::string& latitude, const std::string& longitude) override;
+    // Pane 3 gets the text.
+    void SetSelectionPane(const std::string& text) override;
+
+    // The viewer never writes a file: the save commands stay disabled.
+    void OnUpdateFileSave(CCmdUI* cmdUI);
+
+    CStatusBar m_statusBar;
+    CToolBar m_toolBar;
+
+protected:
+    int OnCreate(CCreateContext* context) override;
+};
