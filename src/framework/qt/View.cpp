@@ -94,10 +94,13 @@ bool CView::PrintPage(QPrinter& printer, CPrintInfo& info)
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    CPainterDC dc(painter, {printer.width(), printer.height()});
-    OnBeginPrinting(&dc, &info);
-    OnDraw(&dc);
-    OnEndPrinting(&dc, &info);
+    {
+        // The device context is done with the painter before the page is ended.
+        CPainterDC dc(painter, {printer.width(), printer.height()});
+        OnBeginPrinting(&dc, &info);
+        OnDraw(&dc);
+        OnEndPrinting(&dc, &info);
+    }
     return painter.end();
 }
 
