@@ -5,7 +5,7 @@
 
 #include "DaltrixDoc.h"
 #include "Geo.h"
-#include "JsonNumber.h"
+#include "JsonWriter.h"
 
 namespace {
 
@@ -60,26 +60,18 @@ void WriteGeometry(std::ostream& out, const std::vector<Polyline>& polylines)
         out << "null";
         return;
     }
-    out << "{\"type\":\"MultiLineString\",\"coordinates\":[";
-    for (std::size_t i = 0; i < polylines.size(); ++i) {
-        out << (i ? ",[" : "[");
-        for (std::size_t j = 0; j < polylines[i].size(); ++j) {
-            out << (j ? ",[" : "[");
-            WriteJsonNumber(out, polylines[i][j].lon);
-            out << ',';
-            WriteJsonNumber(out, polylines[i][j].lat);
-            out << ']';
-        }
-        out << ']';
-    }
-    out << "]}";
+    out << "{\"type\":\"MultiLineString\",\"coordinates\":";
+    WriteJsonArray(out, polylines.size(), [&](std::size_t i) {
+        WriteJsonArray(out, polylines[i].size(), [&](std::size_t j) {
+            out << '[' << Json(polylines[i][j].lon) << ',' << Json(polylines[i][j].lat) << ']';
+        });
+    });
+    out << '}';
 }
 
 void WriteFeature(std::ostream& out, const CSceneryObject& object)
 {
-    out << "{\"type\":\"Feature\",\"properties\":{\"line\":";
-    WriteJsonNumber(out, object.GetLineNumber());
-    out << "},\"geometry\":";
+    out << "{\"type\":\"Feature\",\"properties\":{\"line\":" << Json(object.GetLineNumber()) << "},\"geometry\":";
     WriteGeometry(out, DrawnPolylines(object));
     out << '}';
 }
@@ -88,13 +80,8 @@ void WriteFeature(std::ostream& out, const CSceneryObject& object)
 
 void WriteGeoJson(std::ostream& out, const CDaltrixDoc& doc)
 {
-    out << "{\"type\":\"FeatureCollection\",\"features\":[";
+    out << "{\"type\":\"FeatureCollection\",\"features\":";
     // One feature a line, so that line tools can take the file apart too.
-    const char* separator = "\n";
-    for (const auto& object : doc.m_objects) {
-        out << separator;
-        WriteFeature(out, *object);
-        separator = ",\n";
-    }
-    out << "\n]}\n";
+    WriteJsonArray(out, doc.m_objects.size(), [&](std::size_t i) { WriteFeature(out, *doc.m_objects[i]); }, ",\n");
+    out << "}\n";
 }

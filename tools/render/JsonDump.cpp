@@ -1,76 +1,33 @@
 #include "JsonDump.h"
 
 #include "DaltrixDoc.h"
-#include "JsonNumber.h"
+#include "JsonWriter.h"
 
 namespace {
 
 void WriteExtent(std::ostream& out, const CDaltrixDoc& doc)
 {
-    out << "{\"maxNorth\":";
-    WriteJsonNumber(out, doc.m_maxNorth);
-    out << ",\"minNorth\":";
-    WriteJsonNumber(out, doc.m_minNorth);
-    out << ",\"maxEast\":";
-    WriteJsonNumber(out, doc.m_maxEast);
-    out << ",\"minEast\":";
-    WriteJsonNumber(out, doc.m_minEast);
-    out << '}';
-}
-
-// Only the valid entries: the table's length is its capacity.
-void WritePoints(std::ostream& out, const CSceneryObject& object)
-{
-    out << '[';
-    for (int i = 0; i < object.m_pointCount; ++i) {
-        const LocalPoint& point = object.m_points[i];
-        out << (i ? ",[" : "[");
-        WriteJsonNumber(out, point.east);
-        out << ',';
-        WriteJsonNumber(out, point.north);
-        out << ',';
-        WriteJsonNumber(out, point.alt);
-        out << ']';
-    }
-    out << ']';
-}
-
-void WritePath(std::ostream& out, const CSceneryObject& object)
-{
-    out << '[';
-    for (int i = 0; i < object.m_vertexCount; ++i) {
-        const PathVertex& vertex = object.m_path[i];
-        out << (i ? ",[" : "[");
-        WriteJsonNumber(out, vertex.lat);
-        out << ',';
-        WriteJsonNumber(out, vertex.lon);
-        out << ',';
-        WriteJsonNumber(out, vertex.alt);
-        out << ',';
-        WriteJsonNumber(out, vertex.penDown);
-        out << ']';
-    }
-    out << ']';
+    out << "{\"maxNorth\":" << Json(doc.m_maxNorth) << ",\"minNorth\":" << Json(doc.m_minNorth)
+        << ",\"maxEast\":" << Json(doc.m_maxEast) << ",\"minEast\":" << Json(doc.m_minEast) << '}';
 }
 
 void WriteObject(std::ostream& out, const CSceneryObject& object)
 {
-    out << "{\"line\":";
-    WriteJsonNumber(out, object.GetLineNumber());
-    out << ",\"refLat\":";
-    WriteJsonNumber(out, object.m_refLat);
-    out << ",\"refLon\":";
-    WriteJsonNumber(out, object.m_refLon);
-    out << ",\"scale\":";
-    WriteJsonNumber(out, object.m_scale);
-    out << ",\"rotation\":";
-    WriteJsonNumber(out, object.m_rotation);
-    out << ",\"pointBase\":";
-    WriteJsonNumber(out, object.m_pointBase);
-    out << ",\"points\":";
-    WritePoints(out, object);
+    out << "{\"line\":" << Json(object.GetLineNumber()) << ",\"refLat\":" << Json(object.m_refLat)
+        << ",\"refLon\":" << Json(object.m_refLon) << ",\"scale\":" << Json(object.m_scale)
+        << ",\"rotation\":" << Json(object.m_rotation) << ",\"pointBase\":" << Json(object.m_pointBase)
+        << ",\"points\":";
+    // Only the valid entries: a table's length is its capacity.
+    WriteJsonArray(out, object.m_pointCount, [&](std::size_t i) {
+        const LocalPoint& point = object.m_points[i];
+        out << '[' << Json(point.east) << ',' << Json(point.north) << ',' << Json(point.alt) << ']';
+    });
     out << ",\"path\":";
-    WritePath(out, object);
+    WriteJsonArray(out, object.m_vertexCount, [&](std::size_t i) {
+        const PathVertex& vertex = object.m_path[i];
+        out << '[' << Json(vertex.lat) << ',' << Json(vertex.lon) << ',' << Json(vertex.alt) << ','
+            << Json(vertex.penDown) << ']';
+    });
     out << '}';
 }
 
@@ -78,19 +35,10 @@ void WriteObject(std::ostream& out, const CSceneryObject& object)
 
 void WriteJson(std::ostream& out, const CDaltrixDoc& doc)
 {
-    out << "{\"linesRead\":";
-    WriteJsonNumber(out, doc.m_linesRead);
-    out << ",\"extent\":";
+    out << "{\"linesRead\":" << Json(doc.m_linesRead) << ",\"extent\":";
     WriteExtent(out, doc);
-    out << ",\"selectedLine\":";
-    WriteJsonNumber(out, doc.m_selectedLine);
-    out << ",\"objects\":[";
+    out << ",\"selectedLine\":" << Json(doc.m_selectedLine) << ",\"objects\":";
     // One object a line, so that line tools can take the dump apart too.
-    const char* separator = "\n";
-    for (const auto& object : doc.m_objects) {
-        out << separator;
-        WriteObject(out, *object);
-        separator = ",\n";
-    }
-    out << "\n]}\n";
+    WriteJsonArray(out, doc.m_objects.size(), [&](std::size_t i) { WriteObject(out, *doc.m_objects[i]); }, ",\n");
+    out << "}\n";
 }

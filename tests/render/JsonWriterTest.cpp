@@ -1,4 +1,4 @@
-#include "JsonNumber.h"
+#include "JsonWriter.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,11 +14,11 @@ namespace {
 std::string NumberText(double value)
 {
     std::ostringstream out;
-    WriteJsonNumber(out, value);
+    out << Json(value);
     return out.str();
 }
 
-TEST(JsonNumber, WritesTheShortestTextOfEachDouble)
+TEST(JsonWriter, WritesTheShortestTextOfEachDouble)
 {
     const std::pair<double, const char*> cases[] = {
         {0.0, "0"},
@@ -36,7 +36,7 @@ TEST(JsonNumber, WritesTheShortestTextOfEachDouble)
         EXPECT_EQ(NumberText(value), text);
 }
 
-TEST(JsonNumber, WritesNonFiniteNumbersAsNull)
+TEST(JsonWriter, WritesNonFiniteNumbersAsNull)
 {
     EXPECT_EQ(NumberText(std::numeric_limits<double>::infinity()), "null");
     EXPECT_EQ(NumberText(-std::numeric_limits<double>::infinity()), "null");
@@ -48,7 +48,7 @@ std::uint64_t Bits(double value)
     return std::bit_cast<std::uint64_t>(value);
 }
 
-TEST(JsonNumber, ReadsBackToTheSameBits)
+TEST(JsonWriter, ReadsBackToTheSameBits)
 {
     const double values[] = {
         -0.0, 1.0 / 3.0, 2.4390976299805556, -0.00872664626111111, 6366197.722844561, 9007199254740993.0,
@@ -69,12 +69,21 @@ TEST(JsonNumber, ReadsBackToTheSameBits)
     }
 }
 
-TEST(JsonNumber, WritesIntegers)
+TEST(JsonWriter, WritesIntegers)
 {
     for (const int value : {0, -1, 18, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
         std::ostringstream out;
-        WriteJsonNumber(out, value);
+        out << Json(value);
         EXPECT_EQ(out.str(), std::to_string(value));
+    }
+}
+
+TEST(JsonWriter, SeparatesArrayItems)
+{
+    for (const auto& [count, text] : {std::pair<int, const char*>{0, "[]"}, {1, "[0]"}, {3, "[0;1;2]"}}) {
+        std::ostringstream out;
+        WriteJsonArray(out, count, [&](std::size_t i) { out << Json(static_cast<int>(i)); }, ";");
+        EXPECT_EQ(out.str(), text);
     }
 }
 
