@@ -216,25 +216,31 @@ public:
 
 TEST_F(DaltrixViewTest, PrintsOnePageToAPdfFileInPrinterDots)
 {
-    AddPath(doc, {{10.5, 10.5, 0}, {700.5, 500.5, 1}});
     PrintingView printingView;
     printingView.SetDocument(&doc);
     QTemporaryDir folder;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(folder.filePath("map.pdf"));
-
-    ASSERT_TRUE(printingView.PrintDirect(printer));
+    const auto printToFile = [&](const QString& name) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath(name));
+        EXPECT_TRUE(printingView.PrintDirect(printer));
+        EXPECT_EQ(printingView.surface.cx, printer.width());
+        EXPECT_EQ(printingView.surface.cy, printer.height());
+        QFile pdf(folder.filePath(name));
+        EXPECT_TRUE(pdf.open(QIODevice::ReadOnly));
+        return pdf.readAll();
+    };
+    const QByteArray blank = printToFile("blank.pdf");
+    AddPath(doc, {{10.5, 10.5, 0}, {700.5, 500.5, 1}, {5000.5, 200.5, 1}});
+    printingView.steps.clear();
+    const QByteArray map = printToFile("map.pdf");
 
     EXPECT_EQ(printingView.steps, (std::vector<std::string>{"begin", "draw", "end"}));
-    EXPECT_EQ(printingView.surface.cx, printer.width());
-    EXPECT_EQ(printingView.surface.cy, printer.height());
+    // One dot per device unit: a page is thousands of dots across.
     EXPECT_GT(printingView.surface.cx, 4800);
-    QFile pdf(folder.filePath("map.pdf"));
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    const QByteArray bytes = pdf.readAll();
-    EXPECT_TRUE(bytes.startsWith("%PDF-"));
-    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 1);
+    EXPECT_TRUE(map.startsWith("%PDF-"));
+    EXPECT_EQ(map.count("/Type /Page\n") + map.count("/Type /Page "), 1);
+    EXPECT_GT(map.size(), blank.size());
 }
 
 TEST_F(DaltrixViewTest, APageThatCannotBeWrittenIsReportedAsNotPrinted)
