@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and runs the installed programs, then
+# builds the Debian package and installs and removes it inside a temporary root
+# whose package database is a copy of this machine's: dpkg checks the package's
+# dependencies against what is really installed here, and nothing outside the
+# temporary folder is touched.
+#
+# usage: install-test.sh BUILD_DIR
+set -euo pipefail
+
+build=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() {
+  echo "install-test: $*" >&2
+  exit 1
+}
+
+prefix=$scratch/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+expected_files=(
+  bin/daltrix
+  bin/daltrix-render
+  share/applications/daltrix.desktop
+  share/icons/hicolor/scalable/apps/daltrix.svg
+  share/man/man1/daltrix.1.gz
+  share/man/man1/daltrix-render.1.gz
+  share/doc/daltrix/README.md
+  share/doc/daltrix/format.md
+  share/doc/daltrix/examples/harbour.txt
+  share/doc/daltrix/examples/town-block.txt
+  share/doc/daltrix/examples/coastline.txt
+)
+for size in 16 32 48 64 128 256; do
+  expected_files+=("share/icons/hicolor/${size}x${size}/apps/daltrix.png")
+done
+for file in "${expected_files[@]}"; do
+  [ -f "$prefix/$file" ] || fail "not installed: $file"
+done
+for size in 16 32 48 64 128 256; do
+  file --brief "$prefix/share/icons/hicolor/${size}x${size}/apps/daltrix.png" | grep -q "PNG image data, $size x $size" ||
+    fail "the ${size}x${size} icon is no PNG of that size"
+done
+
+desktop=$prefix/share/applications/daltrix.desktop
+desktop-file-validate "$desktop" || fail "the desktop entry is not valid"
+grep -qx 'Exec=daltrix %f' "$desktop" || fail "the desktop entry does not start daltrix with the file"
+grep -qx 'Icon=daltrix' "$desktop" || fail "the desktop entry does not name the icon"
+! grep -q '^MimeType=' "$desktop" || fail "the desktop entry registers a file type"
+
+for page in daltrix daltrix-render; do
+  warnings=$(zcat "$prefix/share/man/man1/$page.1.gz" | groff -k -man -Tutf8 -ww -z 2>&1)
+  [ -z "$warnings" ] || fail "the manual page of $page has faults: $warnings"
+done
+
+# The installed programs run from the prefix, on the installed examples. A
+# program that hangs instead of ending fails after half a minute.
+run() {
+  timeout 30 env QT_QPA_PLATFORM=offscreen "$@"
+}
+examples=$prefix/share/doc/daltrix/examples
+help=$(run "$prefix/bin/daltrix-render" --help)
+grep -q -- '--format' <<<"$help" || fail "daltrix-render --help shows no options"
+json=$(run "$prefix/bin/daltrix-render" "$examples/harbour.txt" --format json)
+grep -Eq '"linesRead": ?365\b' <<<"$json" || fail "daltrix-render read the harbour wrongly: ${json:0:200}"
+status=0
+message=$(run "$prefix/bin/daltrix" "$scratch/missing.txt" 2>&1) || status=$?
+[ "$status" -eq 1 ] && grep -q "daltrix: cannot open $scratch/missing.txt" <<<"$message" ||
+  fail "daltrix did not refuse a missing file as expected (status $status): $message"
+
+# The Debian package.
+cpack --config "$build/CPackConfig.cmake" -B "$scratch/package" >"$scratch/cpack.log" 2>&1 ||
+  fail "cpack failed: $(cat "$scratch/cpack.log")"
+packages=("$scratch"/package/daltrix_*.deb)
+[ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] || fail "cpack built no single daltrix package"
+deb=${packages[0]}
+[ "$(dpkg-deb --field "$deb" Package)" = daltrix ] || fail "the package is not named daltrix"
+depends=$(dpkg-deb --field "$deb" Depends)
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
+  grep -q "\b$library\b" <<<"$depends" || fail "the package does not depend on $library: $depends"
+done
+contents=$(dpkg-deb --contents "$deb")
+grep -q ' \./usr/bin/daltrix-render$' <<<"$contents" || fail "the package holds no /usr/bin/daltrix-render"
+
+root=$scratch/root
+admin=$root/var/lib/dpkg
+mkdir -p "$admin/info" "$admin/updates" "$admin/triggers"
+cp /var/lib/dpkg/status "$admin/status"
+touch "$admin/available"
+# Empty file lists stand for the files of this machine's packages, which the
+# temporary root does not hold.
+dpkg-query --admindir="$admin" --show --showformat='${binary:Package}.list\n' | (cd "$admin/info" && xargs -r touch --)
+dpkg_root=(dpkg --root="$root" --force-not-root --force-script-chrootless --log=/dev/null)
+"${dpkg_root[@]}" --install "$deb" >"$scratch/dpkg.log" 2>&1 || fail "the package does not install: $(cat "$scratch/dpkg.log")"
+[ -x "$root/usr/bin/daltrix" ] && [ -x "$root/usr/bin/daltrix-render" ] || fail "the installed package holds no programs"
+run "$root/usr/bin/daltrix-render" "$root/usr/share/doc/daltrix/examples/coastline.txt" --format json >/dev/null ||
+  fail "the packaged daltrix-render does not run"
+"${dpkg_root[@]}" --purge daltrix >"$scratch/dpkg.log" 2>&1 || fail "the package does not remove: $(cat "$scratch/dpkg.log")"
+left=$(find "$root" -mindepth 1 -path "$root/var" -prune -o -print)
+[ -z "$left" ] || fail "removing the package left files behind: $left"
+echo "install-test: installed, ran, packaged, installed and removed the package"
