@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "RecordingDC.h"
 
 namespace {
@@ -53,14 +53,7 @@ TEST_P(DCClipTest, DrawsTheClippedTruncatedLine)
     EXPECT_EQ(dc.GetLines(), line.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, DCClipTest, testing::ValuesIn(kClipCases),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Lines, DCClipTest, testing::ValuesIn(kClipCases), CaseName());
 
 TEST(DCTest, MoveToKeepsTheFractionUntilTheLineIsDrawn)
 {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
-
 #include <QApplication>
 #include <QFile>
 #include <QImage>
@@ -13,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "CmdUI.h"
 #include "CoordinatePanes.h"
 #include "DaltrixDoc.h"
@@ -124,13 +123,7 @@ TEST_P(DaltrixViewPathTest, DrawsTheClippedPolyline)
     EXPECT_EQ(Paint(path.surface).GetLines(), path.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, DaltrixViewPathTest, testing::ValuesIn(kPathCases), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Paths, DaltrixViewPathTest, testing::ValuesIn(kPathCases), CaseName());
 
 TEST_F(DaltrixViewTest, APathStartingWithADrawVertexContinuesFromThePreviousObject)
 {
