@@ -358,19 +358,17 @@ TEST_F(DaltrixViewMouseTest, FourRightClicksReachTheCoarsestScaleAndTheFifthOnly
 
 TEST_F(DaltrixViewMouseTest, TheEndsOfTheLadderAreStrict)
 {
-    view->m_metresPerPixel = 0.1;
-    Click(Qt::LeftButton, {400, 300});
-    EXPECT_EQ(view->m_metresPerPixel, 0.1);
-    view->m_metresPerPixel = 0.1000001;
-    Click(Qt::LeftButton, {400, 300});
-    EXPECT_EQ(view->m_metresPerPixel, 0.05000005);
-
-    view->m_metresPerPixel = 10000.0;
-    Click(Qt::RightButton, {400, 300});
-    EXPECT_EQ(view->m_metresPerPixel, 10000.0);
-    view->m_metresPerPixel = 9999.0;
-    Click(Qt::RightButton, {400, 300});
-    EXPECT_EQ(view->m_metresPerPixel, 19998.0);
+    struct Step {
+        Qt::MouseButton button;
+        double before;
+        double after;
+    };
+    for (const Step& step : {Step{Qt::LeftButton, 0.1, 0.1}, Step{Qt::LeftButton, 0.1000001, 0.05000005},
+                             Step{Qt::RightButton, 10000.0, 10000.0}, Step{Qt::RightButton, 9999.0, 19998.0}}) {
+        view->m_metresPerPixel = step.before;
+        Click(step.button, {400, 300});
+        EXPECT_EQ(view->m_metresPerPixel, step.after) << "from " << step.before;
+    }
 }
 
 TEST_F(DaltrixViewMouseTest, ALeftThenARightClickRestoreTheScale)
