@@ -1,0 +1,460 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <memory>
+#include <system_error>
+
+#include "AppTestSupport.h"
+#include "DaltrixApp.h"
+#include "DaltrixDoc.h"
+#include "FrameworkIds.h"
+#include "MainFrame.h"
+#include "RecentFileList.h"
+#include "SingleDocTemplate.h"
+
+namespace {
+
+// One object per RefPoint: a file of n objects reads into n objects.
+QByteArray SceneryOf(int objects)
+{
+    QByteArray text = "MaxNorth N35d41m0s\nMinEast E139d45m0s\n";
+    for (int index = 0; index < objects; ++index)
+        text += "RefPoint N35d40m12.3s E139d45m0s 0 1.0\nMoveTo -100 0 0\nDrawTo 100 0 0\n";
+    return text;
+}
+
+QString SystemReason(int error)
+{
+    return QString::fromLocal8Bit(std::system_category().message(error));
+}
+
+class DaltrixAppTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ClearSettings();
+        m_startFolder = QDir::currentPath();
+    }
+
+    void TearDown() override
+    {
+        m_app.reset();
+        QDir::setCurrent(m_startFolder);
+    }
+
+    bool Start(const QStringList& arguments = {})
+    {
+        m_app.reset();
+        m_app = std::make_unique<CDaltrixApp>(QStringList{QStringLiteral("daltrix")} + arguments);
+        return m_app->InitInstance();
+    }
+
+    QString WriteFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = m_files.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    CMainFrame* Frame() const { return static_cast<CMainFrame*>(m_app->GetMainWnd()); }
+    CDaltrixDoc* Doc() const { return static_cast<CDaltrixDoc*>(m_app->GetDocTemplate()->GetDocument()); }
+    size_t ObjectCount() const { return Doc()->m_objects.size(); }
+    QString Caption() const { return Frame()->windowTitle(); }
+    QString OpenPath() const { return QFile::decodeName(Doc()->GetPathName().c_str()); }
+
+    QMenu* FileMenu() const { return Frame()->menuBar()->actions().at(0)->menu(); }
+
+    // The File menu's entries between its two separators, as the user sees them
+    // when the menu opens.
+    QStringList RecentEntries() const
+    {
+        emit FileMenu()->aboutToShow();
+        QStringList entries;
+        int separators = 0;
+        for (QAction* action : FileMenu()->actions()) {
+            if (action->isSeparator())
+                ++separators;
+            else if (separators == 1)
+                entries.append(action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (disabled)")));
+        }
+        return entries;
+    }
+
+    // Runs the command as the menu, a button or a key would.
+    void Command(unsigned int id) { Frame()->OnCommand(id); }
+
+    // The text of the message box the command shows; empty when it shows none.
+    QString MessageOf(unsigned int id)
+    {
+        QString message;
+        AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
+            message = box->text();
+            box->accept();
+        });
+        Command(id);
+        return message;
+    }
+
+    void OpenWithDialog(const QString& path)
+    {
+        AnswerNextModal<QFileDialog>([path](QFileDialog* dialog) {
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        Command(ID_FILE_OPEN);
+    }
+
+    QTemporaryDir m_files;
+    QString m_startFolder;
+    std::unique_ptr<CDaltrixApp> m_app;
+};
+
+TEST_F(DaltrixAppTest, StartsWithAnEmptyUntitledDocumentInAShownWindow)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Caption(), QStringLiteral("Untitled - daltrix"));
+    EXPECT_TRUE(Frame()->isVisible());
+    EXPECT_EQ(ObjectCount(), 0u);
+    EXPECT_EQ(RecentEntries(), QStringList{QStringLiteral("最新のﾌｧｲﾙ (disabled)")});
+}
+
+TEST_F(DaltrixAppTest, CommandLineFileOpensAndShowsIt)
+{
+    const QString path = WriteFile(QStringLiteral("harbour.txt"), SceneryOf(2));
+    ASSERT_TRUE(Start({path}));
+    EXPECT_EQ(Caption(), QStringLiteral("harbour.txt - daltrix"));
+    EXPECT_EQ(ObjectCount(), 2u);
+    EXPECT_TRUE(Frame()->isVisible());
+}
+
+// Switches other than the print switches leave a plain start; "/P" is not "/p".
+TEST_F(DaltrixAppTest, SwitchesWithoutEffectStartAsWithoutThem)
+{
+    const QString path = WriteFile(QStringLiteral("harbour.txt"), SceneryOf(2));
+    for (const QString& option : {QStringLiteral("/P"), QStringLiteral("/Embedding"), QStringLiteral("-Automation"),
+             QStringLiteral("/dde"), QStringLiteral("-x")}) {
+        ASSERT_TRUE(Start({option, path})) << option.toStdString();
+        EXPECT_EQ(Caption(), QStringLiteral("harbour.txt - daltrix")) << option.toStdString();
+        EXPECT_TRUE(Frame()->isVisible());
+    }
+    ASSERT_TRUE(Start({QStringLiteral("/dde")}));
+    EXPECT_EQ(Caption(), QStringLiteral("Untitled - daltrix"));
+}
+
+TEST_F(DaltrixAppTest, CommandLinePathIsMadeAbsoluteAndCanonical)
+{
+    WriteFile(QStringLiteral("harbour.txt"), SceneryOf(1));
+    QFile::link(m_files.filePath(QStringLiteral("harbour.txt")), m_files.filePath(QStringLiteral("link.txt")));
+    QDir(m_files.path()).mkdir(QStringLiteral("sub"));
+    QDir::setCurrent(m_files.path());
+    ASSERT_TRUE(Start({QStringLiteral("\"./sub/../link.txt\"")}));
+    EXPECT_EQ(OpenPath(), QFileInfo(m_files.filePath(QStringLiteral("harbour.txt"))).canonicalFilePath());
+    EXPECT_EQ(Caption(), QStringLiteral("harbour.txt - daltrix"));
+}
+
+TEST_F(DaltrixAppTest, OpeningTheOpenFileAgainDoesNotReadItUntilAnotherDocumentCame)
+{
+    const QString path = WriteFile(QStringLiteral("harbour.txt"), SceneryOf(1));
+    QFile::link(path, m_files.filePath(QStringLiteral("link.txt")));
+    ASSERT_TRUE(Start({path}));
+    WriteFile(QStringLiteral("harbour.txt"), SceneryOf(3));
+
+    OpenWithDialog(path);
+    EXPECT_EQ(ObjectCount(), 1u);
+    m_app->OpenDocumentFile(m_files.filePath(QStringLiteral("link.txt")));
+    EXPECT_EQ(ObjectCount(), 1u);
+    Command(ID_FILE_MRU_FILE1);
+    EXPECT_EQ(ObjectCount(), 1u);
+
+    Command(ID_FILE_NEW);
+    EXPECT_EQ(Caption(), QStringLiteral("Untitled - daltrix"));
+    EXPECT_EQ(ObjectCount(), 0u);
+    Command(ID_FILE_MRU_FILE1);
+    EXPECT_EQ(ObjectCount(), 3u);
+}
+
+// On Linux two names that differ in case are two files.
+TEST_F(DaltrixAppTest, NamesDifferingInCaseAreDifferentFiles)
+{
+    const QString lower = WriteFile(QStringLiteral("harbour.txt"), SceneryOf(1));
+    const QString upper = WriteFile(QStringLiteral("Harbour.txt"), SceneryOf(2));
+    ASSERT_TRUE(Start({lower}));
+    OpenWithDialog(upper);
+    EXPECT_EQ(Caption(), QStringLiteral("Harbour.txt - daltrix"));
+    EXPECT_EQ(ObjectCount(), 2u);
+    EXPECT_EQ(RecentEntries().size(), 2);
+}
+
+TEST_F(DaltrixAppTest, OpenDialogOpensTheChosenFile)
+{
+    const QString path = WriteFile(QStringLiteral("harbour"), SceneryOf(2));
+    ASSERT_TRUE(Start());
+    QString title;
+    QStringList filters;
+    AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
+        title = dialog->windowTitle();
+        filters = dialog->nameFilters();
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    Command(ID_FILE_OPEN);
+    EXPECT_EQ(title, QStringLiteral("開く"));
+    ASSERT_EQ(filters.size(), 1);
+    EXPECT_TRUE(filters.front().startsWith(QStringLiteral("すべてのﾌｧｲﾙ (*.*)")));
+    EXPECT_EQ(Caption(), QStringLiteral("harbour - daltrix"));
+    EXPECT_EQ(ObjectCount(), 2u);
+}
+
+TEST_F(DaltrixAppTest, CancelledOpenDialogChangesNothing)
+{
+    const QString path = WriteFile(QStringLiteral("harbour.txt"), SceneryOf(2));
+    ASSERT_TRUE(Start({path}));
+    AnswerNextModal<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    Command(ID_FILE_OPEN);
+    EXPECT_EQ(Caption(), QStringLiteral("harbour.txt - daltrix"));
+    EXPECT_EQ(ObjectCount(), 2u);
+}
+
+// A failed open leaves an empty, untitled document that has forgotten the file
+// shown before, so that this file can be opened again.
+TEST_F(DaltrixAppTest, FailedOpenEmptiesTheDocumentAndNamesFileAndReason)
+{
+    const QString shown = WriteFile(QStringLiteral("shown.txt"), SceneryOf(2));
+    const QString gone = WriteFile(QStringLiteral("gone.txt"), SceneryOf(1));
+    ASSERT_TRUE(Start({shown}));
+
+    // The file goes between the choice in the dialog and its reading.
+    AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
+        dialog->selectFile(gone);
+        static_cast<QDialog*>(dialog)->accept();
+        QFile::remove(gone);
+    });
+    QString message;
+    AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
+        message = box->text();
+        box->accept();
+    });
+    Command(ID_FILE_OPEN);
+    EXPECT_TRUE(message.contains(gone)) << message.toStdString();
+    EXPECT_TRUE(message.contains(SystemReason(ENOENT))) << message.toStdString();
+    EXPECT_EQ(Caption(), QStringLiteral("Untitled - daltrix"));
+    EXPECT_EQ(ObjectCount(), 0u);
+    EXPECT_TRUE(OpenPath().isEmpty());
+    EXPECT_EQ(RecentEntries().size(), 1);
+
+    OpenWithDialog(shown);
+    EXPECT_EQ(Caption(), QStringLiteral("shown.txt - daltrix"));
+    EXPECT_EQ(ObjectCount(), 2u);
+}
+
+TEST_F(DaltrixAppTest, RecentFilesKeepTheFourLatestLatestFirst)
+{
+    QDir::setCurrent(m_files.path());
+    ASSERT_TRUE(Start());
+    for (const QString& name : {QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt"),
+             QStringLiteral("d&e.txt"), QStringLiteral("f.txt")})
+        m_app->OpenDocumentFile(WriteFile(name, SceneryOf(1)));
+    EXPECT_EQ(RecentEntries(), (QStringList{QStringLiteral("&1 f.txt"), QStringLiteral("&2 d&&e.txt"),
+                                   QStringLiteral("&3 c.txt"), QStringLiteral("&4 b.txt")}));
+
+    m_app->OpenDocumentFile(m_files.filePath(QStringLiteral("c.txt")));
+    EXPECT_EQ(RecentEntries(), (QStringList{QStringLiteral("&1 c.txt"), QStringLiteral("&2 f.txt"),
+                                   QStringLiteral("&3 d&&e.txt"), QStringLiteral("&4 b.txt")}));
+    for (QAction* action : FileMenu()->actions()) {
+        if (action->text().startsWith(QLatin1Char('&')))
+            EXPECT_EQ(action->statusTip(), QStringLiteral("指定のﾌｧｲﾙを開く"));
+    }
+}
+
+TEST_F(DaltrixAppTest, RecentFileOutsideTheCurrentFolderShowsItsShortenedPath)
+{
+    const QString path = WriteFile(QStringLiteral("harbour.txt"), SceneryOf(1));
+    ASSERT_TRUE(Start({path}));
+    const QString entry = RecentEntries().value(0);
+    EXPECT_EQ(entry, QStringLiteral("&1 ") + AbbreviateName(QFileInfo(path).canonicalFilePath(), 30));
+    EXPECT_LE(entry.size() - 3, 30);
+    EXPECT_TRUE(entry.endsWith(QStringLiteral("/harbour.txt")));
+}
+
+TEST_F(DaltrixAppTest, DeletedRecentFileIsRemovedAndLeavesTheDocumentEmpty)
+{
+    QDir::setCurrent(m_files.path());
+    const QString gone = WriteFile(QStringLiteral("gone.txt"), SceneryOf(1));
+    const QString shown = WriteFile(QStringLiteral("shown.txt"), SceneryOf(2));
+    ASSERT_TRUE(Start({gone}));
+    m_app->OpenDocumentFile(shown);
+    QFile::remove(gone);
+
+    const QString message = MessageOf(ID_FILE_MRU_FILE1 + 1);
+    EXPECT_TRUE(message.contains(QFileInfo(gone).absoluteFilePath())) << message.toStdString();
+    EXPECT_TRUE(message.contains(SystemReason(ENOENT))) << message.toStdString();
+    EXPECT_EQ(RecentEntries(), QStringList{QStringLiteral("&1 shown.txt")});
+    EXPECT_EQ(ObjectCount(), 0u);
+    EXPECT_EQ(Caption(), QStringLiteral("Untitled - daltrix"));
+}
+
+TEST_F(DaltrixAppTest, RecentFileListIsReadAtStartAndWrittenAtTheEnd)
+{
+    const QString kept = WriteFile(QStringLiteral("kept.txt"), SceneryOf(1));
+    {
+        QSettings profile = Profile();
+        profile.setValue(QStringLiteral("Recent File List/File1"), kept);
+        profile.setValue(QStringLiteral("Recent File List/File3"), QStringLiteral("/elsewhere/old.txt"));
+    }
+    QDir::setCurrent(m_files.path());
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(RecentEntries(),
+        (QStringList{QStringLiteral("&1 kept.txt"), QStringLiteral("&2 /elsewhere/old.txt")}));
+    m_app->OpenDocumentFile(WriteFile(QStringLiteral("new.txt"), SceneryOf(1)));
+    EXPECT_EQ(m_app->ExitInstance(), 0);
+
+    QSettings profile = Profile();
+    profile.beginGroup(QStringLiteral("Recent File List"));
+    EXPECT_EQ(profile.childKeys(), (QStringList{QStringLiteral("File1"), QStringLiteral("File2"),
+                                      QStringLiteral("File3")}));
+    EXPECT_EQ(profile.value(QStringLiteral("File1")).toString(), m_files.filePath(QStringLiteral("new.txt")));
+    EXPECT_EQ(profile.value(QStringLiteral("File3")).toString(), QStringLiteral("/elsewhere/old.txt"));
+}
+
+TEST_F(DaltrixAppTest, ARunWithOneFileLeavesOnlyItsPathInTheSettings)
+{
+    const QString path = WriteFile(QStringLiteral("harbour.txt"), SceneryOf(1));
+    ASSERT_TRUE(Start({path}));
+    m_app->ExitInstance();
+
+    QSettings profile = Profile();
+    EXPECT_EQ(profile.allKeys(), QStringList{QStringLiteral("Recent File List/File1")});
+    EXPECT_EQ(profile.value(QStringLiteral("Recent File List/File1")).toString(), path);
+}
+
+TEST_F(DaltrixAppTest, PreviewPagesIsWrittenBackWhenNotZero)
+{
+    Profile().setValue(QStringLiteral("Settings/PreviewPages"), 2);
+    ASSERT_TRUE(Start());
+    Profile().remove(QStringLiteral("Settings"));
+    m_app->ExitInstance();
+    EXPECT_EQ(Profile().value(QStringLiteral("Settings/PreviewPages")).toInt(), 2);
+}
+
+TEST_F(DaltrixAppTest, PreviewPagesIsNotWrittenWhenZero)
+{
+    ASSERT_TRUE(Start());
+    m_app->ExitInstance();
+    EXPECT_FALSE(Profile().contains(QStringLiteral("Settings/PreviewPages")));
+}
+
+TEST_F(DaltrixAppTest, PrintsOnePageOfTheOpenDocument)
+{
+    const QString path = WriteFile(QStringLiteral("harbour.txt"), SceneryOf(2));
+    ASSERT_TRUE(Start({path}));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_files.filePath(QStringLiteral("page.pdf")));
+    ASSERT_TRUE(m_app->PrintDirect(printer));
+
+    QFile pdf(printer.outputFileName());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_EQ(bytes.count("/Type /Page\n"), 1) << "pages in the PDF";
+}
+
+// Everything a user can do in one session leaves no trace but the settings file:
+// no document is written, and the open file stays as it was.
+TEST_F(DaltrixAppTest, ASessionWritesNothingButTheSettingsFile)
+{
+    const QString path = WriteFile(QStringLiteral("harbour.txt"), SceneryOf(2));
+    const QFileInfo before(path);
+    QDir::setCurrent(m_files.path());
+    const auto listing = [&] {
+        QStringList files;
+        for (const QString& root : {QDir::homePath(), m_files.path()}) {
+            QDirIterator walk(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+            while (walk.hasNext()) {
+                walk.next();
+                files.append(walk.filePath() + QLatin1Char(' ') + walk.fileInfo().lastModified().toString(Qt::ISODateWithMs));
+            }
+        }
+        return files;
+    };
+    const QString settingsFile = Profile().fileName();
+    QFile::remove(settingsFile);
+    const QStringList files = listing();
+
+    ASSERT_TRUE(Start({path}));
+    for (const unsigned int id : {ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_NEW, ID_FILE_MRU_FILE1, ID_EDIT_UNDO,
+             ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_NEXT_PANE, ID_PREV_PANE, ID_APP_EXIT})
+        Command(id);
+    EXPECT_FALSE(Frame()->isVisible());
+    m_app->ExitInstance();
+
+    QStringList added = listing();
+    for (const QString& file : files)
+        added.removeOne(file);
+    ASSERT_EQ(added.size(), 1) << added.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(added.front().startsWith(settingsFile + QLatin1Char(' ')));
+    EXPECT_EQ(QFileInfo(path).lastModified(), before.lastModified());
+    EXPECT_EQ(QFileInfo(path).size(), before.size());
+}
+
+struct CommandLineCase {
+    QStringList arguments;
+    QString error;
+};
+
+// The program itself, run with a command line that ends it at once.
+class CommandLineFailureTest : public testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLineFailureTest, TellsOnStandardErrorAndEndsWithStatusOne)
+{
+    QTemporaryDir home;
+    const QString harbour = home.filePath(QStringLiteral("harbour.txt"));
+    QFile file(harbour);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(SceneryOf(1));
+    file.close();
+
+    QStringList arguments;
+    for (const QString& argument : GetParam().arguments)
+        arguments.append(argument == QLatin1String("HARBOUR") ? harbour : argument);
+    QProcess daltrix;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("CUPS_SERVER"), home.filePath(QStringLiteral("no-cups")));
+    daltrix.setProcessEnvironment(environment);
+    daltrix.setWorkingDirectory(home.path());
+    daltrix.start(QStringLiteral(DALTRIX_EXECUTABLE), arguments);
+    ASSERT_TRUE(daltrix.waitForFinished(20000));
+    EXPECT_EQ(daltrix.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(daltrix.exitCode(), 1);
+    const QString expected = QStringLiteral("daltrix: ") + QString(GetParam().error).replace(QLatin1String("HARBOUR"), harbour);
+    EXPECT_TRUE(QString::fromLocal8Bit(daltrix.readAllStandardError()).contains(expected + QLatin1Char('\n')))
+        << expected.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, CommandLineFailureTest,
+    testing::Values(
+        CommandLineCase{{QStringLiteral("nosuch.txt")}, QStringLiteral("cannot open nosuch.txt: ") + SystemReason(ENOENT)},
+        CommandLineCase{{QStringLiteral("/p"), QStringLiteral("nosuch.txt")},
+            QStringLiteral("cannot open nosuch.txt: ") + SystemReason(ENOENT)},
+        CommandLineCase{{QStringLiteral("/p")}, QStringLiteral("no file to print")},
+        CommandLineCase{{QStringLiteral("/p"), QStringLiteral("HARBOUR")}, QStringLiteral("no printer available")},
+        CommandLineCase{{QStringLiteral("HARBOUR"), QStringLiteral("-p")}, QStringLiteral("no printer available")},
+        CommandLineCase{{QStringLiteral("/pt"), QStringLiteral("HARBOUR"), QStringLiteral("Office"),
+                            QStringLiteral("driver"), QStringLiteral("port")},
+            QStringLiteral("no printer named \"Office\"")}));
+
+} // namespace

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusTipEvent>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "AboutDlg.h"
+#include "CmdUI.h"
+#include "AppTestSupport.h"
+#include "DaltrixApp.h"
+#include "DaltrixDoc.h"
+#include "DaltrixView.h"
+#include "FrameworkIds.h"
+#include "MainFrame.h"
+#include "SingleDocTemplate.h"
+
+namespace {
+
+class MainFrameTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ClearSettings();
+        ASSERT_TRUE(m_app.InitInstance());
+        m_frame = static_cast<CMainFrame*>(m_app.GetMainWnd());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame));
+    }
+
+    QAction* Action(unsigned int id) { return m_frame->GetCommandAction(id); }
+
+    QStringList MenuTexts(int popup)
+    {
+        QMenu* menu = m_frame->menuBar()->actions().at(popup)->menu();
+        emit menu->aboutToShow();
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+        return texts;
+    }
+
+    QToolButton* Button(unsigned int id)
+    {
+        return qobject_cast<QToolButton*>(m_frame->m_toolBar.widgetForAction(Action(id)));
+    }
+
+    QString Pane(int index) const { return m_frame->m_statusBar.GetPaneText(index); }
+
+    CDaltrixApp m_app{{QStringLiteral("daltrix")}};
+    CMainFrame* m_frame = nullptr;
+};
+
+TEST_F(MainFrameTest, MenusHoldTheirEntriesInOrder)
+{
+    EXPECT_EQ(m_frame->menuBar()->actions().size(), 3);
+    EXPECT_EQ(m_frame->menuBar()->actions().at(0)->text(), QStringLiteral("ﾌｧｲﾙ(&F)"));
+    EXPECT_EQ(MenuTexts(0), (QStringList{QStringLiteral("開く(&O)..."), QStringLiteral("-"),
+                                QStringLiteral("最新のﾌｧｲﾙ"), QStringLiteral("-"),
+                                QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)")}));
+    EXPECT_EQ(m_frame->menuBar()->actions().at(1)->text(), QStringLiteral("表示(&V)"));
+    EXPECT_EQ(MenuTexts(1), (QStringList{QStringLiteral("ﾂｰﾙ ﾊﾞｰ(&T)"), QStringLiteral("ｽﾃｰﾀｽ ﾊﾞｰ(&S)")}));
+    EXPECT_EQ(m_frame->menuBar()->actions().at(2)->text(), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    EXPECT_EQ(MenuTexts(2), QStringList{QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix) (&A)...")});
+    EXPECT_FALSE(Action(ID_FILE_MRU_FILE1)->isEnabled());
+}
+
+TEST_F(MainFrameTest, FourteenShortcutsReachTheirCommands)
+{
+    const std::vector<std::pair<QKeySequence, unsigned int>> shortcuts{
+        {QKeySequence(Qt::CTRL | Qt::Key_N), ID_FILE_NEW}, {QKeySequence(Qt::CTRL | Qt::Key_O), ID_FILE_OPEN},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), ID_FILE_SAVE}, {QKeySequence(Qt::CTRL | Qt::Key_P), ID_FILE_PRINT},
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), ID_EDIT_UNDO}, {QKeySequence(Qt::CTRL | Qt::Key_X), ID_EDIT_CUT},
+        {QKeySequence(Qt::CTRL | Qt::Key_C), ID_EDIT_COPY}, {QKeySequence(Qt::CTRL | Qt::Key_V), ID_EDIT_PASTE},
+        {QKeySequence(Qt::ALT | Qt::Key_Backspace), ID_EDIT_UNDO},
+        {QKeySequence(Qt::SHIFT | Qt::Key_Delete), ID_EDIT_CUT},
+        {QKeySequence(Qt::CTRL | Qt::Key_Insert), ID_EDIT_COPY},
+        {QKeySequence(Qt::SHIFT | Qt::Key_Insert), ID_EDIT_PASTE}, {QKeySequence(Qt::Key_F6), ID_NEXT_PANE},
+        {QKeySequence(Qt::SHIFT | Qt::Key_F6), ID_PREV_PANE}};
+    for (const auto& [key, id] : shortcuts)
+        EXPECT_TRUE(Action(id)->shortcuts().contains(key)) << key.toString().toStdString();
+}
+
+// Commands nobody handles are disabled, and the save commands are disabled by the
+// frame, so their keys do nothing.
+TEST_F(MainFrameTest, SaveAndCommandsWithoutHandlerAreDisabled)
+{
+    for (const unsigned int id : {ID_FILE_SAVE, ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE,
+             ID_NEXT_PANE, ID_PREV_PANE})
+        EXPECT_FALSE(Action(id)->isEnabled()) << id;
+    CCmdUI saveAs(ID_FILE_SAVE_AS);
+    m_frame->UpdateCmdUI(saveAs);
+    EXPECT_FALSE(saveAs.IsEnabled());
+    for (const unsigned int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_PRINT, ID_APP_ABOUT, ID_APP_EXIT, ID_ZOOM_MODE})
+        EXPECT_TRUE(Action(id)->isEnabled()) << id;
+}
+
+TEST_F(MainFrameTest, KeysWithoutEffectChangeNothing)
+{
+    const QString caption = m_frame->windowTitle();
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::Key_Z),
+             QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_Insert)})
+        QTest::keySequence(m_frame, key);
+    EXPECT_EQ(m_frame->windowTitle(), caption);
+    EXPECT_TRUE(m_frame->isVisible());
+}
+
+TEST_F(MainFrameTest, StatusBarHasAStretchingMessagePaneAndThreeSunkenFixedPanes)
+{
+    ASSERT_EQ(m_frame->m_statusBar.GetPaneCount(), 4);
+    EXPECT_EQ(Pane(0), QStringLiteral("ﾚﾃﾞｨ"));
+    EXPECT_EQ(m_frame->m_statusBar.GetPane(0)->frameShape(), QFrame::NoFrame);
+    const int widths[] = {0, 120, 120, 80};
+    for (int pane = 1; pane < 4; ++pane) {
+        const QLabel* label = m_frame->m_statusBar.GetPane(pane);
+        EXPECT_EQ(label->text(), QString()) << pane;
+        EXPECT_EQ(label->width(), widths[pane]) << pane;
+        EXPECT_EQ(label->frameShadow(), QFrame::Sunken) << pane;
+    }
+    const int paneZeroWidth = m_frame->m_statusBar.GetPane(0)->width();
+    m_frame->resize(m_frame->width() + 100, m_frame->height());
+    QApplication::processEvents();
+    EXPECT_EQ(m_frame->m_statusBar.GetPane(0)->width(), paneZeroWidth + 100);
+}
+
+// A text wider than its pane is cut off at the edge; the pane keeps its width.
+TEST_F(MainFrameTest, PaneSettersWriteTheirPanesAndKeepTheWidths)
+{
+    const QString lengthy(60, QLatin1Char('8'));
+    m_frame->SetCoordinatePanes("N35d40m12.300s", lengthy.toStdString());
+    m_frame->SetSelectionPane(lengthy.toStdString());
+    QApplication::processEvents();
+    EXPECT_EQ(Pane(1), QStringLiteral("N35d40m12.300s"));
+    EXPECT_EQ(Pane(2), lengthy);
+    EXPECT_EQ(Pane(3), lengthy);
+    EXPECT_EQ(m_frame->m_statusBar.GetPane(2)->width(), 120);
+    EXPECT_EQ(m_frame->m_statusBar.GetPane(3)->width(), 80);
+}
+
+TEST_F(MainFrameTest, NewDocumentKeepsThePaneTexts)
+{
+    m_frame->SetCoordinatePanes("N1d0m0.000s", "E2d0m0.000s");
+    m_frame->SetSelectionPane("7");
+    QTest::keySequence(m_frame, QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(m_frame->windowTitle(), QStringLiteral("Untitled - daltrix"));
+    EXPECT_EQ(Pane(1), QStringLiteral("N1d0m0.000s"));
+    EXPECT_EQ(Pane(2), QStringLiteral("E2d0m0.000s"));
+    EXPECT_EQ(Pane(3), QStringLiteral("7"));
+}
+
+// A selecting click writes the line number through the frame the document knows.
+TEST_F(MainFrameTest, DocumentWritesTheSelectionPane)
+{
+    auto* doc = static_cast<CDaltrixDoc*>(m_app.GetDocTemplate()->GetDocument());
+    doc->m_objects.push_back(std::make_unique<CSceneryObject>());
+    doc->SelectNearest(0.0, 0.0);
+    EXPECT_EQ(Pane(3), QStringLiteral("-1"));
+}
+
+TEST_F(MainFrameTest, ToolbarHasOpenAGapAndZoomModeDockedAtTheTop)
+{
+    CToolBar& toolBar = m_frame->m_toolBar;
+    EXPECT_EQ(m_frame->toolBarArea(&toolBar), Qt::TopToolBarArea);
+    EXPECT_EQ(toolBar.allowedAreas(), Qt::AllToolBarAreas);
+    EXPECT_TRUE(toolBar.isFloatable());
+    EXPECT_TRUE(toolBar.isMovable());
+    const QList<QAction*> items = toolBar.actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0], Action(ID_FILE_OPEN));
+    EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_EQ(items[2], Action(ID_ZOOM_MODE));
+    EXPECT_EQ(toolBar.iconSize(), QSize(16, 15));
+    EXPECT_FALSE(items[0]->icon().isNull());
+    EXPECT_FALSE(items[2]->icon().isNull());
+}
+
+// The zoom-mode button looks pressed in zoom mode, as its update handler says.
+TEST_F(MainFrameTest, ZoomModeButtonFollowsTheMode)
+{
+    QToolButton* zoom = Button(ID_ZOOM_MODE);
+    EXPECT_TRUE(zoom->isCheckable());
+    EXPECT_TRUE(zoom->isChecked());
+    QTest::mouseClick(zoom, Qt::LeftButton);
+    EXPECT_FALSE(zoom->isChecked());
+    EXPECT_EQ(static_cast<CDaltrixView*>(m_frame->GetActiveView())->m_zoomMode, 0);
+    QTest::mouseClick(zoom, Qt::LeftButton);
+    EXPECT_TRUE(zoom->isChecked());
+}
+
+TEST_F(MainFrameTest, ButtonsShowTheirPromptsAndTooltips)
+{
+    QEvent enter(QEvent::Enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(Button(ID_FILE_OPEN), &enter);
+    EXPECT_EQ(Pane(0), QStringLiteral("既存のﾌｧｲﾙを開く"));
+    EXPECT_EQ(Button(ID_FILE_OPEN)->toolTip(), QStringLiteral("開く"));
+    QApplication::sendEvent(Button(ID_FILE_OPEN), &leave);
+    EXPECT_EQ(Pane(0), QStringLiteral("ﾚﾃﾞｨ"));
+
+    QApplication::sendEvent(Button(ID_ZOOM_MODE), &enter);
+    EXPECT_EQ(Pane(0), QString());
+    EXPECT_EQ(Button(ID_ZOOM_MODE)->toolTip(), QString());
+    QApplication::sendEvent(Button(ID_ZOOM_MODE), &leave);
+    EXPECT_EQ(Pane(0), QStringLiteral("ﾚﾃﾞｨ"));
+}
+
+TEST_F(MainFrameTest, HighlightedMenuEntryShowsItsPrompt)
+{
+    Action(ID_APP_EXIT)->showStatusText(m_frame);
+    EXPECT_EQ(Pane(0), QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示"));
+    QStatusTipEvent gone{QString()};
+    QApplication::sendEvent(m_frame, &gone);
+    EXPECT_EQ(Pane(0), QStringLiteral("ﾚﾃﾞｨ"));
+}
+
+TEST_F(MainFrameTest, ViewMenuHidesAndShowsTheBarsWithCheckMarks)
+{
+    for (const unsigned int id : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}) {
+        QWidget* bar = m_frame->GetControlBar(id);
+        EXPECT_TRUE(Action(id)->isChecked()) << id;
+        m_frame->OnCommand(id);
+        EXPECT_TRUE(bar->isHidden()) << id;
+        EXPECT_FALSE(Action(id)->isChecked()) << id;
+        m_frame->OnCommand(id);
+        EXPECT_FALSE(bar->isHidden()) << id;
+        EXPECT_TRUE(Action(id)->isChecked()) << id;
+    }
+}
+
+TEST_F(MainFrameTest, AboutBoxShowsNameAndVersionAndClosesWithOk)
+{
+    QString caption;
+    QStringList texts;
+    AnswerNextModal<CAboutDlg>([&](CAboutDlg* dialog) {
+        caption = dialog->windowTitle();
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            texts.append(label->text());
+        QPushButton* ok = dialog->findChild<QPushButton*>();
+        EXPECT_TRUE(ok->isDefault());
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    m_frame->OnCommand(ID_APP_ABOUT);
+    EXPECT_EQ(caption, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix)"));
+    EXPECT_TRUE(texts.contains(QStringLiteral("daltrix Version 0.1")));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+} // namespace
