@@ -124,18 +124,50 @@ void CSceneryObject::Draw(CDC* dc, double originLat, double originLon, double me
 {
     CPen pen(PS_SOLID, 0, highlight ? RGB(255, 0, 0) : RGB(0, 0, 0));
     CPen* previousPen = dc->SelectObject(&pen);
-    for (int i = 0; i < m_vertexCount; ++i) {
-        const PathVertex& vertex = m_path[i];
+    const double cosOriginLat = std::cos(originLat);
+    const auto project = [&](double lat, double lon, double& x, double& y) {
         double north, east;
-        GeoToOffset(originLat, originLon, vertex.lat, vertex.lon, north, east);
-        const double x = east / metresPerPixel;
-        const double y = -(north / metresPerPixel);
+        GeoToOffset(originLat, originLon, cosOriginLat, lat, lon, north, east);
+        x = east / metresPerPixel;
+        y = -(north / metresPerPixel);
+    };
+    const auto visit = [&](const PathVertex& vertex) {
+        double x, y;
+        project(vertex.lat, vertex.lon, x, y);
         if (vertex.penDown == 0)
             dc->MoveTo(x, y);
         else
             dc->LineTo(x, y);
+    };
+
+    // The first vertex may draw from wherever the previous object left the
+    // position; every later line lies within the path's bounds.
+    const PathVertex* path = m_path.begin();
+    if (m_vertexCount > 0)
+        visit(path[0]);
+    if (m_vertexCount > 1 && !MayShowOn(*dc, project)) {
+        // Nothing of the rest can show: only the position it would leave matters.
+        double x, y;
+        project(path[m_vertexCount - 1].lat, path[m_vertexCount - 1].lon, x, y);
+        dc->MoveTo(x, y);
+    } else {
+        for (int i = 1; i < m_vertexCount; ++i)
+            visit(path[i]);
     }
     dc->SelectObject(previousPen);
+}
+
+template <class Projection>
+bool CSceneryObject::MayShowOn(const CDC& dc, const Projection& project) const
+{
+    if (!(m_bounds.south <= m_bounds.north))
+        return false; // no vertex has a position, and lines without one draw nothing
+    // Rounding is monotonic, so every vertex projects into the rectangle of the
+    // projected corners, whatever the signs of the cosine and the scale.
+    double x1, y1, x2, y2;
+    project(m_bounds.south, m_bounds.west, x1, y1);
+    project(m_bounds.north, m_bounds.east, x2, y2);
+    return dc.MayDrawWithin(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
 }
 
 double CSceneryObject::DistanceSquared(double lat, double lon) const

@@ -99,6 +99,9 @@ private:
     void AddPointVertex(int index, int penDown);
     void AddOffsetVertex(double east, double north, double alt, int penDown);
     void AddGeoVertex(double north, double east, double alt, int penDown);
+    // Whether a line between two vertices of the path can show on the surface.
+    template <class Projection>
+    bool MayShowOn(const CDC& dc, const Projection& project) const;
 
     // The cosine of m_refLat, computed once for all the vertices of a block and
     // again only when the reference latitude has changed.

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+struct ClipRect;
+
 // A colour as the drawing code names it: red in the low byte, then green, then blue.
 using COLORREF = std::uint32_t;
 
@@ -53,6 +55,9 @@ public:
     void LineTo(double x, double y);
 
     CSize GetSize() const { return m_size; }
+    // Whether a line with both ends within the rectangle can draw anything; when
+    // not, a caller may leave out a whole group of such lines.
+    bool MayDrawWithin(double left, double top, double right, double bottom) const;
 
 protected:
     explicit CDC(CSize size) : m_size(size) {}
@@ -63,6 +68,8 @@ protected:
     virtual void OnPenSelected(const CPen&) {}
 
 private:
+    ClipRect Surface() const;
+
     CPen m_stockPen{PS_SOLID, 0, RGB(0, 0, 0)};
     CPen* m_pen = &m_stockPen;
     double m_x = 0.0;

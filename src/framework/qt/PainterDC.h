@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QLine>
+#include <QPoint>
+#include <vector>
+
 #include "DC.h"
 
 class QPainter;
@@ -8,15 +12,27 @@ class QPainter;
 // printer or a PDF file. One device unit is one pixel or dot of that device. A pen
 // of width 0 draws a cosmetic line one unit wide; nothing is antialiased, so thin
 // lines stay crisp.
+//
+// Lines reach the painter in batches, one batch per pen: each selection of a pen
+// sends the lines drawn so far, and so does the destructor.
 class CPainterDC : public CDC {
 public:
     // The painter must be active; size is the surface in device units.
     CPainterDC(QPainter& painter, CSize size);
+    ~CPainterDC() override;
 
 protected:
     void DrawLine(int x1, int y1, int x2, int y2) override;
     void OnPenSelected(const CPen& pen) override;
 
 private:
+    void Flush();
+
     QPainter& m_painter;
+    std::vector<QLine> m_lines;
+    // A line that starts and ends on one pixel paints that pixel alone. When the
+    // line before it, in the same pen, ended on that pixel, it is painted already.
+    bool m_paintsEndPixels;
+    bool m_hasLastEnd = false;
+    QPoint m_lastEnd;
 };

@@ -1,0 +1,83 @@
+#include "PlainDrawing.h"
+
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+
+#include "DaltrixDoc.h"
+#include "Geo.h"
+
+CPlainPainterDC::CPlainPainterDC(QPainter& painter, CSize size) : CDC(size), m_painter(painter)
+{
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    OnPenSelected(GetCurrentPen());
+}
+
+void CPlainPainterDC::DrawLine(int x1, int y1, int x2, int y2)
+{
+    m_painter.drawLine(x1, y1, x2, y2);
+}
+
+void CPlainPainterDC::OnPenSelected(const CPen& pen)
+{
+    const COLORREF colour = pen.GetColour();
+    QPen qtPen(QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
+    qtPen.setWidth(pen.GetWidth());
+    qtPen.setCosmetic(true);
+    m_painter.setPen(qtPen);
+}
+
+void PlainDraw(const CDaltrixDoc& doc, CDC& dc, double originLat, double originLon, double metresPerPixel)
+{
+    for (const auto& object : doc.m_objects) {
+        CPen pen(PS_SOLID, 0, object.get() == doc.m_pSelected ? RGB(255, 0, 0) : RGB(0, 0, 0));
+        CPen* previous = dc.SelectObject(&pen);
+        for (int i = 0; i < object->m_vertexCount; ++i) {
+            const PathVertex& vertex = object->m_path[i];
+            double north, east;
+            GeoToOffset(originLat, originLon, vertex.lat, vertex.lon, north, east);
+            const double x = east / metresPerPixel;
+            const double y = -(north / metresPerPixel);
+            if (vertex.penDown == 0)
+                dc.MoveTo(x, y);
+            else
+                dc.LineTo(x, y);
+        }
+        dc.SelectObject(previous);
+    }
+}
+
+namespace {
+
+GeoBounds ExtentOf(const CDaltrixDoc& doc)
+{
+    GeoBounds extent;
+    for (const auto& object : doc.m_objects) {
+        const GeoBounds& bounds = object->GetBounds();
+        extent.south = std::min(extent.south, bounds.south);
+        extent.north = std::max(extent.north, bounds.north);
+        extent.west = std::min(extent.west, bounds.west);
+        extent.east = std::max(extent.east, bounds.east);
+    }
+    return extent;
+}
+
+} // namespace
+
+MapView WholeExtent(const CDaltrixDoc& doc, CSize size)
+{
+    const GeoBounds extent = ExtentOf(doc);
+    double north, east;
+    GeoToOffset(extent.north, extent.west, extent.south, extent.east, north, east);
+    const double metresPerPixel = std::max(-north / size.cy, east / size.cx);
+    return {extent.north, extent.west, metresPerPixel};
+}
+
+MapView CentredAt(const CDaltrixDoc& doc, CSize size, double metresPerPixel)
+{
+    const GeoBounds extent = ExtentOf(doc);
+    MapView view{0.0, 0.0, metresPerPixel};
+    OffsetToGeo((extent.north + extent.south) / 2, (extent.west + extent.east) / 2, size.cy / 2.0 * metresPerPixel,
+                -size.cx / 2.0 * metresPerPixel, view.originLat, view.originLon);
+    return view;
+}

@@ -1,0 +1,138 @@
+#include <QImage>
+#include <QPainter>
+#include <functional>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "ClickPositions.h"
+#include "DaltrixDoc.h"
+#include "Geo.h"
+#include "PainterDC.h"
+#include "PlainDrawing.h"
+#include "SceneryGenerator.h"
+#include "ScratchFile.h"
+
+namespace {
+
+// Drawings where batching, skipping and leaving out are easiest to get wrong:
+// a path that starts with a draw vertex and so draws from where the object
+// before it ended, dots (a move and a draw to the same pixel), runs of short
+// lines within one pixel, a path without a position, and a huge one.
+constexpr const char* kHardObjects = R"(RefPoint N35d30m0s E139d40m0s 0 1.0
+DrawTo 5000 0 5000
+MoveTo 10 0 10
+DrawTo 10 0 10
+DrawTo 10 0 10
+DrawTo 11 0 10
+DrawTo 11 0 10
+MoveTo 900 0 -900
+DrawTo 901 0 -900
+DrawTo 900 0 -900
+RefPoint N35d31m0s E139d41m0s 0 1.0
+DrawTo 0 0 0
+DrawTo 1 0 1
+RefPoint N0d0m1e400s E139d40m0s 0 1.0
+DotLine -100 0 0 100 0 0
+RefPoint N35d31m0s E139d41m0s 0 1e300
+DotLine -1 0 0 1 0 0
+RefPoint N35d32m0s E139d42m0s 0 1.0
+DrawTo 40000 0 -30000
+)";
+
+QImage Paint(CSize size, const std::function<void(QPainter&)>& draw)
+{
+    QImage image(size.cx, size.cy, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    draw(painter);
+    return image;
+}
+
+class PaintEquivalence : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_file = new ScratchFile("");
+        std::FILE* out = std::fopen(s_file->Path().c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        GenerateScenery(out, 600'000, 5);
+        std::fputs(kHardObjects, out);
+        std::fclose(out);
+        s_doc = new CDaltrixDoc;
+        ASSERT_TRUE(s_doc->OnOpenDocument(s_file->Path()));
+        for (const GeoPosition& click : ClickPositions(*s_doc, 4, 5))
+            s_doc->SelectNearest(click.lat, click.lon);
+        ASSERT_NE(s_doc->m_pSelected, nullptr);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_doc;
+        delete s_file;
+    }
+
+    // The plain drawing and the fast one of the same view.
+    static void ExpectSamePixels(CSize size, MapView view)
+    {
+        const QImage plain = Paint(size, [&](QPainter& painter) {
+            CPlainPainterDC dc(painter, size);
+            PlainDraw(*s_doc, dc, view.originLat, view.originLon, view.metresPerPixel);
+        });
+        const QImage fast = Paint(size, [&](QPainter& painter) {
+            CPainterDC dc(painter, size);
+            s_doc->Draw(&dc, view.originLat, view.originLon, view.metresPerPixel);
+        });
+        for (int y = 0; y < size.cy; ++y)
+            for (int x = 0; x < size.cx; ++x)
+                ASSERT_EQ(fast.pixel(x, y), plain.pixel(x, y))
+                    << "pixel " << x << ',' << y << " of " << size.cx << 'x' << size.cy << " at "
+                    << view.metresPerPixel << " m per pixel";
+        s_inked += static_cast<long>(size.cx) * size.cy - Count(fast, Qt::white);
+    }
+
+    static long Count(const QImage& image, QColor colour)
+    {
+        long count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == colour;
+        return count;
+    }
+
+    static inline ScratchFile* s_file = nullptr;
+    static inline CDaltrixDoc* s_doc = nullptr;
+    static inline long s_inked = 0;
+};
+
+TEST_F(PaintEquivalence, TheWholeExtentOnSurfacesOfEverySize)
+{
+    for (const CSize size : {CSize{1920, 1080}, CSize{640, 480}, CSize{7, 3}, CSize{1, 1}})
+        ExpectSamePixels(size, WholeExtent(*s_doc, size));
+}
+
+TEST_F(PaintEquivalence, ZoomedInAndOut)
+{
+    const CSize size{800, 600};
+    for (const double metresPerPixel : {0.5, 2.0, 10.0, 250.0, 5000.0})
+        ExpectSamePixels(size, CentredAt(*s_doc, size, metresPerPixel));
+}
+
+TEST_F(PaintEquivalence, AtClickedPlaces)
+{
+    // Views whose corner lies on or beside a drawing, where edges cut many lines.
+    const CSize size{300, 200};
+    const double scales[] = {0.25, 1.0, 3.0, 40.0};
+    int i = 0;
+    for (const GeoPosition& place : ClickPositions(*s_doc, 40, 9))
+        ExpectSamePixels(size, {place.lat, place.lon, scales[i++ % 4]});
+    const CSceneryObject& hard = *s_doc->m_objects[s_doc->m_objects.size() - 5];
+    for (int v = 0; v < hard.m_vertexCount; ++v) {
+        double lat, lon;
+        OffsetToGeo(hard.m_path[v].lat, hard.m_path[v].lon, 3.0, -3.0, lat, lon);
+        ExpectSamePixels(size, {lat, lon, 1.0});
+        ExpectSamePixels(size, {lat, lon, 0.1});
+    }
+    EXPECT_GT(s_inked, 1000) << "the views show something to compare";
+}
+
+} // namespace
