@@ -1,5 +1,6 @@
 #include "SvgDC.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace {
@@ -11,9 +12,20 @@ std::string ColourText(COLORREF colour)
     return text;
 }
 
-std::string PointText(char command, int x, int y)
+// Appends " Lx y" (or "Mx y"), without a space at the start of the path. Written
+// straight into the path's text: a map may hold millions of points.
+void AppendPoint(std::string& commands, char command, int x, int y)
 {
-    return command + std::to_string(x) + ' ' + std::to_string(y);
+    char text[32];
+    char* end = text;
+    if (!commands.empty())
+        *end++ = ' ';
+    *end++ = command;
+    // One place stays free for the space, whatever to_chars gives back.
+    end = std::to_chars(end, text + sizeof text - 1, x).ptr;
+    *end++ = ' ';
+    end = std::to_chars(end, text + sizeof text, y).ptr;
+    commands.append(text, end);
 }
 
 } // namespace
@@ -36,8 +48,8 @@ void CSvgDC::DrawLine(int x1, int y1, int x2, int y2)
     Path& path = m_paths.back();
     // A line that starts where the last one ended continues the polyline.
     if (path.commands.empty() || x1 != path.endX || y1 != path.endY)
-        path.commands += (path.commands.empty() ? "" : " ") + PointText('M', x1, y1);
-    path.commands += ' ' + PointText('L', x2, y2);
+        AppendPoint(path.commands, 'M', x1, y1);
+    AppendPoint(path.commands, 'L', x2, y2);
     path.endX = x2;
     path.endY = y2;
 }
