@@ -1,7 +1,5 @@
 #include "DaltrixView.h"
 
-#include <QPrinter>
-
 #include "CmdUI.h"
 #include "CoordinatePanes.h"
 #include "DaltrixDoc.h"
@@ -13,10 +11,6 @@ CDaltrixView::CDaltrixView(QWidget* parent) : CView(parent)
     MapUpdate(ID_ZOOM_MODE, [this](CCmdUI* cmdUI) { OnUpdateZoomMode(cmdUI); });
     MapCommand(ID_ZOOM_MODE, [this] { OnZoomMode(); });
     MapCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
-    MapCommand(ID_FILE_PRINT_DIRECT, [this] {
-        QPrinter printer(QPrinter::HighResolution);
-        PrintDirect(printer);
-    });
 }
 
 CDaltrixDoc* CDaltrixView::GetDocument() const

@@ -16,6 +16,7 @@
 #include "CoordinatePanes.h"
 #include "DaltrixDoc.h"
 #include "DaltrixView.h"
+#include "FrameworkIds.h"
 #include "Geo.h"
 #include "RecordingDC.h"
 #include "ScratchFile.h"
@@ -234,6 +235,11 @@ TEST_F(DaltrixViewTest, PrintsOnePageToAPdfFileInPrinterDots)
     EXPECT_TRUE(map.startsWith("%PDF-"));
     EXPECT_EQ(map.count("/Type /Page\n") + map.count("/Type /Page "), 1);
     EXPECT_GT(map.size(), blank.size());
+}
+
+TEST_F(DaltrixViewTest, ThePrintCommandIsTheView)
+{
+    EXPECT_TRUE(view.HasCommand(ID_FILE_PRINT));
 }
 
 TEST_F(DaltrixViewTest, APageThatCannotBeWrittenIsReportedAsNotPrinted)
