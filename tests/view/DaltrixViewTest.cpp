@@ -237,7 +237,7 @@ TEST_F(DaltrixViewTest, PrintsOnePageToAPdfFileInPrinterDots)
     EXPECT_GT(map.size(), blank.size());
 }
 
-TEST_F(DaltrixViewTest, ThePrintCommandIsTheView)
+TEST_F(DaltrixViewTest, TheViewCarriesOutThePrintCommand)
 {
     EXPECT_TRUE(view.HasCommand(ID_FILE_PRINT));
 }
