@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusTipEvent>
 #include <QToolButton>
 #include <array>
@@ -34,6 +35,9 @@ bool CFrameWnd::LoadFrame(const CResources& resources, CCreateContext* context)
     for (const QString& file : resources.icons)
         icon.addFile(file);
     setWindowIcon(icon);
+    // Qt leaves the first size to the contents; a map wants room, as a window of
+    // the desktop's default size gives it.
+    resize(screen()->availableSize() * 3 / 4);
     if (OnCreate(context) == -1)
         return false;
     UpdateCommandUI();
