@@ -102,7 +102,11 @@ void CSceneryObject::AddVertex(double lat, double lon, double alt, int penDown)
     if (m_vertexCount >= static_cast<int>(m_path.size()))
         m_path.SetSize(m_path.size() + kGrowBy);
     m_path[m_vertexCount] = {lat, lon, alt, penDown};
+    if (m_vertexCount == 0)
+        m_firstPenDown = penDown;
     ++m_vertexCount;
+    m_lastLat = lat;
+    m_lastLon = lon;
     // Comparisons with NaN are false, so a vertex without a position widens nothing.
     if (lat < m_bounds.south)
         m_bounds.south = lat;
@@ -140,19 +144,19 @@ void CSceneryObject::Draw(CDC* dc, double originLat, double originLon, double me
             dc->LineTo(x, y);
     };
 
-    // The first vertex may draw from wherever the previous object left the
-    // position; every later line lies within the path's bounds.
     const PathVertex* path = m_path.begin();
-    if (m_vertexCount > 0)
-        visit(path[0]);
-    if (m_vertexCount > 1 && !MayShowOn(*dc, project)) {
-        // Nothing of the rest can show: only the position it would leave matters.
-        double x, y;
-        project(path[m_vertexCount - 1].lat, path[m_vertexCount - 1].lon, x, y);
-        dc->MoveTo(x, y);
-    } else {
-        for (int i = 1; i < m_vertexCount; ++i)
+    if (m_vertexCount == 0 || MayShowOn(*dc, project)) {
+        for (int i = 0; i < m_vertexCount; ++i)
             visit(path[i]);
+    } else {
+        // Only a first vertex that draws can reach beyond the path's bounds, from
+        // wherever the object before left the position; of the rest only the
+        // position they would leave matters.
+        if (m_firstPenDown != 0)
+            visit(path[0]);
+        double x, y;
+        project(m_lastLat, m_lastLon, x, y);
+        dc->MoveTo(x, y);
     }
     dc->SelectObject(previousPen);
 }

@@ -107,5 +107,10 @@ private:
     // again only when the reference latitude has changed.
     double m_cosineOf = std::numeric_limits<double>::quiet_NaN();
     double m_cosRefLat = std::numeric_limits<double>::quiet_NaN();
+    // What drawing needs of a path that it can leave out: where it lies, whether
+    // it begins by drawing from the position left before it, and where it ends.
     GeoBounds m_bounds;
+    int m_firstPenDown = 0;
+    double m_lastLat = 0.0;
+    double m_lastLon = 0.0;
 };

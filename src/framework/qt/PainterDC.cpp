@@ -35,10 +35,17 @@ void CPainterDC::Flush()
 void CPainterDC::OnPenSelected(const CPen& pen)
 {
     Flush();
-    m_hasLastEnd = false;
+    // Every object selects a pen of its own, mostly one like the last; making
+    // and setting a painter's pen costs more than drawing an object's lines.
     const COLORREF colour = pen.GetColour();
+    if (m_hasPen && colour == m_colour && pen.GetWidth() == m_width)
+        return;
+    m_hasPen = true;
+    m_colour = colour;
+    m_width = pen.GetWidth();
+    m_hasLastEnd = false;
     QPen qtPen(QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
-    qtPen.setWidth(pen.GetWidth());
+    qtPen.setWidth(m_width);
     qtPen.setCosmetic(true);
     m_painter.setPen(qtPen);
 }

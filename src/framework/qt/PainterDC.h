@@ -29,6 +29,9 @@ private:
     void Flush();
 
     QPainter& m_painter;
+    bool m_hasPen = false;
+    COLORREF m_colour = 0;
+    int m_width = 0;
     std::vector<QLine> m_lines;
     // A line that starts and ends on one pixel paints that pixel alone. When the
     // line before it, in the same pen, ended on that pixel, it is painted already.
