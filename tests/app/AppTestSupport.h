@@ -3,9 +3,15 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSettings>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
+#include <gtest/gtest.h>
 #include <ostream>
+
+#include "DaltrixApp.h"
+#include "MainFrame.h"
 
 // Test failures show texts as text.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -48,3 +54,26 @@ void AnswerNextModal(std::function<void(Dialog*)> answer)
     });
     poll->start(10);
 }
+
+// The program started without arguments, with no settings from before, its
+// window shown.
+class StartedAppTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ClearSettings();
+        ASSERT_TRUE(m_app.InitInstance());
+        m_frame = static_cast<CMainFrame*>(m_app.GetMainWnd());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame));
+    }
+
+    QString Pane(int index) const { return m_frame->m_statusBar.GetPaneText(index); }
+    QAction* Action(unsigned int id) const { return m_frame->GetCommandAction(id); }
+    QToolButton* Button(unsigned int id) const
+    {
+        return qobject_cast<QToolButton*>(m_frame->m_toolBar.widgetForAction(Action(id)));
+    }
+
+    CDaltrixApp m_app{{QStringLiteral("daltrix")}};
+    CMainFrame* m_frame = nullptr;
+};

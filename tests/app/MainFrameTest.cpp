@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,8 +10,8 @@
 #include <memory>
 
 #include "AboutDlg.h"
-#include "CmdUI.h"
 #include "AppTestSupport.h"
+#include "CmdUI.h"
 #include "DaltrixApp.h"
 #include "DaltrixDoc.h"
 #include "DaltrixView.h"
@@ -22,18 +21,8 @@
 
 namespace {
 
-class MainFrameTest : public testing::Test {
+class MainFrameTest : public StartedAppTest {
 protected:
-    void SetUp() override
-    {
-        ClearSettings();
-        ASSERT_TRUE(m_app.InitInstance());
-        m_frame = static_cast<CMainFrame*>(m_app.GetMainWnd());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame));
-    }
-
-    QAction* Action(unsigned int id) { return m_frame->GetCommandAction(id); }
-
     QStringList MenuTexts(int popup)
     {
         QMenu* menu = m_frame->menuBar()->actions().at(popup)->menu();
@@ -43,16 +32,6 @@ protected:
             texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
         return texts;
     }
-
-    QToolButton* Button(unsigned int id)
-    {
-        return qobject_cast<QToolButton*>(m_frame->m_toolBar.widgetForAction(Action(id)));
-    }
-
-    QString Pane(int index) const { return m_frame->m_statusBar.GetPaneText(index); }
-
-    CDaltrixApp m_app{{QStringLiteral("daltrix")}};
-    CMainFrame* m_frame = nullptr;
 };
 
 TEST_F(MainFrameTest, MenusHoldTheirEntriesInOrder)
