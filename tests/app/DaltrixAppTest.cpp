@@ -273,8 +273,9 @@ TEST_F(DaltrixAppTest, RecentFilesKeepTheFourLatestLatestFirst)
     EXPECT_EQ(RecentEntries(), (QStringList{QStringLiteral("&1 c.txt"), QStringLiteral("&2 f.txt"),
                                    QStringLiteral("&3 d&&e.txt"), QStringLiteral("&4 b.txt")}));
     for (QAction* action : FileMenu()->actions()) {
-        if (action->text().startsWith(QLatin1Char('&')))
+        if (action->text().startsWith(QLatin1Char('&'))) {
             EXPECT_EQ(action->statusTip(), QStringLiteral("指定のﾌｧｲﾙを開く"));
+        }
     }
 }
 
