@@ -6,6 +6,7 @@
 
 #include "Geo.h"
 #include "NumberText.h"
+#include "ReadProgress.h"
 #include "SelectionPane.h"
 #include "StdioFile.h"
 #include "Tokenizer.h"
@@ -20,6 +21,30 @@ constexpr int kCommandTokens = 20;
 constexpr int kPointTokens = 5;
 
 constexpr double kNoDistance = 1000000.0;
+
+// Often enough for a window to repaint several times a second, seldom enough
+// to cost nothing measurable.
+constexpr int kLinesPerProgressReport = 16384;
+
+// Tells the start of a read and, however the read ends, its end.
+class ReadProgressReport {
+public:
+    explicit ReadProgressReport(CReadProgress* progress) : m_progress(progress)
+    {
+        if (m_progress)
+            m_progress->OnReadStarted();
+    }
+    ReadProgressReport(const ReadProgressReport&) = delete;
+    ReadProgressReport& operator=(const ReadProgressReport&) = delete;
+    ~ReadProgressReport()
+    {
+        if (m_progress)
+            m_progress->OnReadEnded();
+    }
+
+private:
+    CReadProgress* m_progress;
+};
 
 // The reader's line buffer and token table exist once for the whole program,
 // so reading is not re-entrant.
@@ -84,6 +109,7 @@ bool CDaltrixDoc::OnOpenDocument(const std::string& path)
         return false;
 
     m_linesRead = 0;
+    const ReadProgressReport report(m_readProgress);
     CSceneryObject* current = nullptr;
     while (ReadLine(file, kCommandLineMax)) {
         if (Tokenize(g_lineBuffer, g_tokens, kCommandTokens) > 0)
@@ -106,6 +132,8 @@ bool CDaltrixDoc::ReadLine(CStdioFile& file, int maxCount)
     // A file of more than INT_MAX lines keeps counting at INT_MAX.
     if (m_linesRead < INT_MAX)
         ++m_linesRead;
+    if (m_readProgress && m_linesRead % kLinesPerProgressReport == 0)
+        m_readProgress->OnReadProgress(file.GetPosition(), file.GetLength());
     return true;
 }
 

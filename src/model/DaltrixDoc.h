@@ -9,6 +9,7 @@
 #include "SceneryObject.h"
 
 class CDC;
+class CReadProgress;
 class CSelectionPane;
 class CStdioFile;
 
@@ -35,6 +36,7 @@ public:
     // its line number in the selection pane.
     void SelectNearest(double lat, double lon);
     void SetSelectionPane(CSelectionPane* pane) { m_selectionPane = pane; }
+    void SetReadProgress(CReadProgress* progress) { m_readProgress = progress; }
 
     int m_selectedLine = -1;
     double m_maxNorth = 0.0;
@@ -55,4 +57,5 @@ private:
 
     std::error_code m_openError;
     CSelectionPane* m_selectionPane = nullptr;
+    CReadProgress* m_readProgress = nullptr;
 };

@@ -2,12 +2,14 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <tuple>
 #include <vector>
 
 #include "Geo.h"
+#include "ReadProgress.h"
 #include "ScratchFile.h"
 
 namespace {
@@ -365,6 +367,42 @@ TEST_F(Reader, NewDocumentClearsAndForgetsThePath)
     EXPECT_TRUE(m_doc.OnNewDocument());
     EXPECT_TRUE(m_doc.m_objects.empty());
     EXPECT_EQ(m_doc.GetPathName(), "");
+}
+
+struct RecordingProgress : CReadProgress {
+    void OnReadStarted() override { events.push_back("started"); }
+    void OnReadProgress(std::uint64_t bytesRead, std::uint64_t fileSize) override
+    {
+        events.push_back("progress");
+        positions.push_back(bytesRead);
+        size = fileSize;
+    }
+    void OnReadEnded() override { events.push_back("ended"); }
+
+    std::vector<std::string> events;
+    std::vector<std::uint64_t> positions;
+    std::uint64_t size = 0;
+};
+
+TEST_F(Reader, TellsHowFarALongReadHasCome)
+{
+    RecordingProgress progress;
+    m_doc.SetReadProgress(&progress);
+    std::string text(kRef);
+    for (int i = 0; i < 40000; ++i)
+        text += "DrawTo 1 0 2\n";
+    ASSERT_TRUE(Read(text));
+    ASSERT_EQ(progress.events, (std::vector<std::string>{"started", "progress", "progress", "ended"}));
+    EXPECT_EQ(progress.size, text.size());
+    // At lines 16384 and 32768, with the reading done a block at a time.
+    EXPECT_GE(progress.positions[0], 16384u * 13);
+    EXPECT_GT(progress.positions[1], progress.positions[0]);
+    EXPECT_LE(progress.positions[1], text.size());
+
+    // A file that does not open starts no read.
+    progress.events.clear();
+    EXPECT_FALSE(m_doc.OnOpenDocument("/nonexistent/scenery.txt"));
+    EXPECT_TRUE(progress.events.empty());
 }
 
 } // namespace

@@ -37,6 +37,8 @@ bool CStdioFile::Open(const std::string& path, std::error_code& error)
     m_fd = fd;
     m_buffer.resize(kBlockSize);
     m_pos = m_end = m_special = 0;
+    m_filePosition = 0;
+    m_length = static_cast<std::uint64_t>(status.st_size);
     m_atEnd = false;
     m_readError.clear();
     error.clear();
@@ -66,6 +68,7 @@ bool CStdioFile::Refill()
     }
     m_pos = 0;
     m_end = static_cast<std::size_t>(count);
+    m_filePosition += m_end;
     FindSpecial();
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -23,6 +24,9 @@ public:
     // 0 at the end of the data or after a read error.
     int ReadString(char* buffer, int maxCount);
     const std::error_code& GetReadError() const { return m_readError; }
+    // How many bytes of the file have been read as text so far, and its size when opened.
+    std::uint64_t GetPosition() const { return m_filePosition - (m_end - m_pos); }
+    std::uint64_t GetLength() const { return m_length; }
 
 private:
     bool Refill();
@@ -34,6 +38,8 @@ private:
     std::size_t m_pos = 0;
     std::size_t m_end = 0;
     std::size_t m_special = 0;
+    std::uint64_t m_filePosition = 0; // of the end of the block in the buffer
+    std::uint64_t m_length = 0;
     bool m_atEnd = false;
     std::error_code m_readError;
 };
