@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScreen>
 #include <cmath>
 
 #include "PainterDC.h"
@@ -52,11 +51,6 @@ CView::~CView()
 {
     if (m_pDocument)
         m_pDocument->RemoveView(this);
-}
-
-QSize CView::sizeHint() const
-{
-    return screen()->availableSize() * 3 / 4;
 }
 
 void CView::SetDocument(CDocument* document)

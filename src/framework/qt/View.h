@@ -39,9 +39,6 @@ public:
     void SetDocument(CDocument* document);
     CDocument* GetDocument() const { return m_pDocument; }
 
-    // Three quarters of the screen, as a new window on the desktop would be.
-    QSize sizeHint() const override;
-
     // Called after each new document and each successful open; repaints the view.
     virtual void OnInitialUpdate();
     // The document changed: the whole client area is repainted later.
