@@ -377,11 +377,14 @@ TEST_F(DaltrixViewMouseTest, TheEndsOfTheLadderAreStrict)
     }
 }
 
-TEST_F(DaltrixViewMouseTest, ALeftThenARightClickRestoreTheScale)
+TEST_F(DaltrixViewMouseTest, ALeftThenARightClickRestoreTheScaleButNotTheOrigin)
 {
     Click(Qt::LeftButton, {100, 500});
     Click(Qt::RightButton, {100, 500});
     EXPECT_EQ(view->m_metresPerPixel, 1000.0);
+    // Each click re-centres on its own clicked point.
+    EXPECT_NE(view->m_originLat, 0.0);
+    EXPECT_NE(view->m_originLon, 0.0);
 }
 
 TEST_F(DaltrixViewMouseTest, RightClickInSelectModeOnlyRecentres)
