@@ -197,8 +197,8 @@ void CWinApp::OnUpdateRecentFileMenu(CCmdUI* cmdUI)
         return;
     CFrameWnd* frame = GetMainWnd();
     QMenu* menu = cmdUI->m_pMenu;
-    for (unsigned int id = ID_FILE_MRU_FILE1 + 1; id <= ID_FILE_MRU_FILE16; ++id)
-        menu->removeAction(frame->GetCommandAction(id));
+    for (int index = 1; index < m_pRecentFileList->GetSize(); ++index)
+        menu->removeAction(frame->GetCommandAction(ID_FILE_MRU_FILE1 + index));
 
     const int count = m_pRecentFileList->GetCount();
     if (count == 0) {
