@@ -15,6 +15,7 @@ std::map<unsigned int, QString> StringTable()
         {AFX_IDS_OPENFILE, QStringLiteral("開く")},
         {AFX_IDS_ALLFILTER, QStringLiteral("すべてのﾌｧｲﾙ (*.*)")},
         {AFX_IDS_UNTITLED, QStringLiteral("Untitled")},
+        {IDS_READ_PROGRESS, QStringLiteral("ﾌｧｲﾙを読み込み中... %1%")},
         {AFX_IDP_FAILED_TO_CREATE_DOC, QStringLiteral("空のﾄﾞｷｭﾒﾝﾄの作成に失敗しました。")},
         // %1 the file, %2 the system's reason.
         {AFX_IDP_FAILED_TO_OPEN_DOC, QStringLiteral("ﾌｧｲﾙを開けませんでした。\n%1\n%2")},

@@ -16,5 +16,8 @@ struct CAboutBoxTexts {
 };
 const CAboutBoxTexts& AboutBoxTexts();
 
+// Status pane 0 while a long read goes on; %1 is the percentage read.
+constexpr unsigned int IDS_READ_PROGRESS = 61204;
+
 // The file and product version.
 inline const QString kDaltrixVersion = QStringLiteral("0.1.0.1");

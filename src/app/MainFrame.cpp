@@ -1,6 +1,10 @@
 #include "MainFrame.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+
 #include "CmdUI.h"
+#include "DaltrixResources.h"
 #include "DaltrixDoc.h"
 #include "FrameworkIds.h"
 #include "Resources.h"
@@ -13,6 +17,8 @@ constexpr int kLongitudePane = 2;
 constexpr int kSelectionPane = 3;
 constexpr int kCoordinatePaneWidth = 120;
 constexpr int kSelectionPaneWidth = 80;
+// A read shorter than this shows only the wait cursor.
+constexpr qint64 kQuietReadMilliseconds = 500;
 
 } // namespace
 
@@ -24,8 +30,10 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame()
 {
-    if (auto* doc = static_cast<CDaltrixDoc*>(GetActiveDocument()))
+    if (auto* doc = static_cast<CDaltrixDoc*>(GetActiveDocument())) {
         doc->SetSelectionPane(nullptr);
+        doc->SetReadProgress(nullptr);
+    }
 }
 
 int CMainFrame::OnCreate(CCreateContext* context)
@@ -33,6 +41,7 @@ int CMainFrame::OnCreate(CCreateContext* context)
     if (CFrameWnd::OnCreate(context) == -1)
         return -1;
     static_cast<CDaltrixDoc*>(context->m_pCurrentDoc)->SetSelectionPane(this);
+    static_cast<CDaltrixDoc*>(context->m_pCurrentDoc)->SetReadProgress(this);
 
     m_toolBar.Create(this, AFX_IDW_TOOLBAR);
     if (!m_toolBar.LoadToolBar(GetResources().toolBar))
@@ -61,4 +70,25 @@ void CMainFrame::SetSelectionPane(const std::string& text)
 void CMainFrame::OnUpdateFileSave(CCmdUI* cmdUI)
 {
     cmdUI->Enable(false);
+}
+
+void CMainFrame::OnReadStarted()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_readTime.start();
+}
+
+void CMainFrame::OnReadProgress(std::uint64_t bytesRead, std::uint64_t fileSize)
+{
+    if (m_readTime.elapsed() >= kQuietReadMilliseconds && fileSize > 0)
+        SetMessageText(GetResources().LoadString(IDS_READ_PROGRESS).arg(bytesRead * 100 / fileSize));
+    // Paint and other window events, but no input: nothing may start another read.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void CMainFrame::OnReadEnded()
+{
+    if (m_readTime.elapsed() >= kQuietReadMilliseconds)
+        SetMessageText({});
+    QGuiApplication::restoreOverrideCursor();
 }

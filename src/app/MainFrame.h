@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <string>
 
 #include "CoordinatePanes.h"
 #include "FrameWnd.h"
+#include "ReadProgress.h"
 #include "SelectionPane.h"
 #include "StatusBar.h"
 #include "ToolBar.h"
@@ -12,7 +14,10 @@
 // start and free to move to any edge or float, and the status bar with its four
 // panes: 0 the prompts, 1 the latitude and 2 the longitude under the pointer,
 // 3 the line number of the selected object.
-class CMainFrame : public CFrameWnd, public CCoordinatePanes, public CSelectionPane {
+//
+// While a file is read the pointer shows a wait cursor; past half a second pane
+// 0 shows how far the read has come, and the window keeps painting.
+class CMainFrame : public CFrameWnd, public CCoordinatePanes, public CSelectionPane, public CReadProgress {
     Q_OBJECT
 public:
     CMainFrame();
@@ -26,9 +31,16 @@ public:
     // The viewer never writes a file: the save commands stay disabled.
     void OnUpdateFileSave(CCmdUI* cmdUI);
 
+    void OnReadStarted() override;
+    void OnReadProgress(std::uint64_t bytesRead, std::uint64_t fileSize) override;
+    void OnReadEnded() override;
+
     CStatusBar m_statusBar;
     CToolBar m_toolBar;
 
 protected:
     int OnCreate(CCreateContext* context) override;
+
+private:
+    QElapsedTimer m_readTime;
 };
