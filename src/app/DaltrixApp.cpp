@@ -1,6 +1,6 @@
 #include "DaltrixApp.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include "AboutDlg.h"
 #include "CommandLineInfo.h"
@@ -14,6 +14,8 @@
 CDaltrixApp::CDaltrixApp(QStringList arguments) : CWinApp(DaltrixResources(), std::move(arguments))
 {
     QCoreApplication::setApplicationVersion(kDaltrixVersion);
+    // The desktop finds the program's entry, and so its icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("daltrix"));
     MapCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
     MapCommand(ID_FILE_NEW, [this] { OnFileNew(); });
     MapCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
