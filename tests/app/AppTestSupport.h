@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QSettings>
 #include <QTest>
@@ -35,7 +36,9 @@ inline void ClearSettings()
 }
 
 // Answers the next modal dialog of the given type, once it is shown, with the given
-// function. Call it before the command that opens the dialog.
+// function. Call it before the command that opens the dialog. A dialog that is not
+// there within half a minute fails the test, and whatever modal dialog is up then
+// is closed, so that the test ends instead of waiting for ever.
 template <class Dialog>
 void AnswerNextModal(std::function<void(Dialog*)> answer)
 {
@@ -43,14 +46,21 @@ void AnswerNextModal(std::function<void(Dialog*)> answer)
     auto* waited = new QElapsedTimer;
     waited->start();
     QObject::connect(poll, &QTimer::timeout, [poll, waited, answer] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr && waited->elapsed() < 5000)
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<Dialog*>(modal);
+        if (dialog == nullptr && waited->elapsed() < 30000)
             return;
         poll->stop();
         poll->deleteLater();
         delete waited;
-        if (dialog != nullptr)
+        if (dialog != nullptr) {
             answer(dialog);
+            return;
+        }
+        ADD_FAILURE() << "no " << Dialog::staticMetaObject.className() << " came up; the modal window was "
+                      << (modal == nullptr ? "none" : modal->metaObject()->className());
+        if (auto* other = qobject_cast<QDialog*>(modal))
+            other->reject();
     });
     poll->start(10);
 }
