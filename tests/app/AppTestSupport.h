@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -37,32 +41,57 @@ inline void ClearSettings()
 
 // Answers the next modal dialog of the given type, once it is shown, with the given
 // function. Call it before the command that opens the dialog. A dialog that is not
-// there within half a minute fails the test, and whatever modal dialog is up then
-// is closed, so that the test ends instead of waiting for ever.
+// there within half a minute, or that the answer leaves open for as long, fails the
+// test, and whatever modal dialog is up then is closed, so that the test ends
+// instead of waiting for ever.
 template <class Dialog>
 void AnswerNextModal(std::function<void(Dialog*)> answer)
 {
+    struct Watch {
+        QElapsedTimer waited;
+        QPointer<QWidget> answered;
+        bool hasAnswered = false;
+    };
+    auto watch = std::make_shared<Watch>();
+    watch->waited.start();
     auto* poll = new QTimer;
-    auto* waited = new QElapsedTimer;
-    waited->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, waited, answer] {
+    QObject::connect(poll, &QTimer::timeout, [poll, watch, answer] {
         QWidget* modal = QApplication::activeModalWidget();
-        auto* dialog = qobject_cast<Dialog*>(modal);
-        if (dialog == nullptr && waited->elapsed() < 30000)
+        if (!watch->hasAnswered) {
+            if (auto* dialog = qobject_cast<Dialog*>(modal)) {
+                watch->hasAnswered = true;
+                watch->answered = dialog;
+                watch->waited.restart();
+                answer(dialog);
+                return;
+            }
+        } else if (watch->answered.isNull() || modal != watch->answered) {
+            poll->stop();
+            poll->deleteLater();
+            return;
+        }
+        if (watch->waited.elapsed() < 30000)
             return;
         poll->stop();
         poll->deleteLater();
-        delete waited;
-        if (dialog != nullptr) {
-            answer(dialog);
-            return;
-        }
-        ADD_FAILURE() << "no " << Dialog::staticMetaObject.className() << " came up; the modal window was "
+        ADD_FAILURE() << (watch->hasAnswered ? "the answer left the " : "no ") << Dialog::staticMetaObject.className()
+                      << (watch->hasAnswered ? " open" : " came up") << "; the modal window was "
                       << (modal == nullptr ? "none" : modal->metaObject()->className());
         if (auto* other = qobject_cast<QDialog*>(modal))
             other->reject();
     });
     poll->start(10);
+}
+
+// Chooses the file in Qt's own file dialog as a user does, by typing its path into
+// the name field and accepting. The dialog takes a selection made in code only
+// while that field has no focus, so selecting from code would depend on timing.
+inline void ChooseFile(QFileDialog* dialog, const QString& path)
+{
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(path);
+    static_cast<QDialog*>(dialog)->accept();
 }
 
 // The program started without arguments, with no settings from before, its

@@ -110,8 +110,7 @@ protected:
     void OpenWithDialog(const QString& path)
     {
         AnswerNextModal<QFileDialog>([path](QFileDialog* dialog) {
-            dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept();
+            ChooseFile(dialog, path);
         });
         Command(ID_FILE_OPEN);
     }
@@ -206,8 +205,7 @@ TEST_F(DaltrixAppTest, OpenDialogOpensTheChosenFile)
     AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
         title = dialog->windowTitle();
         filters = dialog->nameFilters();
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept();
+        ChooseFile(dialog, path);
     });
     Command(ID_FILE_OPEN);
     EXPECT_EQ(title, QStringLiteral("開く"));
@@ -237,8 +235,7 @@ TEST_F(DaltrixAppTest, FailedOpenEmptiesTheDocumentAndNamesFileAndReason)
 
     // The file goes between the choice in the dialog and its reading.
     AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
-        dialog->selectFile(gone);
-        static_cast<QDialog*>(dialog)->accept();
+        ChooseFile(dialog, gone);
         QFile::remove(gone);
     });
     QString message;
