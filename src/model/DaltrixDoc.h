@@ -7,6 +7,7 @@
 
 #include "Document.h"
 #include "SceneryObject.h"
+#include "TableArena.h"
 
 class CDC;
 class CReadProgress;
@@ -55,6 +56,11 @@ private:
     void ReadPoints(CStdioFile& file, CSceneryObject* object);
     void ReadPolygon(CStdioFile& file, CSceneryObject* object);
 
+    // The objects' point tables and paths, so that reading fills large pages
+    // one after another and never copies a growing table: only the current
+    // object's tables grow. Released after the objects.
+    CTableArena m_pointArena;
+    CTableArena m_pathArena;
     std::error_code m_openError;
     CSelectionPane* m_selectionPane = nullptr;
     CReadProgress* m_readProgress = nullptr;

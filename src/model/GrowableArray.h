@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "TableArena.h"
+
 // A table whose length serves as its capacity: it is grown a step at a time, new
 // entries zero, and its owner counts the valid ones. Only the entries written so
 // far take memory; those after them read as zero. So a fresh point table of 30
@@ -30,7 +32,8 @@ public:
     }
     CGrowableArray(CGrowableArray&& other) noexcept
         : m_data(std::exchange(other.m_data, nullptr)), m_written(std::exchange(other.m_written, 0)),
-          m_reserved(std::exchange(other.m_reserved, 0)), m_length(std::exchange(other.m_length, 0))
+          m_reserved(std::exchange(other.m_reserved, 0)), m_length(std::exchange(other.m_length, 0)),
+          m_arena(std::exchange(other.m_arena, nullptr))
     {
     }
     CGrowableArray& operator=(CGrowableArray other) noexcept
@@ -39,9 +42,23 @@ public:
         std::swap(m_written, other.m_written);
         std::swap(m_reserved, other.m_reserved);
         std::swap(m_length, other.m_length);
+        std::swap(m_arena, other.m_arena);
         return *this;
     }
-    ~CGrowableArray() { std::free(m_data); }
+    // Storage from an arena goes back with the arena.
+    ~CGrowableArray()
+    {
+        if (!m_arena)
+            std::free(m_data);
+    }
+
+    // Takes the storage from the arena, which must outlive the table, instead of
+    // the heap. Only for a table that holds no storage yet.
+    void UseArena(CTableArena* arena)
+    {
+        if (!m_data)
+            m_arena = arena;
+    }
 
     std::size_t size() const { return m_length; }
     bool empty() const { return m_length == 0; }
@@ -94,7 +111,9 @@ private:
     {
         if (count == m_reserved)
             return;
-        if (count == 0) {
+        if (m_arena) {
+            m_data = static_cast<T*>(m_arena->Reallocate(m_data, m_reserved * sizeof(T), m_written * sizeof(T), count * sizeof(T)));
+        } else if (count == 0) {
             std::free(m_data);
             m_data = nullptr;
         } else if (void* moved = std::realloc(m_data, count * sizeof(T))) {
@@ -109,4 +128,5 @@ private:
     std::size_t m_written = 0;
     std::size_t m_reserved = 0;
     std::size_t m_length = 0;
+    CTableArena* m_arena = nullptr;
 };

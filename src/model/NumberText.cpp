@@ -15,10 +15,7 @@ bool IsSpace(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+using number_text::IsDigit;
 
 // Skips leading white space and one sign; tells whether the sign was a minus.
 const char* SkipSpaceAndSign(const char* p, const char* end, bool& negative)
@@ -42,7 +39,7 @@ double ReadOutOfRange(const char* begin, const char* end)
 
 } // namespace
 
-int ReadInteger(std::string_view text)
+int ReadIntegerInGeneral(std::string_view text)
 {
     const char* end = text.data() + text.size();
     bool negative = false;
@@ -73,7 +70,7 @@ int ReadInteger(std::string_view text)
     return static_cast<int>(value);
 }
 
-double ReadReal(std::string_view text)
+double ReadRealInGeneral(std::string_view text)
 {
     const char* end = text.data() + text.size();
     bool negative = false;

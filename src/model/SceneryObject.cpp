@@ -107,15 +107,13 @@ void CSceneryObject::AddVertex(double lat, double lon, double alt, int penDown)
     ++m_vertexCount;
     m_lastLat = lat;
     m_lastLon = lon;
-    // Comparisons with NaN are false, so a vertex without a position widens nothing.
-    if (lat < m_bounds.south)
-        m_bounds.south = lat;
-    if (lat > m_bounds.north)
-        m_bounds.north = lat;
-    if (lon < m_bounds.west)
-        m_bounds.west = lon;
-    if (lon > m_bounds.east)
-        m_bounds.east = lon;
+    // Comparisons with NaN are false, so a vertex without a position widens
+    // nothing. Written as selections, which compile to minimum and maximum
+    // instructions of exactly these semantics rather than to branches.
+    m_bounds.south = lat < m_bounds.south ? lat : m_bounds.south;
+    m_bounds.north = lat > m_bounds.north ? lat : m_bounds.north;
+    m_bounds.west = lon < m_bounds.west ? lon : m_bounds.west;
+    m_bounds.east = lon > m_bounds.east ? lon : m_bounds.east;
 }
 
 void CSceneryObject::FreeExtra()

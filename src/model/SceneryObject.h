@@ -47,6 +47,13 @@ public:
 
     CSceneryObject();
 
+    // Takes the storage of the point table and of the path from arenas, which
+    // must outlive the object; each arena should hold one growing table at a time.
+    void UseArenas(CTableArena* pointArena, CTableArena* pathArena)
+    {
+        m_points.UseArena(pointArena);
+        m_path.UseArena(pathArena);
+    }
     void SetReference(std::string_view latitudeToken, std::string_view longitudeToken);
     void SetScale(double scale) { m_scale = scale; }
     void SetLineNumber(int lineNumber) { m_lineNumber = lineNumber; }

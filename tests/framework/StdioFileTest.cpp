@@ -1,5 +1,6 @@
 #include "StdioFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
@@ -20,6 +21,34 @@ std::vector<std::string> ReadAll(const std::string& bytes, int maxCount)
     while (const int length = reader.ReadString(buffer.data(), maxCount)) {
         EXPECT_EQ(buffer[static_cast<std::size_t>(length)], '\0');
         lines.emplace_back(buffer.data(), static_cast<std::size_t>(length));
+    }
+    EXPECT_FALSE(reader.GetReadError());
+    return lines;
+}
+
+// The same through ReadStringView; a line it copies goes into the buffer given.
+// Every third line is read with ReadString, so that the two mix as a reader
+// may mix them.
+std::vector<std::string> ReadAllViews(const std::string& bytes, int maxCount)
+{
+    const ScratchFile file(bytes);
+    CStdioFile reader;
+    std::error_code error;
+    EXPECT_TRUE(reader.Open(file.Path(), error)) << error.message();
+    std::vector<std::string> lines;
+    std::vector<char> buffer(static_cast<std::size_t>(std::max(maxCount, 1)));
+    for (int i = 0;; ++i) {
+        if (i % 3 == 2) {
+            const int length = reader.ReadString(buffer.data(), maxCount);
+            if (length == 0)
+                break;
+            lines.emplace_back(buffer.data(), static_cast<std::size_t>(length));
+            continue;
+        }
+        const std::string_view line = reader.ReadStringView(buffer.data(), maxCount);
+        if (line.empty())
+            break;
+        lines.emplace_back(line);
     }
     EXPECT_FALSE(reader.GetReadError());
     return lines;
@@ -61,6 +90,15 @@ TEST(StdioFile, ACarriageReturnLineFeedAcrossBlocksIsOneLineFeed)
         EXPECT_EQ(lines[0], std::string(crAt, 'x') + "\n");
         EXPECT_EQ(lines[1], "next\n");
     }
+}
+
+TEST(StdioFile, AViewGivesTheLinesThatReadStringGives)
+{
+    EXPECT_EQ(ReadAllViews("a\nb\r\nc\rd\n\ne", 256), (Lines{"a\n", "b\n", "c\rd\n", "\n", "e"}));
+    EXPECT_EQ(ReadAllViews("ab\x1a" "cd\nef\n", 256), Lines{"ab"});
+    EXPECT_EQ(ReadAllViews("abcdefg\nh\n", 4), (Lines{"abc", "def", "g\n", "h\n"}));
+    EXPECT_EQ(ReadAllViews(std::string("a\0b\n", 4), 256), Lines{std::string("a\0b\n", 4)});
+    EXPECT_EQ(ReadAllViews("", 256), Lines{});
 }
 
 TEST(StdioFile, OpensRegularFilesOnly)
@@ -127,7 +165,9 @@ TEST(StdioFile, ReadsAsTheOneByOneRulesDo)
         if (round % 3 == 0)
             bytes[next() % bytes.size()] = '\x1a';
         for (const int maxCount : {1, 2, 4, 256, 1024}) {
-            ASSERT_EQ(ReadAll(bytes, maxCount), ReadAllOneByOne(bytes, maxCount)) << round << ' ' << maxCount;
+            const Lines expected = ReadAllOneByOne(bytes, maxCount);
+            ASSERT_EQ(ReadAll(bytes, maxCount), expected) << round << ' ' << maxCount;
+            ASSERT_EQ(ReadAllViews(bytes, maxCount), expected) << round << ' ' << maxCount;
         }
     }
 }

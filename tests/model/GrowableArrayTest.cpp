@@ -52,3 +52,89 @@ TEST(GrowableArray, KeepsEntriesThroughGrowthCopiesAndTrimming)
 }
 
 } // namespace
+
+namespace {
+
+void Fill(CGrowableArray<Entry>& table, int count, int tag)
+{
+    for (int i = 0; i < count; ++i) {
+        if (static_cast<std::size_t>(i) == table.size())
+            table.SetSize(table.size() + 10);
+        table[static_cast<std::size_t>(i)] = {i * 0.5 + tag, tag};
+    }
+}
+
+void ExpectFilled(const CGrowableArray<Entry>& table, int count, int tag)
+{
+    ASSERT_EQ(table.end() - table.begin(), count);
+    for (int i = 0; i < count; ++i)
+        ASSERT_EQ(table[static_cast<std::size_t>(i)], (Entry{i * 0.5 + tag, tag})) << tag << ' ' << i;
+}
+
+TEST(GrowableArray, TablesInAnArenaKeepTheirEntries)
+{
+    CTableArena arena;
+    // Tables filled one after another, as the reader fills them, then a table
+    // before the last that grows and must move, and a copy out of the arena.
+    std::vector<CGrowableArray<Entry>> tables(50);
+    for (int t = 0; t < 50; ++t) {
+        tables[static_cast<std::size_t>(t)].UseArena(&arena);
+        Fill(tables[static_cast<std::size_t>(t)], t * 37 % 2000, t);
+        tables[static_cast<std::size_t>(t)].FreeExtra();
+    }
+    Fill(tables[3], 5000, 3);
+    tables[7].FreeExtra();
+    CGrowableArray<Entry> copy = tables[20];
+    for (int t = 0; t < 50; ++t) {
+        const int count = t == 3 ? 5000 : t * 37 % 2000;
+        ExpectFilled(tables[static_cast<std::size_t>(t)], count, t);
+    }
+    ExpectFilled(copy, 20 * 37 % 2000, 20);
+    tables.clear();
+    arena.Release();
+    ExpectFilled(copy, 20 * 37 % 2000, 20);
+}
+
+TEST(GrowableArray, TheLastTableOfAnArenaGrowsInPlace)
+{
+    CTableArena arena;
+    CGrowableArray<Entry> table;
+    table.UseArena(&arena);
+    Fill(table, 1, 1);
+    const Entry* first = table.begin();
+    Fill(table, 100000, 1);
+    EXPECT_EQ(table.begin(), first);
+    ExpectFilled(table, 100000, 1);
+}
+
+TEST(GrowableArray, EntriesNotWrittenReadAsZeroInMemoryUsedBefore)
+{
+    CTableArena arena;
+    CGrowableArray<Entry> first;
+    first.UseArena(&arena);
+    Fill(first, 100, 1);
+    first.SetSize(0);
+    first.FreeExtra(); // gives its memory back to the arena, which hands it out again
+    CGrowableArray<Entry> second(200);
+    second.UseArena(&arena);
+    second[150] = {1.0, 1};
+    const CGrowableArray<Entry>& readOnly = second;
+    for (std::size_t i = 0; i < 150; ++i)
+        ASSERT_EQ(readOnly[i], (Entry{0.0, 0})) << i;
+    EXPECT_EQ(readOnly[150], (Entry{1.0, 1}));
+}
+
+TEST(GrowableArray, AnArenaTakesTablesLargerThanItsBlocks)
+{
+    CTableArena arena;
+    CGrowableArray<Entry> small;
+    small.UseArena(&arena);
+    Fill(small, 10, 2);
+    CGrowableArray<Entry> large;
+    large.UseArena(&arena);
+    Fill(large, 3'000'000, 5); // 48 MB, more than one block of the arena
+    ExpectFilled(small, 10, 2);
+    ExpectFilled(large, 3'000'000, 5);
+}
+
+} // namespace

@@ -1,6 +1,10 @@
 #include "NumberText.h"
 
+#include <bit>
 #include <climits>
+#include <cstdint>
+#include <iterator>
+#include <string>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -48,6 +52,65 @@ TEST(ReadReal, StopsAtTheEndOfItsText)
     const std::string_view digits = std::string_view("12345").substr(0, 2);
     EXPECT_EQ(ReadReal(digits), 12.0);
     EXPECT_EQ(ReadInteger(digits), 12);
+}
+
+// Random texts near the forms the short conversions take: signs, digits, a
+// point, exponents and stray characters, of every length around their limits.
+class NumberTexts {
+public:
+    explicit NumberTexts(std::uint64_t seed) : m_state(seed) {}
+
+    std::string Next()
+    {
+        static const char* const pieces[] = {"-", "+", ".", "e", "E", "e-3", "x", " ", "\v", "0", "9", "1234", "00000"};
+        std::string text;
+        const unsigned parts = Random() % 6;
+        for (unsigned i = 0; i < parts; ++i) {
+            if (Random() % 3 == 0) {
+                text += pieces[Random() % std::size(pieces)];
+            } else {
+                for (unsigned digits = Random() % 19; digits > 0; --digits)
+                    text += static_cast<char>('0' + Random() % 10);
+            }
+            if (Random() % 4 == 0)
+                text += '.';
+        }
+        return text;
+    }
+
+private:
+    unsigned Random()
+    {
+        m_state = m_state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<unsigned>(m_state >> 33);
+    }
+
+    std::uint64_t m_state;
+};
+
+TEST(ReadInteger, TheShortFormIsTheGeneralOne)
+{
+    NumberTexts texts(7);
+    for (int i = 0; i < 200000; ++i) {
+        const std::string text = texts.Next();
+        ASSERT_EQ(ReadInteger(text), ReadIntegerInGeneral(text)) << '"' << text << '"';
+    }
+}
+
+TEST(ReadReal, TheShortFormIsTheGeneralOneBitForBit)
+{
+    NumberTexts texts(11);
+    for (int i = 0; i < 200000; ++i) {
+        const std::string text = texts.Next();
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(ReadReal(text)), std::bit_cast<std::uint64_t>(ReadRealInGeneral(text)))
+            << '"' << text << '"';
+    }
+    // Fractions of every length the short form takes, whose quotients round.
+    for (const char* text : {"0.1", "0.3", "-0.7", "123456789012345", "12345678901234.5", "1.23456789012345",
+                             ".000000000000001", "999999999999999", "-0", "-0.000", "4503599627370497"}) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(ReadReal(text)), std::bit_cast<std::uint64_t>(ReadRealInGeneral(text)))
+            << text;
+    }
 }
 
 } // namespace

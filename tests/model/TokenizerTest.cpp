@@ -1,5 +1,7 @@
 #include "Tokenizer.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -59,6 +61,101 @@ TEST(Tokenize, KeepsEveryTokenOfAFullIndexLine)
     CTokenTable tokens;
     EXPECT_EQ(Tokenize(line.c_str(), tokens, CTokenTable::kCapacity), 512);
     EXPECT_EQ(tokens[511], "2");
+}
+
+TEST(Tokenize, AViewEndsAtItsEndOrAtANul)
+{
+    CTokenTable tokens;
+    const std::string_view text = "DrawTo 1 2 3";
+    ASSERT_EQ(Tokenize(text.substr(0, 9), tokens, 20), 2);
+    EXPECT_EQ(tokens[1], "1");
+    ASSERT_EQ(Tokenize(std::string_view("ab\0cd ef", 9), tokens, 20), 1);
+    EXPECT_EQ(tokens[0], "ab");
+    EXPECT_EQ(Tokenize(std::string_view(), tokens, 20), 0);
+}
+
+// The rules one character at a time: the plain form of Tokenize.
+int PlainTokenize(std::string_view text, CTokenTable& tokens, int maxTokens)
+{
+    maxTokens = std::min(maxTokens, CTokenTable::kCapacity);
+    const auto isSeparator = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
+    int count = 0;
+    std::size_t i = 0;
+    while (count < maxTokens) {
+        while (i < text.size() && isSeparator(text[i]))
+            ++i;
+        if (i == text.size() || text[i] == '\0')
+            break;
+        const std::size_t start = i;
+        while (i < text.size() && text[i] != '\0' && !isSeparator(text[i]))
+            ++i;
+        tokens.entries[count++] = text.substr(start, i - start);
+    }
+    tokens.count = count;
+    return count;
+}
+
+TEST(Tokenize, SplitsAsThePlainRulesDo)
+{
+    // Texts of every length up to a full index line and beyond, of characters
+    // that are mostly separators, mostly token characters or mixed, with NULs,
+    // carriage returns and other control characters; every maximum count that
+    // cuts them somewhere.
+    std::uint64_t state = 4242;
+    const auto next = [&state] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<unsigned>(state >> 33);
+    };
+    const char alphabet[] = {' ', '\t', '\n', '\0', '\r', '\v', 'a', '1', '-', '.', '/', '\xff', '\x80'};
+    for (int round = 0; round < 4000; ++round) {
+        const std::size_t length = round < 200 ? static_cast<std::size_t>(round) : next() % 1100;
+        std::string text(length, 'x');
+        const unsigned kinds = round % 3 == 0 ? 3 : round % 3 == 1 ? 13 : 9;
+        for (char& c : text)
+            c = alphabet[next() % kinds + (kinds == 9 ? 4 : 0)];
+        if (round % 5 != 0)
+            std::replace(text.begin(), text.end(), '\0', ' ');
+        for (const int maxTokens : {0, 1, 5, 20, 300, 1024}) {
+            CTokenTable fast;
+            CTokenTable plain;
+            const int count = Tokenize(text, fast, maxTokens);
+            ASSERT_EQ(count, PlainTokenize(text, plain, maxTokens)) << round << ' ' << maxTokens;
+            ASSERT_EQ(fast.count, count);
+            for (int i = 0; i < count; ++i) {
+                // The same characters at the same place in the text.
+                ASSERT_EQ(fast.entries[i].data(), plain.entries[i].data()) << round << ' ' << i;
+                ASSERT_EQ(fast.entries[i].size(), plain.entries[i].size()) << round << ' ' << i;
+            }
+        }
+    }
+}
+
+TEST(Tokenize, VectorMasksAreThePlainOnes)
+{
+    std::uint64_t state = 99;
+    const auto next = [&state] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<unsigned>(state >> 33);
+    };
+    const char alphabet[] = {' ', '\t', '\n', '\0', 'a', '\r', '\x80', '\xff'};
+    for (int round = 0; round < 20000; ++round) {
+        char bytes[16];
+        for (char& c : bytes)
+            c = alphabet[next() % 8];
+        const CBreakMasks plain = PlainBreakMasks(bytes);
+        const CBreakMasks vector = BreakMasks(bytes);
+        ASSERT_EQ(vector.separatorsAndNuls, plain.separatorsAndNuls) << round;
+        ASSERT_EQ(vector.nuls, plain.nuls) << round;
+        const std::size_t count = next() % 16;
+        char padded[16] = {};
+        std::copy_n(bytes, count, padded);
+        // Exactly count bytes, so that a sanitizer sees any read past them.
+        const std::vector<char> tailBytes(bytes, bytes + count);
+        const CBreakMasks tail = TailBreakMasks(tailBytes.data(), count);
+        const CBreakMasks plainTail = PlainBreakMasks(padded);
+        ASSERT_EQ(tail.separatorsAndNuls, plainTail.separatorsAndNuls) << round << ' ' << count;
+        ASSERT_EQ(tail.nuls, plainTail.nuls) << round << ' ' << count;
+    }
 }
 
 } // namespace

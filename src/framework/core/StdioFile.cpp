@@ -85,6 +85,23 @@ void CStdioFile::FindSpecial()
     m_special = special ? static_cast<std::size_t>(static_cast<const char*>(special) - m_buffer.data()) : m_end;
 }
 
+std::string_view CStdioFile::ReadStringView(char* buffer, int maxCount)
+{
+    // Most lines end with a line feed before the limit, the end of the block and
+    // any special byte; those are exactly the text ReadString would copy.
+    if (maxCount > 1 && m_pos < m_end) {
+        const char* from = m_buffer.data() + m_pos;
+        const std::size_t plain = std::min(static_cast<std::size_t>(maxCount) - 1, m_special - m_pos);
+        if (const void* lineFeed = std::memchr(from, '\n', plain)) {
+            const auto count = static_cast<std::size_t>(static_cast<const char*>(lineFeed) - from) + 1;
+            m_pos += count;
+            return {from, count};
+        }
+    }
+    const int length = ReadString(buffer, maxCount);
+    return {buffer, static_cast<std::size_t>(length)};
+}
+
 int CStdioFile::ReadString(char* buffer, int maxCount)
 {
     if (maxCount <= 0)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -23,6 +24,11 @@ public:
     // maxCount - 1 of them, and ends them with a NUL. Returns how many were read:
     // 0 at the end of the data or after a read error.
     int ReadString(char* buffer, int maxCount);
+    // The same line as ReadString, as a view without its NUL. A line that lies
+    // whole in the file's buffer is not copied: the view points into the buffer
+    // and stays valid until the next read. Any other line is read into the buffer
+    // given, as ReadString reads it. Empty at the end of the data.
+    std::string_view ReadStringView(char* buffer, int maxCount);
     const std::error_code& GetReadError() const { return m_readError; }
     // How many bytes of the file have been read as text so far, and its size when opened.
     std::uint64_t GetPosition() const { return m_filePosition - (m_end - m_pos); }

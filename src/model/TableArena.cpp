@@ -1,0 +1,68 @@
+#include "TableArena.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "LargePages.h"
+
+namespace {
+
+// Every block starts on a boundary fit for any table entry.
+constexpr std::size_t kAlignment = 16;
+
+std::size_t Aligned(std::size_t bytes)
+{
+    return (bytes + kAlignment - 1) / kAlignment * kAlignment;
+}
+
+} // namespace
+
+CTableArena::~CTableArena()
+{
+    Release();
+}
+
+void CTableArena::Release()
+{
+    for (const Chunk& chunk : m_chunks)
+        FreeLargePages(chunk.base, chunk.size);
+    m_chunks.clear();
+    m_lastBlock = nullptr;
+}
+
+void* CTableArena::Reallocate(void* block, std::size_t bytes, std::size_t keptBytes, std::size_t newBytes)
+{
+    char* const old = static_cast<char*>(block);
+    const bool last = old && old == m_lastBlock;
+    if (last) {
+        Chunk& chunk = m_chunks.back();
+        const auto offset = static_cast<std::size_t>(old - chunk.base);
+        if (newBytes == 0) {
+            chunk.used = offset;
+            m_lastBlock = nullptr;
+            return nullptr;
+        }
+        if (chunk.size - offset >= newBytes) {
+            chunk.used = offset + Aligned(newBytes);
+            return old;
+        }
+    }
+    if (newBytes == 0)
+        return nullptr; // its space stays unused until the arena is released
+    if (old && newBytes <= bytes)
+        return old; // a block before the last shrinks in place
+
+    const std::size_t size = Aligned(newBytes);
+    if (m_chunks.empty() || m_chunks.back().size - m_chunks.back().used < size) {
+        const std::size_t chunkSize = std::max(kChunkSize, size);
+        m_chunks.reserve(m_chunks.size() + 1); // so that the chunk cannot be lost
+        m_chunks.push_back({static_cast<char*>(AllocateLargePages(chunkSize)), chunkSize, 0});
+    }
+    Chunk& chunk = m_chunks.back();
+    char* const moved = chunk.base + chunk.used;
+    if (old)
+        std::memcpy(moved, old, std::min(keptBytes, newBytes));
+    chunk.used += size;
+    m_lastBlock = moved;
+    return moved;
+}
