@@ -28,7 +28,7 @@ struct PlainDocument {
     std::vector<std::unique_ptr<CSceneryObject>> objects;
 };
 
-// The reader as the specification tells it, one step at a time: every line
+// The reader in its plainest form, one step at a time: every line
 // copied by ReadString, split one character at a time, every number read by the
 // general conversions, every command looked up in order.
 class PlainReader {
