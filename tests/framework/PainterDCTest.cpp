@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPen>
+#include <initializer_list>
 
 #include "PainterDC.h"
 
@@ -48,6 +50,61 @@ TEST(PainterDCTest, AWidthZeroPenDrawsOneCrispPixelWideLineInItsColour)
     EXPECT_LE(black, 16);
     EXPECT_EQ(image.pixelColor(2, 3), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(30, 10), QColor(Qt::black));
+}
+
+// The plain drawing of the same lines: one QPainter::drawLine each.
+QImage DrawPlainly(QSize size, std::initializer_list<QLine> lines)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QPen pen(Qt::black);
+    pen.setWidth(0);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    for (const QLine& line : lines)
+        painter.drawLine(line);
+    return image;
+}
+
+TEST(PainterDCTest, ADotWhereALongShallowLineFellShortOfItsEndIsDrawn)
+{
+    // The raster engine ends the line from (0, 0) to (190, 1) on (190, 0): the
+    // dot on (190, 1) after it paints a pixel of its own, whether the lines go
+    // to the rasterizer or, under a clip, to the painter.
+    const QImage plain = DrawPlainly({200, 3}, {QLine(0, 0, 190, 1), QLine(190, 1, 190, 1)});
+    ASSERT_EQ(plain.pixelColor(190, 1), QColor(Qt::black));
+    for (const bool clipped : {false, true}) {
+        QImage image(200, 3, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            if (clipped)
+                painter.setClipRect(0, 0, 200, 3);
+            CPainterDC dc(painter, {200, 3});
+            dc.MoveTo(0, 0);
+            dc.LineTo(190, 1);
+            dc.LineTo(190, 1);
+        }
+        EXPECT_EQ(image, plain) << (clipped ? "through the painter" : "through the rasterizer");
+    }
+}
+
+TEST(PainterDCTest, ThePixelsOfARasterizedDrawingAreThoseOfThePlainOne)
+{
+    const QImage plain = DrawPlainly({40, 30}, {QLine(-1, 5, 40, 20), QLine(40, 20, 3, 29), QLine(3, 29, 3, 29),
+                                                QLine(10, 10, 10, 10), QLine(10, 10, 30, 0)});
+    // Ends are truncated toward zero: -0.5 becomes 0.
+    const QImage image = DrawOnImage({40, 30}, [](CDC& dc) {
+        dc.MoveTo(-1, 5);
+        dc.LineTo(40, 20);
+        dc.LineTo(3.9, 29.9);
+        dc.LineTo(3.2, 29.1);
+        dc.MoveTo(10.5, 10.5);
+        dc.LineTo(10.2, 10.7);
+        dc.LineTo(30.5, -0.5);
+    });
+    EXPECT_EQ(image, plain);
 }
 
 TEST(PainterDCTest, TheLineStaysOneDeviceUnitWideUnderAScaledPainter)

@@ -10,26 +10,11 @@ CPen* CDC::SelectObject(CPen* pen)
     return previous;
 }
 
-void CDC::MoveTo(double x, double y)
+void CDC::ClipAndDraw(double x1, double y1, double x2, double y2)
 {
-    m_x = x;
-    m_y = y;
-}
-
-void CDC::LineTo(double x, double y)
-{
-    double x1 = m_x, y1 = m_y, x2 = x, y2 = y;
-    m_x = x;
-    m_y = y;
-    // Clipping leaves ends within the surface as they are; most lines of a map
-    // lie wholly within it and need no more than this test.
-    const ClipRect surface = Surface();
-    const auto within = [&surface](double px, double py) {
-        return px >= surface.left && px <= surface.right && py >= surface.top && py <= surface.bottom;
-    };
-    if (!(within(x1, y1) && within(x2, y2)) && !ClipLine(x1, y1, x2, y2, surface))
+    if (!ClipLine(x1, y1, x2, y2, Surface()))
         return;
-    // Conversion truncates toward zero; the clipped ends are all within int range.
+    // The clipped ends are all within int range.
     DrawLine(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2));
 }
 

@@ -50,9 +50,25 @@ public:
     CPen* SelectObject(CPen* pen);
     const CPen& GetCurrentPen() const { return *m_pen; }
 
-    void MoveTo(double x, double y);
+    void MoveTo(double x, double y)
+    {
+        m_x = x;
+        m_y = y;
+    }
     // Draws from the current position to (x, y), which becomes the current position.
-    void LineTo(double x, double y);
+    void LineTo(double x, double y)
+    {
+        const double x1 = m_x, y1 = m_y;
+        m_x = x;
+        m_y = y;
+        // Clipping leaves ends within the surface as they are; most lines of a
+        // map lie wholly within it and need no more than this test. Conversion
+        // truncates toward zero.
+        if (Within(x1, y1) && Within(x, y))
+            DrawLine(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x), static_cast<int>(y));
+        else
+            ClipAndDraw(x1, y1, x, y);
+    }
 
     CSize GetSize() const { return m_size; }
     // Whether a line with both ends within the rectangle can draw anything; when
@@ -69,6 +85,12 @@ protected:
 
 private:
     ClipRect Surface() const;
+    // Whether the point lies on the surface, [-1, width] x [-1, height].
+    bool Within(double x, double y) const
+    {
+        return x >= -1.0 && x <= m_size.cx && y >= -1.0 && y <= m_size.cy;
+    }
+    void ClipAndDraw(double x1, double y1, double x2, double y2);
 
     CPen m_stockPen{PS_SOLID, 0, RGB(0, 0, 0)};
     CPen* m_pen = &m_stockPen;

@@ -9,14 +9,19 @@ namespace {
 constexpr std::size_t kBatchLines = 4096;
 } // namespace
 
-// Only the raster engine, untransformed, is known to paint the end pixel of
-// every line it draws with a one-pixel pen.
+// Only the raster engine, untransformed, is known to draw a one-pixel pen's
+// lines as the rasterizer does, and so to paint the end pixels that it tells.
 CPainterDC::CPainterDC(QPainter& painter, CSize size)
     : CDC(size), m_painter(painter),
-      m_paintsEndPixels(painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster
-                        && painter.transform().isIdentity())
+      m_knowsEndPixels(painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster
+                       && painter.deviceTransform().isIdentity() && size.cx <= CLineRasterizer::kMaxSide
+                       && size.cy <= CLineRasterizer::kMaxSide)
 {
     m_painter.setRenderHint(QPainter::Antialiasing, false);
+    // The ends of lines lie within the size given, which may exceed the image's
+    // and must be within the rasterizer's reach too.
+    if (QImage* image = CLineRasterizer::TargetOf(painter); image && m_knowsEndPixels)
+        m_rasterizer.emplace(*image);
     OnPenSelected(GetCurrentPen());
 }
 
@@ -44,6 +49,9 @@ void CPainterDC::OnPenSelected(const CPen& pen)
     m_colour = colour;
     m_width = pen.GetWidth();
     m_hasLastEnd = false;
+    m_rasterizes = m_rasterizer && m_width == 0;
+    if (m_rasterizes)
+        m_rasterizer->SetColour(qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
     QPen qtPen(QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
     qtPen.setWidth(m_width);
     qtPen.setCosmetic(true);
@@ -53,11 +61,16 @@ void CPainterDC::OnPenSelected(const CPen& pen)
 void CPainterDC::DrawLine(int x1, int y1, int x2, int y2)
 {
     const QPoint end(x2, y2);
-    if (m_paintsEndPixels && m_hasLastEnd && x1 == x2 && y1 == y2 && end == m_lastEnd)
+    if (m_hasLastEnd && x1 == x2 && y1 == y2 && end == m_lastEnd)
         return;
-    m_lines.emplace_back(x1, y1, x2, y2);
     m_lastEnd = end;
-    m_hasLastEnd = true;
+    if (m_rasterizes) {
+        m_hasLastEnd = m_rasterizer->DrawLine(x1, y1, x2, y2);
+        return;
+    }
+    // Only with a one-pixel pen does the end pixel hold the whole of a dot.
+    m_hasLastEnd = m_knowsEndPixels && m_width == 0 && CLineRasterizer::PaintsSecondEnd(x1, y1, x2, y2);
+    m_lines.emplace_back(x1, y1, x2, y2);
     if (m_lines.size() == kBatchLines)
         Flush();
 }

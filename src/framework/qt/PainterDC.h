@@ -2,9 +2,11 @@
 
 #include <QLine>
 #include <QPoint>
+#include <optional>
 #include <vector>
 
 #include "DC.h"
+#include "LineRasterizer.h"
 
 class QPainter;
 
@@ -14,7 +16,10 @@ class QPainter;
 // lines stay crisp.
 //
 // Lines reach the painter in batches, one batch per pen: each selection of a pen
-// sends the lines drawn so far, and so does the destructor.
+// sends the lines drawn so far, and so does the destructor. When the painter
+// paints untransformed on a 32-bit image, lines of a width-0 pen skip the painter
+// and go straight into the image's memory, pixel for pixel as the painter would
+// draw them (see CLineRasterizer).
 class CPainterDC : public CDC {
 public:
     // The painter must be active; size is the surface in device units.
@@ -29,13 +34,17 @@ private:
     void Flush();
 
     QPainter& m_painter;
+    std::optional<CLineRasterizer> m_rasterizer;
+    // Whether the lines of the current pen go to the rasterizer.
+    bool m_rasterizes = false;
     bool m_hasPen = false;
     COLORREF m_colour = 0;
     int m_width = 0;
     std::vector<QLine> m_lines;
     // A line that starts and ends on one pixel paints that pixel alone. When the
-    // line before it, in the same pen, ended on that pixel, it is painted already.
-    bool m_paintsEndPixels;
+    // line before it, in the same pen, painted its end on that pixel, it is
+    // painted already; with the raster engine the rasterizer tells when it did.
+    bool m_knowsEndPixels;
     bool m_hasLastEnd = false;
     QPoint m_lastEnd;
 };

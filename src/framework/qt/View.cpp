@@ -129,9 +129,24 @@ void CView::OnMouseMove(unsigned int, QPoint) {}
 
 void CView::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    CPainterDC dc(painter, {width(), height()});
-    OnDraw(&dc);
+    // With one device pixel per pixel the drawing goes into an image of the
+    // view's size, where the device context sets the pixels of thin lines itself,
+    // far faster than the painter draws them, and then onto the widget whole.
+    if (devicePixelRatioF() != 1.0) {
+        QPainter painter(this);
+        CPainterDC dc(painter, {width(), height()});
+        OnDraw(&dc);
+        return;
+    }
+    if (m_canvas.size() != size())
+        m_canvas = QImage(size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&m_canvas);
+        painter.fillRect(m_canvas.rect(), palette().brush(backgroundRole()));
+        CPainterDC dc(painter, {width(), height()});
+        OnDraw(&dc);
+    }
+    QPainter(this).drawImage(0, 0, m_canvas);
 }
 
 void CView::mousePressEvent(QMouseEvent* event)

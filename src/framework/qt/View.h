@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPoint>
 #include <QWidget>
 
@@ -24,8 +25,8 @@ struct CPrintInfo {
 };
 
 // The view base: a widget that shows one document. Every paint erases the client
-// area in the window colour and calls OnDraw with a device context over the
-// widget, one device unit per pixel. Printing calls the same OnDraw with the
+// area in the background colour and calls OnDraw with a device context over the
+// widget (through an image of its size), one device unit per pixel. Printing calls the same OnDraw with the
 // printer's device context, one unit per printer dot, (0, 0) at the top-left of
 // the printable page. A double click acts as a single press.
 class CView : public QWidget, public CCmdTarget, public CDocumentView {
@@ -79,4 +80,6 @@ private:
     bool PrintPage(QPrinter& printer, CPrintInfo& info);
 
     CDocument* m_pDocument = nullptr;
+    // What the last paint drew, kept for the next one of the same size.
+    QImage m_canvas;
 };
