@@ -30,9 +30,10 @@ private:
         std::size_t used;
     };
 
-    // Large enough that a chunk's end is seldom reached, small enough to cost
-    // nothing when a file is small: only pages written take memory.
-    static constexpr std::size_t kChunkSize = std::size_t{32} << 20;
+    // Chunks double from one huge page, which is all that a small file takes,
+    // up to a size whose end a large file seldom reaches.
+    static constexpr std::size_t kFirstChunkSize = std::size_t{2} << 20;
+    static constexpr std::size_t kLargestChunkSize = std::size_t{32} << 20;
 
     std::vector<Chunk> m_chunks;
     char* m_lastBlock = nullptr; // the block at the end of the last chunk

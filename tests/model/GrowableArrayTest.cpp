@@ -95,15 +95,17 @@ TEST(GrowableArray, TablesInAnArenaKeepTheirEntries)
     ExpectFilled(copy, 20 * 37 % 2000, 20);
 }
 
-TEST(GrowableArray, TheLastTableOfAnArenaGrowsInPlace)
+TEST(GrowableArray, TheLastTableOfAnArenaGrowsInPlaceWhileItsBlockHasRoom)
 {
     CTableArena arena;
     CGrowableArray<Entry> table;
     table.UseArena(&arena);
     Fill(table, 1, 1);
     const Entry* first = table.begin();
-    Fill(table, 100000, 1);
+    Fill(table, 8000, 1); // 128 KB, within the arena's first block
     EXPECT_EQ(table.begin(), first);
+    ExpectFilled(table, 8000, 1);
+    Fill(table, 100000, 1);
     ExpectFilled(table, 100000, 1);
 }
 
