@@ -73,7 +73,9 @@ public:
     const T& operator[](std::size_t index) const { return index < m_written ? m_data[index] : kZero; }
     T& operator[](std::size_t index)
     {
-        if (index >= m_written)
+        if (index == m_written && index < m_reserved)
+            m_data[m_written++] = T{}; // the next entry, as tables are mostly filled
+        else if (index >= m_written)
             WriteUpTo(index);
         return m_data[index];
     }
