@@ -71,6 +71,11 @@ void ExpectSamePixels(QSize size, const std::vector<Line>& lines, QImage::Format
     for (const Line& line : lines) {
         PaintWithQt(qt, colour, {line});
         PaintWithRasterizer(ours, colour, {line});
+        if (qt.rect().contains(line.x2, line.y2)) {
+            ASSERT_EQ(CLineRasterizer::PaintsSecondEnd(line.x1, line.y1, line.x2, line.y2),
+                      qt.pixel(line.x2, line.y2) == colour)
+                << "the second end of (" << line.x1 << ',' << line.y1 << ")-(" << line.x2 << ',' << line.y2 << ')';
+        }
         ExpectSameAndClear(qt, ours, line);
         if (testing::Test::HasFatalFailure())
             return;

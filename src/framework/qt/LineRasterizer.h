@@ -2,9 +2,6 @@
 
 #include <QImage>
 #include <QRgb>
-#include <array>
-#include <cstdlib>
-#include <utility>
 
 class QPainter;
 
@@ -23,8 +20,10 @@ class QPainter;
 // is positive and on the first end itself otherwise, and the pixel is its
 // integer part. A line of length zero sets the one pixel of its end.
 //
-// So the last pixel of a line is not always its end's: from (0, 0) to (190, 1)
-// the steps fall short of the end's row and the last pixel is (190, 0).
+// So the first pixel is always the first end's, but the last pixel of a line is
+// not always its end's: from (0, 0) to (190, 1) the steps fall short of the end's
+// row and the last pixel is (190, 0). Every pixel lies between the ends' rows and
+// columns.
 class CLineRasterizer {
 public:
     // The image's largest side; beyond it the raster engine's fixed-point
@@ -45,44 +44,17 @@ public:
     void SetColour(QRgb colour) { m_pixel = colour | 0xff000000u; }
 
     // A line between integer ends within kMaxSide of the origin; the pixels
-    // outside the image are left out. Returns whether the pixel of the second
-    // end was set (see PaintsSecondEnd).
-    bool DrawLine(int x1, int y1, int x2, int y2)
+    // outside the image are left out.
+    void DrawLine(int x1, int y1, int x2, int y2)
     {
-        // The first pixel drawn is always the first end's: only a second end
-        // that comes last may be missed, when a positive step falls short of it.
-        // A line to a neighbouring pixel, the commonest on a map, sets its two
-        // end pixels and no more.
-        const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
-        if (dx <= 1 && dy <= 1) {
+        // A line to the same or a neighbouring pixel, the commonest on a map,
+        // sets its end pixels and no more.
+        if (static_cast<unsigned>(x2 - x1 + 1) <= 2 && static_cast<unsigned>(y2 - y1 + 1) <= 2) {
             SetPixel(x1, y1);
             SetPixel(x2, y2);
-            return true;
+            return;
         }
-        if (dx >= dy) {
-            const bool secondComesLast = x1 < x2;
-            if (!secondComesLast) {
-                std::swap(x1, x2);
-                std::swap(y1, y2);
-            }
-            const int step = StepOf(y2 - y1, x2 - x1);
-            int y = FirstMinor(y1, step);
-            for (int x = x1; x < x2; ++x, y += step)
-                SetPixel(x, y >> 16);
-            SetPixel(x2, y >> 16);
-            return !secondComesLast || y >> 16 == y2;
-        }
-        const bool secondComesLast = y1 < y2;
-        if (!secondComesLast) {
-            std::swap(x1, x2);
-            std::swap(y1, y2);
-        }
-        const int step = StepOf(x2 - x1, y2 - y1);
-        int x = FirstMinor(x1, step);
-        for (int y = y1; y < y2; ++y, x += step)
-            SetPixel(x >> 16, y);
-        SetPixel(x >> 16, y2);
-        return !secondComesLast || x >> 16 == x2;
+        DrawLongLine(x1, y1, x2, y2);
     }
 
     // Whether the raster engine, and so the rasterizer, sets the pixel of the
@@ -90,34 +62,7 @@ public:
     static bool PaintsSecondEnd(int x1, int y1, int x2, int y2);
 
 private:
-    static constexpr int kOne = 1 << 16; // one pixel in 16.16 fixed point
-
-    // The step of the minor coordinate per pixel of the major one, truncated
-    // toward zero as the raster engine truncates it; within kMaxSide the product
-    // fits an int. Short lines, most of a map's, take their steps from a table,
-    // as a division costs more than drawing them.
-    static int StepOf(int minorDifference, int majorDifference)
-    {
-        if (majorDifference <= kTabledMajor)
-            return kShortSteps[majorDifference][minorDifference + kTabledMajor];
-        return minorDifference * kOne / majorDifference;
-    }
-    static constexpr int kTabledMajor = 32;
-    using StepTable = std::array<std::array<int, 2 * kTabledMajor + 1>, kTabledMajor + 1>;
-    static constexpr StepTable MakeShortSteps()
-    {
-        StepTable steps{};
-        for (int major = 1; major <= kTabledMajor; ++major)
-            for (int minor = -major; minor <= major; ++minor)
-                steps[major][minor + kTabledMajor] = minor * kOne / major;
-        return steps;
-    }
-    static const StepTable kShortSteps;
-
-    // The minor coordinate, in 16.16, of the first pixel: half a step on when
-    // the step is positive (the half rounded down before it is taken off a whole
-    // step), the first end itself otherwise.
-    static int FirstMinor(int minorStart, int step) { return minorStart * kOne + (step > 0 ? step - (step >> 1) : 0); }
+    void DrawLongLine(int x1, int y1, int x2, int y2);
 
     void SetPixel(int x, int y)
     {

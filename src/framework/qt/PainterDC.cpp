@@ -60,14 +60,15 @@ void CPainterDC::OnPenSelected(const CPen& pen)
 
 void CPainterDC::DrawLine(int x1, int y1, int x2, int y2)
 {
+    // Setting a pixel again costs less than the test that would skip it.
+    if (m_rasterizes) {
+        m_rasterizer->DrawLine(x1, y1, x2, y2);
+        return;
+    }
     const QPoint end(x2, y2);
     if (m_hasLastEnd && x1 == x2 && y1 == y2 && end == m_lastEnd)
         return;
     m_lastEnd = end;
-    if (m_rasterizes) {
-        m_hasLastEnd = m_rasterizer->DrawLine(x1, y1, x2, y2);
-        return;
-    }
     // Only with a one-pixel pen does the end pixel hold the whole of a dot.
     m_hasLastEnd = m_knowsEndPixels && m_width == 0 && CLineRasterizer::PaintsSecondEnd(x1, y1, x2, y2);
     m_lines.emplace_back(x1, y1, x2, y2);
