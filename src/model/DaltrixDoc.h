@@ -46,6 +46,8 @@ public:
     double m_minEast = 0.0;
     int m_linesRead = 0;
     const CSceneryObject* m_pSelected = nullptr;
+    // The objects read from a file keep their tables in the document's arenas,
+    // so they live no longer than the document's contents.
     std::vector<std::unique_ptr<CSceneryObject>> m_objects;
 
 private:

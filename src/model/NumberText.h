@@ -86,7 +86,8 @@ inline double ReadReal(std::string_view text)
         }
     }
     const bool exponentMayFollow = p != end && (*p == 'e' || *p == 'E');
-    // Without a digit before the end, ".", "-" and "x1" are left to the general form.
+    // Texts without a digit, such as ".", "-" and "x1", and numbers with an
+    // exponent are left to the general form.
     if (count == 0 || exponentMayFollow)
         return ReadRealInGeneral(text);
     const double value = fraction > 0 ? static_cast<double>(digits) / number_text::kPowersOfTen[fraction]
