@@ -144,8 +144,23 @@ void CSceneryObject::Draw(CDC* dc, double originLat, double originLon, double me
 
     const PathVertex* path = m_path.begin();
     if (m_vertexCount == 0 || MayShowOn(*dc, project)) {
-        for (int i = 0; i < m_vertexCount; ++i)
-            visit(path[i]);
+        // The vertices are projected a run at a time, in a loop of arithmetic
+        // alone, which the compiler turns into instructions that each project
+        // several; each vertex is computed exactly as project computes it.
+        constexpr int kRun = 128;
+        double xs[kRun], ys[kRun];
+        for (int start = 0; start < m_vertexCount; start += kRun) {
+            const int count = std::min(kRun, m_vertexCount - start);
+            const PathVertex* run = path + start;
+            for (int i = 0; i < count; ++i)
+                project(run[i].lat, run[i].lon, xs[i], ys[i]);
+            for (int i = 0; i < count; ++i) {
+                if (run[i].penDown == 0)
+                    dc->MoveTo(xs[i], ys[i]);
+                else
+                    dc->LineTo(xs[i], ys[i]);
+            }
+        }
     } else {
         // Only a first vertex that draws can reach beyond the path's bounds, from
         // wherever the object before left the position; of the rest only the

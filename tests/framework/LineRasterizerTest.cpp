@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -33,8 +34,9 @@ void PaintWithQt(QImage& image, QRgb colour, const std::vector<Line>& lines)
 
 void PaintWithRasterizer(QImage& image, QRgb colour, const std::vector<Line>& lines)
 {
-    CLineRasterizer rasterizer(image);
-    rasterizer.SetColour(colour);
+    CLineRasterizer rasterizer(
+        PixelBuffer{reinterpret_cast<std::uint32_t*>(image.bits()), image.bytesPerLine(), image.width(), image.height()});
+    rasterizer.SetPixelValue(colour);
     for (const Line& line : lines)
         rasterizer.DrawLine(line.x1, line.y1, line.x2, line.y2);
 }
@@ -231,35 +233,6 @@ TEST(LineRasterizerTest, ManyLinesTogetherMakeThePainterDrawing)
     ours.fill(kGround);
     PaintWithRasterizer(ours, 0xff000000u, lines);
     EXPECT_EQ(ours, qt);
-}
-
-TEST(LineRasterizerTest, OnlyAnUntransformedUnclippedPainterOnA32BitImageIsATarget)
-{
-    QImage image(20, 10, QImage::Format_RGB32);
-    {
-        QPainter painter(&image);
-        EXPECT_EQ(CLineRasterizer::TargetOf(painter), &image);
-        painter.scale(2, 2);
-        EXPECT_EQ(CLineRasterizer::TargetOf(painter), nullptr);
-        painter.resetTransform();
-        painter.setClipRect(0, 0, 5, 5);
-        EXPECT_EQ(CLineRasterizer::TargetOf(painter), nullptr);
-        painter.setClipping(false);
-        painter.setOpacity(0.5);
-        EXPECT_EQ(CLineRasterizer::TargetOf(painter), nullptr);
-        painter.setOpacity(1.0);
-        painter.setCompositionMode(QPainter::CompositionMode_Xor);
-        EXPECT_EQ(CLineRasterizer::TargetOf(painter), nullptr);
-    }
-    for (const QImage::Format format : {QImage::Format_RGB16, QImage::Format_RGB888, QImage::Format_Grayscale8}) {
-        QImage other(20, 10, format);
-        QPainter painter(&other);
-        EXPECT_EQ(CLineRasterizer::TargetOf(painter), nullptr) << format;
-    }
-    QImage sharp(20, 10, QImage::Format_RGB32);
-    sharp.setDevicePixelRatio(2.0);
-    QPainter painter(&sharp);
-    EXPECT_EQ(CLineRasterizer::TargetOf(painter), nullptr);
 }
 
 } // namespace

@@ -118,4 +118,33 @@ TEST(PainterDCTest, TheLineStaysOneDeviceUnitWideUnderAScaledPainter)
     EXPECT_EQ(image.pixelColor(20, 21), QColor(Qt::white));
 }
 
+TEST(PainterDCTest, OnlyAnUntransformedUnclippedPainterOnA32BitImageIsATarget)
+{
+    QImage image(20, 10, QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        EXPECT_EQ(CPainterDC::RasterTargetOf(painter), &image);
+        painter.scale(2, 2);
+        EXPECT_EQ(CPainterDC::RasterTargetOf(painter), nullptr);
+        painter.resetTransform();
+        painter.setClipRect(0, 0, 5, 5);
+        EXPECT_EQ(CPainterDC::RasterTargetOf(painter), nullptr);
+        painter.setClipping(false);
+        painter.setOpacity(0.5);
+        EXPECT_EQ(CPainterDC::RasterTargetOf(painter), nullptr);
+        painter.setOpacity(1.0);
+        painter.setCompositionMode(QPainter::CompositionMode_Xor);
+        EXPECT_EQ(CPainterDC::RasterTargetOf(painter), nullptr);
+    }
+    for (const QImage::Format format : {QImage::Format_RGB16, QImage::Format_RGB888, QImage::Format_Grayscale8}) {
+        QImage other(20, 10, format);
+        QPainter painter(&other);
+        EXPECT_EQ(CPainterDC::RasterTargetOf(painter), nullptr) << format;
+    }
+    QImage sharp(20, 10, QImage::Format_RGB32);
+    sharp.setDevicePixelRatio(2.0);
+    QPainter painter(&sharp);
+    EXPECT_EQ(CPainterDC::RasterTargetOf(painter), nullptr);
+}
+
 } // namespace

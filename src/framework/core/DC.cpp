@@ -15,7 +15,7 @@ void CDC::ClipAndDraw(double x1, double y1, double x2, double y2)
     if (!ClipLine(x1, y1, x2, y2, Surface()))
         return;
     // The clipped ends are all within int range.
-    DrawLine(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2));
+    DrawPixelLine(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2));
 }
 
 bool CDC::MayDrawWithin(double left, double top, double right, double bottom) const

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "LineRasterizer.h"
+
 struct ClipRect;
 
 // A colour as the drawing code names it: red in the low byte, then green, then blue.
@@ -54,18 +56,25 @@ public:
     {
         m_x = x;
         m_y = y;
+        // A position on the surface is truncated once, for the line to it and
+        // the one from it. Conversion truncates toward zero.
+        m_onSurface = Within(x, y);
+        if (m_onSurface) {
+            m_pixelX = static_cast<int>(x);
+            m_pixelY = static_cast<int>(y);
+        }
     }
     // Draws from the current position to (x, y), which becomes the current position.
     void LineTo(double x, double y)
     {
         const double x1 = m_x, y1 = m_y;
-        m_x = x;
-        m_y = y;
+        const bool startOnSurface = m_onSurface;
+        const int pixelX1 = m_pixelX, pixelY1 = m_pixelY;
+        MoveTo(x, y);
         // Clipping leaves ends within the surface as they are; most lines of a
-        // map lie wholly within it and need no more than this test. Conversion
-        // truncates toward zero.
-        if (Within(x1, y1) && Within(x, y))
-            DrawLine(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x), static_cast<int>(y));
+        // map lie wholly within it and need no more than this test.
+        if (startOnSurface && m_onSurface)
+            DrawPixelLine(pixelX1, pixelY1, m_pixelX, m_pixelY);
         else
             ClipAndDraw(x1, y1, x, y);
     }
@@ -76,11 +85,20 @@ public:
     bool MayDrawWithin(double left, double top, double right, double bottom) const;
 
 protected:
-    explicit CDC(CSize size) : m_size(size) {}
-    void SetSize(CSize size) { m_size = size; }
+    explicit CDC(CSize size) : m_size(size) { MoveTo(0.0, 0.0); }
+    void SetSize(CSize size)
+    {
+        m_size = size;
+        MoveTo(m_x, m_y);
+    }
 
     // A line already clipped to [-1, width] x [-1, height] and truncated to integers.
     virtual void DrawLine(int x1, int y1, int x2, int y2) = 0;
+    // From now on the lines go into this rasterizer's image instead of to
+    // DrawLine, until nullptr is given: a device whose surface is such an image
+    // sets it for the pens it can draw that way. The lines of a map are millions
+    // and mostly a pixel long; this way the walk draws them without a call.
+    void DrawLinesInto(CLineRasterizer* rasterizer) { m_rasterizer = rasterizer; }
     virtual void OnPenSelected(const CPen&) {}
 
 private:
@@ -91,10 +109,22 @@ private:
         return x >= -1.0 && x <= m_size.cx && y >= -1.0 && y <= m_size.cy;
     }
     void ClipAndDraw(double x1, double y1, double x2, double y2);
+    void DrawPixelLine(int x1, int y1, int x2, int y2)
+    {
+        if (m_rasterizer)
+            m_rasterizer->DrawLine(x1, y1, x2, y2);
+        else
+            DrawLine(x1, y1, x2, y2);
+    }
 
     CPen m_stockPen{PS_SOLID, 0, RGB(0, 0, 0)};
     CPen* m_pen = &m_stockPen;
     double m_x = 0.0;
     double m_y = 0.0;
     CSize m_size;
+    CLineRasterizer* m_rasterizer = nullptr;
+    // The current position on the surface, and truncated, when it lies on it.
+    bool m_onSurface = false;
+    int m_pixelX = 0;
+    int m_pixelY = 0;
 };

@@ -4,10 +4,35 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
+#include <cstdint>
 
 namespace {
+
 constexpr std::size_t kBatchLines = 4096;
+
+bool IsLinearRgb32(QImage::Format format)
+{
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+        || format == QImage::Format_ARGB32_Premultiplied;
+}
+
 } // namespace
+
+QImage* CPainterDC::RasterTargetOf(QPainter& painter)
+{
+    QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Image || !painter.paintEngine()
+        || painter.paintEngine()->type() != QPaintEngine::Raster)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    if (!IsLinearRgb32(image->format()) || image->width() > CLineRasterizer::kMaxSide
+        || image->height() > CLineRasterizer::kMaxSide || image->devicePixelRatio() != 1.0)
+        return nullptr;
+    if (!painter.deviceTransform().isIdentity() || painter.hasClipping() || painter.opacity() != 1.0
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    return image;
+}
 
 // Only the raster engine, untransformed, is known to draw a one-pixel pen's
 // lines as the rasterizer does, and so to paint the end pixels that it tells.
@@ -20,8 +45,9 @@ CPainterDC::CPainterDC(QPainter& painter, CSize size)
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     // The ends of lines lie within the size given, which may exceed the image's
     // and must be within the rasterizer's reach too.
-    if (QImage* image = CLineRasterizer::TargetOf(painter); image && m_knowsEndPixels)
-        m_rasterizer.emplace(*image);
+    if (QImage* image = RasterTargetOf(painter); image && m_knowsEndPixels)
+        m_rasterizer.emplace(PixelBuffer{reinterpret_cast<std::uint32_t*>(image->bits()), image->bytesPerLine(),
+                                         image->width(), image->height()});
     OnPenSelected(GetCurrentPen());
 }
 
@@ -49,9 +75,12 @@ void CPainterDC::OnPenSelected(const CPen& pen)
     m_colour = colour;
     m_width = pen.GetWidth();
     m_hasLastEnd = false;
-    m_rasterizes = m_rasterizer && m_width == 0;
-    if (m_rasterizes)
-        m_rasterizer->SetColour(qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
+    // The lines of a one-pixel pen go straight into the image, a dot at the
+    // last end included: setting a pixel again costs less than the test.
+    const bool rasterizes = m_rasterizer && m_width == 0;
+    if (rasterizes)
+        m_rasterizer->SetPixelValue(qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
+    DrawLinesInto(rasterizes ? &*m_rasterizer : nullptr);
     QPen qtPen(QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
     qtPen.setWidth(m_width);
     qtPen.setCosmetic(true);
@@ -60,11 +89,6 @@ void CPainterDC::OnPenSelected(const CPen& pen)
 
 void CPainterDC::DrawLine(int x1, int y1, int x2, int y2)
 {
-    // Setting a pixel again costs less than the test that would skip it.
-    if (m_rasterizes) {
-        m_rasterizer->DrawLine(x1, y1, x2, y2);
-        return;
-    }
     const QPoint end(x2, y2);
     if (m_hasLastEnd && x1 == x2 && y1 == y2 && end == m_lastEnd)
         return;

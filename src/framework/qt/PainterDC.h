@@ -8,6 +8,7 @@
 #include "DC.h"
 #include "LineRasterizer.h"
 
+class QImage;
 class QPainter;
 
 // A device context over a QPainter, whatever it paints on: a widget, an image, a
@@ -25,6 +26,14 @@ public:
     // The painter must be active; size is the surface in device units.
     CPainterDC(QPainter& painter, CSize size);
     ~CPainterDC() override;
+    CPainterDC(const CPainterDC&) = delete;
+    CPainterDC& operator=(const CPainterDC&) = delete;
+
+    // The image the painter paints on when thin lines may go straight into it:
+    // a 32-bit image of sides up to CLineRasterizer::kMaxSide, no device pixel
+    // ratio, painted by the raster engine untransformed, unclipped, opaque and
+    // in source-over mode. Otherwise nullptr.
+    static QImage* RasterTargetOf(QPainter& painter);
 
 protected:
     void DrawLine(int x1, int y1, int x2, int y2) override;
@@ -35,8 +44,6 @@ private:
 
     QPainter& m_painter;
     std::optional<CLineRasterizer> m_rasterizer;
-    // Whether the lines of the current pen go to the rasterizer.
-    bool m_rasterizes = false;
     bool m_hasPen = false;
     COLORREF m_colour = 0;
     int m_width = 0;

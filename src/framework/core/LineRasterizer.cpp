@@ -1,7 +1,5 @@
 #include "LineRasterizer.h"
 
-#include <QPaintEngine>
-#include <QPainter>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -93,35 +91,7 @@ constexpr auto kPatterns = [] {
     return patterns;
 }();
 
-bool IsLinearRgb32(QImage::Format format)
-{
-    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
-        || format == QImage::Format_ARGB32_Premultiplied;
-}
-
 } // namespace
-
-QImage* CLineRasterizer::TargetOf(QPainter& painter)
-{
-    QPaintDevice* device = painter.device();
-    if (!device || device->devType() != QInternal::Image || !painter.paintEngine()
-        || painter.paintEngine()->type() != QPaintEngine::Raster)
-        return nullptr;
-    auto* image = static_cast<QImage*>(device);
-    if (!IsLinearRgb32(image->format()) || image->width() > kMaxSide || image->height() > kMaxSide
-        || image->devicePixelRatio() != 1.0)
-        return nullptr;
-    if (!painter.deviceTransform().isIdentity() || painter.hasClipping() || painter.opacity() != 1.0
-        || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
-        return nullptr;
-    return image;
-}
-
-CLineRasterizer::CLineRasterizer(QImage& image)
-    : m_bits(image.bits()), m_bytesPerLine(image.bytesPerLine()), m_width(static_cast<unsigned>(image.width())),
-      m_height(static_cast<unsigned>(image.height()))
-{
-}
 
 bool CLineRasterizer::PaintsSecondEnd(int x1, int y1, int x2, int y2)
 {
@@ -151,9 +121,9 @@ void CLineRasterizer::DrawLongLine(int x1, int y1, int x2, int y2)
     // Every pixel of a line lies between its ends' rows and columns.
     if (static_cast<unsigned>(x1) < m_width && static_cast<unsigned>(x2) < m_width
         && static_cast<unsigned>(y1) < m_height && static_cast<unsigned>(y2) < m_height) {
-        uchar* first = m_bits + static_cast<qsizetype>(y1) * m_bytesPerLine + static_cast<qsizetype>(x1) * sizeof(QRgb);
+        unsigned char* first = m_bits + y1 * m_bytesPerLine + x1 * std::ptrdiff_t{sizeof(std::uint32_t)};
         for (int i = 0; i < kPatternPixels; ++i)
-            reinterpret_cast<QRgb*>(first + pattern.dy[i] * m_bytesPerLine)[pattern.dx[i]] = m_pixel;
+            reinterpret_cast<std::uint32_t*>(first + pattern.dy[i] * m_bytesPerLine)[pattern.dx[i]] = m_pixel;
         return;
     }
     for (int i = 0; i < kPatternPixels; ++i)

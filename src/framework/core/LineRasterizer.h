@@ -1,14 +1,21 @@
 #pragma once
 
-#include <QImage>
-#include <QRgb>
+#include <cstddef>
+#include <cstdint>
 
-class QPainter;
+// The memory of an image of 32-bit pixels, rows top to bottom, each row's pixels
+// left to right.
+struct PixelBuffer {
+    std::uint32_t* bits;
+    std::ptrdiff_t bytesPerLine;
+    int width;
+    int height;
+};
 
 // Draws one-pixel lines straight into the memory of a 32-bit image, setting
-// exactly the pixels that QPainter's raster engine sets for drawLine with an
-// opaque cosmetic pen of width 0 and the default square cap, no antialiasing and
-// no transformation, for integer ends. It spares Qt's per-line overhead, which
+// exactly the pixels that QPainter's raster engine (Qt 6) sets for drawLine with
+// an opaque cosmetic pen of width 0 and the default square cap, no antialiasing
+// and no transformation, for integer ends. It spares Qt's per-line overhead, which
 // dominates a map of millions of short lines.
 //
 // The rules, found by drawing every line between ends in small images and many
@@ -30,18 +37,15 @@ public:
     // arithmetic is not known to be the one followed here.
     static constexpr int kMaxSide = 16384;
 
-    // The image the painter paints on when lines may go straight into it: a
-    // 32-bit image of sides up to kMaxSide, no device pixel ratio, painted by the
-    // raster engine untransformed, unclipped, opaque and in source-over mode.
-    // Otherwise nullptr.
-    static QImage* TargetOf(QPainter& painter);
+    // The image must be at most kMaxSide on each side and outlive the rasterizer.
+    explicit CLineRasterizer(const PixelBuffer& image)
+        : m_bits(reinterpret_cast<unsigned char*>(image.bits)), m_bytesPerLine(image.bytesPerLine),
+          m_width(static_cast<unsigned>(image.width)), m_height(static_cast<unsigned>(image.height))
+    {
+    }
 
-    // The image must be one of Format_RGB32, Format_ARGB32 and
-    // Format_ARGB32_Premultiplied, at most kMaxSide on each side, and outlive
-    // the rasterizer.
-    explicit CLineRasterizer(QImage& image);
-
-    void SetColour(QRgb colour) { m_pixel = colour | 0xff000000u; }
+    // The value every pixel of a line gets: an opaque colour, 0xffRRGGBB.
+    void SetPixelValue(std::uint32_t value) { m_pixel = value; }
 
     // A line between integer ends within kMaxSide of the origin; the pixels
     // outside the image are left out.
@@ -67,12 +71,12 @@ private:
     void SetPixel(int x, int y)
     {
         if (static_cast<unsigned>(x) < m_width && static_cast<unsigned>(y) < m_height)
-            reinterpret_cast<QRgb*>(m_bits + static_cast<qsizetype>(y) * m_bytesPerLine)[x] = m_pixel;
+            reinterpret_cast<std::uint32_t*>(m_bits + y * m_bytesPerLine)[x] = m_pixel;
     }
 
-    uchar* m_bits;
-    qsizetype m_bytesPerLine;
+    unsigned char* m_bits;
+    std::ptrdiff_t m_bytesPerLine;
     unsigned m_width;
     unsigned m_height;
-    QRgb m_pixel = 0xff000000u;
+    std::uint32_t m_pixel = 0xff000000u;
 };
