@@ -65,5 +65,22 @@ void* CTableArena::Reallocate(void* block, std::size_t bytes, std::size_t keptBy
         std::memcpy(moved, old, std::min(keptBytes, newBytes));
     chunk.used += size;
     m_lastBlock = moved;
+    // A table that had a chunk to itself leaves it empty: so a single table of
+    // many chunks' size is never held twice over.
+    if (last && m_chunks.size() >= 2) {
+        const Chunk& left = m_chunks[m_chunks.size() - 2];
+        if (left.base == old) {
+            FreeLargePages(left.base, left.size);
+            m_chunks.erase(m_chunks.end() - 2);
+        }
+    }
     return moved;
+}
+
+std::size_t CTableArena::GetMemoryHeld() const
+{
+    std::size_t bytes = 0;
+    for (const Chunk& chunk : m_chunks)
+        bytes += chunk.size;
+    return bytes;
 }

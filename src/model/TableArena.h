@@ -22,6 +22,8 @@ public:
     // costs nothing. 0 bytes give the block up and return null.
     void* Reallocate(void* block, std::size_t bytes, std::size_t keptBytes, std::size_t newBytes);
     void Release();
+    // The bytes of address space the arena holds; only those written take memory.
+    std::size_t GetMemoryHeld() const;
 
 private:
     struct Chunk {

@@ -126,6 +126,16 @@ TEST(GrowableArray, EntriesNotWrittenReadAsZeroInMemoryUsedBefore)
     EXPECT_EQ(readOnly[150], (Entry{1.0, 1}));
 }
 
+TEST(GrowableArray, AnArenaHoldsAGrowingTableOnce)
+{
+    CTableArena arena;
+    CGrowableArray<Entry> table;
+    table.UseArena(&arena);
+    Fill(table, 3'000'000, 4); // 48 MB in storage of 64 MB, after blocks of 2 to 32 MB
+    ExpectFilled(table, 3'000'000, 4);
+    EXPECT_LE(arena.GetMemoryHeld(), std::size_t{64} << 20);
+}
+
 TEST(GrowableArray, AnArenaTakesTablesLargerThanItsBlocks)
 {
     CTableArena arena;
