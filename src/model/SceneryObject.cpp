@@ -149,17 +149,15 @@ void CSceneryObject::Draw(CDC* dc, double originLat, double originLon, double me
         // several; each vertex is computed exactly as project computes it.
         constexpr int kRun = 128;
         double xs[kRun], ys[kRun];
+        bool lineTo[kRun];
         for (int start = 0; start < m_vertexCount; start += kRun) {
             const int count = std::min(kRun, m_vertexCount - start);
             const PathVertex* run = path + start;
             for (int i = 0; i < count; ++i)
                 project(run[i].lat, run[i].lon, xs[i], ys[i]);
-            for (int i = 0; i < count; ++i) {
-                if (run[i].penDown == 0)
-                    dc->MoveTo(xs[i], ys[i]);
-                else
-                    dc->LineTo(xs[i], ys[i]);
-            }
+            for (int i = 0; i < count; ++i)
+                lineTo[i] = run[i].penDown != 0;
+            dc->PolyDraw(xs, ys, lineTo, count);
         }
     } else {
         // Only a first vertex that draws can reach beyond the path's bounds, from

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <limits>
 #include <string>
 #include <vector>
@@ -95,6 +98,59 @@ TEST(DCTest, LinesTakeThePenInForceAndSelectionReturnsThePrevious)
     dc.LineTo(6, 6);
     EXPECT_EQ(dc.GetPenSelections(), (std::vector<COLORREF>{kRed, kBlack}));
     EXPECT_EQ(dc.GetLines(), (std::vector<RecordedLine>{{0, 0, 5, 5, kRed}, {5, 5, 6, 6, kBlack}}));
+}
+
+// A surface of 32-bit pixels whose thin lines go to a rasterizer, as a painter's
+// over an image does, or to DrawLine as pixels of the same rasterizer.
+class RasterDC : public CDC {
+public:
+    RasterDC(CSize size, bool direct)
+        : CDC(size), m_pixels(static_cast<std::size_t>(size.cx) * size.cy, 0xffffffffu),
+          m_rasterizer(PixelBuffer{m_pixels.data(), size.cx * 4, size.cx, size.cy})
+    {
+        m_rasterizer.SetPixelValue(0xff000000u);
+        if (direct)
+            DrawLinesInto(&m_rasterizer);
+    }
+    const std::vector<std::uint32_t>& Pixels() const { return m_pixels; }
+
+protected:
+    void DrawLine(int x1, int y1, int x2, int y2) override { m_rasterizer.DrawLine(x1, y1, x2, y2); }
+
+private:
+    std::vector<std::uint32_t> m_pixels;
+    CLineRasterizer m_rasterizer;
+};
+
+TEST(DCTest, PolyDrawVisitsThePointsAsMoveToAndLineToDo)
+{
+    // Points on, beside and far off the surface, not a number among them, in
+    // runs that start with a line from where the run before left the position.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> near(-30.0, 130.0);
+    std::vector<double> xs, ys;
+    std::vector<char> lineTo;
+    for (int i = 0; i < 5000; ++i) {
+        const int kind = static_cast<int>(random() % 20);
+        xs.push_back(kind == 0 ? kNaN : kind == 1 ? -1e300 : kind == 2 ? -1.0 : near(random));
+        ys.push_back(kind == 3 ? kInfinity : kind == 4 ? 100.0 : kind == 5 ? 99.9 : near(random) * 0.8);
+        lineTo.push_back(random() % 6 != 0);
+    }
+    for (const bool direct : {false, true}) {
+        RasterDC oneByOne({100, 80}, direct);
+        RasterDC inRuns({100, 80}, direct);
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            lineTo[i] ? oneByOne.LineTo(xs[i], ys[i]) : oneByOne.MoveTo(xs[i], ys[i]);
+        for (std::size_t start = 0; start < xs.size(); start += 97) {
+            const int count = static_cast<int>(std::min<std::size_t>(97, xs.size() - start));
+            bool flags[97];
+            for (int i = 0; i < count; ++i)
+                flags[i] = lineTo[start + i] != 0;
+            inRuns.PolyDraw(&xs[start], &ys[start], flags, count);
+        }
+        EXPECT_EQ(inRuns.Pixels(), oneByOne.Pixels()) << (direct ? "into the rasterizer" : "through DrawLine");
+        EXPECT_GT(std::count(oneByOne.Pixels().begin(), oneByOne.Pixels().end(), 0xff000000u), 500);
+    }
 }
 
 } // namespace

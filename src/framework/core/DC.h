@@ -79,6 +79,10 @@ public:
             ClipAndDraw(x1, y1, x, y);
     }
 
+    // Visits the points in order: a line to each point whose flag is set, a
+    // move to each other one, exactly as LineTo and MoveTo one by one.
+    void PolyDraw(const double* xs, const double* ys, const bool* lineTo, int count);
+
     CSize GetSize() const { return m_size; }
     // Whether a line with both ends within the rectangle can draw anything; when
     // not, a caller may leave out a whole group of such lines.
