@@ -46,6 +46,16 @@ void* CTableArena::Reallocate(void* block, std::size_t bytes, std::size_t keptBy
             chunk.used = offset + Aligned(newBytes);
             return old;
         }
+        if (offset == 0) {
+            // A table with a chunk to itself takes the chunk along as it grows,
+            // so that a huge table is neither copied nor held twice over.
+            const std::size_t size = Aligned(newBytes);
+            chunk.base = static_cast<char*>(ResizeLargePages(chunk.base, chunk.size, size));
+            chunk.size = size;
+            chunk.used = size;
+            m_lastBlock = chunk.base;
+            return chunk.base;
+        }
     }
     if (newBytes == 0)
         return nullptr; // its space stays unused until the arena is released
@@ -65,15 +75,6 @@ void* CTableArena::Reallocate(void* block, std::size_t bytes, std::size_t keptBy
         std::memcpy(moved, old, std::min(keptBytes, newBytes));
     chunk.used += size;
     m_lastBlock = moved;
-    // A table that had a chunk to itself leaves it empty: so a single table of
-    // many chunks' size is never held twice over.
-    if (last && m_chunks.size() >= 2) {
-        const Chunk& left = m_chunks[m_chunks.size() - 2];
-        if (left.base == old) {
-            FreeLargePages(left.base, left.size);
-            m_chunks.erase(m_chunks.end() - 2);
-        }
-    }
     return moved;
 }
 

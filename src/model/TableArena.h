@@ -6,9 +6,10 @@
 // Storage for the tables of one document: large blocks of memory (see
 // LargePages.h) handed out one after another. The block handed out last can
 // grow and shrink in place, which is how the path of the object being read
-// grows without being copied; any other block that grows is moved to the end
-// and its old space stays unused. Memory comes back only all at once, with
-// Release or the arena's end, after every table in it has gone.
+// grows without being copied, and takes its chunk along when it has the chunk
+// to itself; any other block that grows is moved to the end and its old space
+// stays unused. Memory comes back only all at once, with Release or the arena's
+// end, after every table in it has gone.
 class CTableArena {
 public:
     CTableArena() = default;

@@ -131,7 +131,7 @@ TEST(GrowableArray, AnArenaHoldsAGrowingTableOnce)
     CTableArena arena;
     CGrowableArray<Entry> table;
     table.UseArena(&arena);
-    Fill(table, 3'000'000, 4); // 48 MB in storage of 64 MB, after blocks of 2 to 32 MB
+    Fill(table, 3'000'000, 4); // 48 MB in storage of 64 MB, grown from a block of 2 MB
     ExpectFilled(table, 3'000'000, 4);
     EXPECT_LE(arena.GetMemoryHeld(), std::size_t{64} << 20);
 }

@@ -313,6 +313,23 @@ TEST(ReadEquivalence, MutatedFiles)
     }
 }
 
+TEST(ReadEquivalence, ObjectsLargerThanTheFirstBlocks)
+{
+    // The first object's path outgrows the block it began in, the second's
+    // begins after it and outgrows the rest of the block, with points too.
+    Random random(8);
+    std::string text;
+    for (int object = 0; object < 2; ++object) {
+        text += "RefPoint N35d40m0s E139d45m0s 0 1.0\nVecPoints 0\n";
+        for (int i = 0; i < 120'000; ++i)
+            text += std::to_string(random(2000)) + ".5 0 -" + std::to_string(random(2000)) + "\n";
+        text += "/\n";
+        for (int i = 0; i < 150'000; ++i)
+            text += "DrawTo " + std::to_string(random(20000)) + " 0 -" + std::to_string(random(20000)) + "\n";
+    }
+    ExpectSameReading(text, "large objects");
+}
+
 TEST(ReadEquivalence, LinesAtTheEdgeOfThePlainForm)
 {
     const std::string lines = "RefPoint N35d40m0s E139d45m0s 0 1.0\n"

@@ -40,6 +40,14 @@ void* AllocateLargePages(std::size_t bytes)
     return block;
 }
 
+void* ResizeLargePages(void* block, std::size_t bytes, std::size_t newBytes)
+{
+    void* moved = ::mremap(block, RoundUp(bytes), RoundUp(newBytes), MREMAP_MAYMOVE);
+    if (moved == MAP_FAILED)
+        throw std::bad_alloc();
+    return moved;
+}
+
 void FreeLargePages(void* block, std::size_t bytes)
 {
     if (block)

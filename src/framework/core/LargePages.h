@@ -8,5 +8,8 @@
 // 4 KB, and walking it fewer translation misses. Only the pages written take
 // memory. Throws std::bad_alloc when there is no memory.
 void* AllocateLargePages(std::size_t bytes);
+// Resizes memory from AllocateLargePages, with the size it was asked for, keeping
+// its contents: the pages move, nothing is copied. The block may move.
+void* ResizeLargePages(void* block, std::size_t bytes, std::size_t newBytes);
 // Gives back memory from AllocateLargePages, with the size it was asked for.
 void FreeLargePages(void* block, std::size_t bytes);
