@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -122,6 +123,29 @@ void CSceneryObject::FreeExtra()
     m_path.FreeExtra();
 }
 
+namespace {
+
+// Asks the processor to fetch into its caches, while the device context draws a
+// run, the memory that lies as far beyond the run as the run is long: the path
+// of the next run or, as the reader's arenas keep paths one after another, of
+// the next objects. A fetch from memory that is no path does no harm. Reading
+// the vertices otherwise waits for memory at the start of every run.
+void RequestAhead(const PathVertex* run, int count)
+{
+#if defined(__GNUC__)
+    constexpr int kCacheLine = 64;
+    const auto start = reinterpret_cast<std::uintptr_t>(run + count);
+    const auto bytes = static_cast<std::uintptr_t>(count) * sizeof(PathVertex);
+    for (std::uintptr_t offset = 0; offset < bytes; offset += kCacheLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(start + offset));
+#else
+    (void)run;
+    (void)count;
+#endif
+}
+
+} // namespace
+
 void CSceneryObject::Draw(CDC* dc, double originLat, double originLon, double metresPerPixel, bool highlight) const
 {
     CPen pen(PS_SOLID, 0, highlight ? RGB(255, 0, 0) : RGB(0, 0, 0));
@@ -153,6 +177,7 @@ void CSceneryObject::Draw(CDC* dc, double originLat, double originLon, double me
         for (int start = 0; start < m_vertexCount; start += kRun) {
             const int count = std::min(kRun, m_vertexCount - start);
             const PathVertex* run = path + start;
+            RequestAhead(run, count);
             for (int i = 0; i < count; ++i)
                 project(run[i].lat, run[i].lon, xs[i], ys[i]);
             for (int i = 0; i < count; ++i)
