@@ -112,20 +112,27 @@ bool CLineRasterizer::PaintsSecondEnd(int x1, int y1, int x2, int y2)
 
 void CLineRasterizer::DrawLongLine(int x1, int y1, int x2, int y2)
 {
-    const int dx = x2 - x1, dy = y2 - y1;
-    if (std::abs(dx) > kReach || std::abs(dy) > kReach) {
+    // Every pixel of a line lies between its ends' rows and columns, so a line
+    // with both ends in the image needs no test per pixel. The image's memory
+    // is held in locals: written through a pointer, it could otherwise be this
+    // object's own, to be read again after every pixel.
+    const bool inside = static_cast<unsigned>(x1) < m_width && static_cast<unsigned>(x2) < m_width
+        && static_cast<unsigned>(y1) < m_height && static_cast<unsigned>(y2) < m_height;
+    if (!inside) {
         ForEachPixel(x1, y1, x2, y2, [this](int x, int y) { SetPixel(x, y); });
         return;
     }
-    const PixelPattern& pattern = kPatterns[PatternIndex(dx, dy)];
-    // Every pixel of a line lies between its ends' rows and columns.
-    if (static_cast<unsigned>(x1) < m_width && static_cast<unsigned>(x2) < m_width
-        && static_cast<unsigned>(y1) < m_height && static_cast<unsigned>(y2) < m_height) {
-        unsigned char* first = m_bits + y1 * m_bytesPerLine + x1 * std::ptrdiff_t{sizeof(std::uint32_t)};
-        for (int i = 0; i < kPatternPixels; ++i)
-            reinterpret_cast<std::uint32_t*>(first + pattern.dy[i] * m_bytesPerLine)[pattern.dx[i]] = m_pixel;
+    unsigned char* const bits = m_bits;
+    const std::ptrdiff_t bytesPerLine = m_bytesPerLine;
+    const std::uint32_t value = m_pixel;
+    const int dx = x2 - x1, dy = y2 - y1;
+    if (std::abs(dx) > kReach || std::abs(dy) > kReach) {
+        ForEachPixel(x1, y1, x2, y2,
+                     [=](int x, int y) { reinterpret_cast<std::uint32_t*>(bits + y * bytesPerLine)[x] = value; });
         return;
     }
+    const PixelPattern& pattern = kPatterns[PatternIndex(dx, dy)];
+    unsigned char* const first = bits + y1 * bytesPerLine + x1 * std::ptrdiff_t{sizeof(std::uint32_t)};
     for (int i = 0; i < kPatternPixels; ++i)
-        SetPixel(x1 + pattern.dx[i], y1 + pattern.dy[i]);
+        reinterpret_cast<std::uint32_t*>(first + pattern.dy[i] * bytesPerLine)[pattern.dx[i]] = value;
 }
