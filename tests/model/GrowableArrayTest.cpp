@@ -1,6 +1,7 @@
 #include "GrowableArray.h"
 
 #include <gtest/gtest.h>
+#include <sanitizer/asan_interface.h>
 #include <vector>
 
 namespace {
@@ -147,6 +148,36 @@ TEST(GrowableArray, AnArenaTakesTablesLargerThanItsBlocks)
     Fill(large, 3'000'000, 5); // 48 MB, more than one block of the arena
     ExpectFilled(small, 10, 2);
     ExpectFilled(large, 3'000'000, 5);
+}
+
+// Under the address sanitizer a table's bytes are all that may be touched in an
+// arena, as on the heap, whatever the table's moves.
+TEST(TableArena, OnlyTheTablesMayBeTouched)
+{
+#ifndef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "needs the address sanitizer";
+#else
+    CTableArena arena;
+    auto* first = static_cast<char*>(arena.Reallocate(nullptr, 0, 0, 100));
+    EXPECT_FALSE(__asan_address_is_poisoned(first + 99));
+    EXPECT_TRUE(__asan_address_is_poisoned(first + 100));
+
+    auto* second = static_cast<char*>(arena.Reallocate(nullptr, 0, 0, 40));
+    auto* moved = static_cast<char*>(arena.Reallocate(first, 100, 100, 300));
+    EXPECT_NE(moved, first);
+    EXPECT_TRUE(__asan_address_is_poisoned(first));
+    EXPECT_FALSE(__asan_address_is_poisoned(second + 39));
+    EXPECT_FALSE(__asan_address_is_poisoned(moved + 299));
+    EXPECT_TRUE(__asan_address_is_poisoned(moved + 300));
+
+    EXPECT_EQ(arena.Reallocate(moved, 300, 300, 120), moved); // the last block shrinks in place
+    EXPECT_TRUE(__asan_address_is_poisoned(moved + 120));
+    auto* grown = static_cast<char*>(arena.Reallocate(moved, 120, 120, std::size_t{3} << 20));
+    EXPECT_FALSE(__asan_address_is_poisoned(grown + (std::size_t{3} << 20) - 1));
+    EXPECT_TRUE(__asan_address_is_poisoned(grown + (std::size_t{3} << 20)));
+    EXPECT_EQ(arena.Reallocate(second, 40, 40, 0), nullptr);
+    EXPECT_TRUE(__asan_address_is_poisoned(second));
+#endif
 }
 
 } // namespace
