@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -24,12 +23,19 @@ constexpr int FirstMinor(int minorStart, int step)
     return minorStart * kOne + (step > 0 ? step - (step >> 1) : 0);
 }
 
+// The magnitude of a difference. std::abs cannot be used in a constant
+// expression, and the pixel patterns below are one.
+constexpr int Length(int difference)
+{
+    return difference < 0 ? -difference : difference;
+}
+
 // Calls visit(x, y) for each pixel of a line of non-zero length, in the raster
 // engine's order.
 template <class Visit>
 constexpr void ForEachPixel(int x1, int y1, int x2, int y2, Visit visit)
 {
-    if (std::abs(x2 - x1) >= std::abs(y2 - y1)) {
+    if (Length(x2 - x1) >= Length(y2 - y1)) {
         if (x1 > x2) {
             std::swap(x1, x2);
             std::swap(y1, y2);
@@ -98,7 +104,7 @@ bool CLineRasterizer::PaintsSecondEnd(int x1, int y1, int x2, int y2)
     // The first pixel drawn is always the first end's, and the raster engine
     // draws in increasing order of the longer axis: only a second end that comes
     // last may be missed, when a positive step falls short of it.
-    if (std::abs(x2 - x1) >= std::abs(y2 - y1)) {
+    if (Length(x2 - x1) >= Length(y2 - y1)) {
         if (x1 >= x2)
             return true;
         const int step = StepOf(y2 - y1, x2 - x1);
@@ -126,7 +132,7 @@ void CLineRasterizer::DrawLongLine(int x1, int y1, int x2, int y2)
     const std::ptrdiff_t bytesPerLine = m_bytesPerLine;
     const std::uint32_t value = m_pixel;
     const int dx = x2 - x1, dy = y2 - y1;
-    if (std::abs(dx) > kReach || std::abs(dy) > kReach) {
+    if (Length(dx) > kReach || Length(dy) > kReach) {
         ForEachPixel(x1, y1, x2, y2,
                      [=](int x, int y) { reinterpret_cast<std::uint32_t*>(bits + y * bytesPerLine)[x] = value; });
         return;
