@@ -26,9 +26,10 @@ struct CPrintInfo {
 
 // The view base: a widget that shows one document. Every paint erases the client
 // area in the background colour and calls OnDraw with a device context over the
-// widget (through an image of its size), one device unit per pixel. Printing calls the same OnDraw with the
-// printer's device context, one unit per printer dot, (0, 0) at the top-left of
-// the printable page. A double click acts as a single press.
+// widget (through an image of its size), one device unit per pixel. Printing
+// calls the same OnDraw with the printer's device context, one unit per printer
+// dot, (0, 0) at the top-left of the printable page. A double click acts as a
+// single press.
 class CView : public QWidget, public CCmdTarget, public CDocumentView {
     Q_OBJECT
 public:
