@@ -5,13 +5,11 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QPointer>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
-#include <memory>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -47,35 +45,29 @@ inline void ClearSettings()
 template <class Dialog>
 void AnswerNextModal(std::function<void(Dialog*)> answer)
 {
-    struct Watch {
-        QElapsedTimer waited;
-        QPointer<QWidget> answered;
-        bool hasAnswered = false;
-    };
-    auto watch = std::make_shared<Watch>();
-    watch->waited.start();
     auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, watch, answer] {
+    auto* waited = new QElapsedTimer;
+    waited->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, waited, answer] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!watch->hasAnswered) {
-            if (auto* dialog = qobject_cast<Dialog*>(modal)) {
-                watch->hasAnswered = true;
-                watch->answered = dialog;
-                watch->waited.restart();
-                answer(dialog);
-                return;
-            }
-        } else if (watch->answered.isNull() || modal != watch->answered) {
-            poll->stop();
-            poll->deleteLater();
-            return;
-        }
-        if (watch->waited.elapsed() < 30000)
+        auto* dialog = qobject_cast<Dialog*>(modal);
+        if (dialog == nullptr && waited->elapsed() < 30000)
             return;
         poll->stop();
         poll->deleteLater();
-        ADD_FAILURE() << (watch->hasAnswered ? "the answer left the " : "no ") << Dialog::staticMetaObject.className()
-                      << (watch->hasAnswered ? " open" : " came up") << "; the modal window was "
+        delete waited;
+        if (dialog != nullptr) {
+            // The check goes with the dialog when the dialog goes.
+            QTimer::singleShot(30000, dialog, [dialog] {
+                if (!dialog->isVisible())
+                    return;
+                ADD_FAILURE() << "the answer left the " << Dialog::staticMetaObject.className() << " open";
+                dialog->reject();
+            });
+            answer(dialog);
+            return;
+        }
+        ADD_FAILURE() << "no " << Dialog::staticMetaObject.className() << " came up; the modal window was "
                       << (modal == nullptr ? "none" : modal->metaObject()->className());
         if (auto* other = qobject_cast<QDialog*>(modal))
             other->reject();
