@@ -29,17 +29,17 @@ void Paint(QImage& image, Drawing draw)
     draw(dc);
 }
 
-void Register(const std::string& name, const CDaltrixDoc& doc, QImage& image, MapView view)
+void Register(const std::string& name, const CDaltrixDoc& doc, QImage& image, CMapPlacement placement)
 {
-    benchmark::RegisterBenchmark((name + "Drawing").c_str(), [&doc, &image, view](benchmark::State& state) {
+    benchmark::RegisterBenchmark((name + "Drawing").c_str(), [&doc, &image, placement](benchmark::State& state) {
         for (auto _ : state)
-            Paint<CPainterDC>(image, [&](CDC& dc) { doc.Draw(&dc, view.originLat, view.originLon, view.metresPerPixel); });
-    })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((name + "Plain").c_str(), [&doc, &image, view](benchmark::State& state) {
-        for (auto _ : state)
-            Paint<CPlainPainterDC>(image, [&](CDC& dc) {
-                PlainDraw(doc, dc, view.originLat, view.originLon, view.metresPerPixel);
+            Paint<CPainterDC>(image, [&](CDC& dc) {
+                doc.Draw(&dc, placement.m_originLat, placement.m_originLon, placement.m_metresPerPixel);
             });
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((name + "Plain").c_str(), [&doc, &image, placement](benchmark::State& state) {
+        for (auto _ : state)
+            Paint<CPlainPainterDC>(image, [&](CDC& dc) { PlainDraw(doc, dc, placement); });
     })->Unit(benchmark::kMillisecond);
 }
 

@@ -17,6 +17,12 @@ inline constexpr double kSecondsToDegrees = 0.0002777777777777778;
 inline constexpr double kSixty = 60.0;
 } // namespace geo
 
+// A position on the sphere, in radians, north and east positive.
+struct GeoPosition {
+    double lat;
+    double lon;
+};
+
 // Reads a hemisphere-degree-minute-second token such as N35d40m12.3s.
 double DmsToRadians(std::string_view token);
 

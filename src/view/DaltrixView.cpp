@@ -20,14 +20,14 @@ CDaltrixDoc* CDaltrixView::GetDocument() const
 
 void CDaltrixView::OnInitialUpdate()
 {
-    GetDocument()->GetOrigin(m_originLat, m_originLon);
+    GetDocument()->GetOrigin(m_placement.m_originLat, m_placement.m_originLon);
     CView::OnInitialUpdate();
 }
 
 void CDaltrixView::OnDraw(CDC* dc)
 {
     if (const CDaltrixDoc* doc = GetDocument())
-        doc->Draw(dc, m_originLat, m_originLon, m_metresPerPixel);
+        doc->Draw(dc, m_placement.m_originLat, m_placement.m_originLon, m_placement.m_metresPerPixel);
 }
 
 void CDaltrixView::OnZoomMode()
@@ -40,60 +40,40 @@ void CDaltrixView::OnUpdateZoomMode(CCmdUI* cmdUI)
     cmdUI->SetCheck(m_zoomMode != 0 ? 1 : 0);
 }
 
-void CDaltrixView::PixelToGeo(int x, int y, double& lat, double& lon) const
-{
-    OffsetToGeo(m_originLat, m_originLon, -y * m_metresPerPixel, x * m_metresPerPixel, lat, lon);
-}
-
 void CDaltrixView::OnLButtonDown(unsigned int, QPoint point)
 {
     if (m_zoomMode == 0) {
         SelectAt(point.x(), point.y());
         return;
     }
-    // The ladder ends at 1000 / 2^14 = 0.06103515625: halving stops at 0.1 or below.
-    const double scale = m_metresPerPixel > 0.1 ? m_metresPerPixel * 0.5 : m_metresPerPixel;
-    ZoomAt(point.x(), point.y(), scale);
+    ZoomAt(point.x(), point.y(), m_placement.FinerScale());
 }
 
 void CDaltrixView::OnRButtonDown(unsigned int, QPoint point)
 {
     if (m_zoomMode == 0) {
-        ZoomAt(point.x(), point.y(), m_metresPerPixel);
+        ZoomAt(point.x(), point.y(), m_placement.m_metresPerPixel);
         return;
     }
-    // The ladder ends at 1000 * 2^4 = 16000: doubling stops at 10000 or above.
-    const double scale = m_metresPerPixel < 10000.0 ? m_metresPerPixel * 2.0 : m_metresPerPixel;
-    ZoomAt(point.x(), point.y(), scale);
+    ZoomAt(point.x(), point.y(), m_placement.CoarserScale());
 }
 
 void CDaltrixView::OnMouseMove(unsigned int, QPoint point)
 {
-    double lat, lon;
-    PixelToGeo(point.x(), point.y(), lat, lon);
+    const GeoPosition position = m_placement.PixelToGeo(point.x(), point.y());
     if (auto* panes = dynamic_cast<CCoordinatePanes*>(window()))
-        panes->SetCoordinatePanes(RadiansToDms(lat, 1), RadiansToDms(lon, 0));
+        panes->SetCoordinatePanes(RadiansToDms(position.lat, 1), RadiansToDms(position.lon, 0));
 }
 
 void CDaltrixView::ZoomAt(int x, int y, double metresPerPixel)
 {
-    double clickLat, clickLon;
-    PixelToGeo(x, y, clickLat, clickLon);
-    // An odd size drops the half pixel: 801 pixels across give 400.
-    const int halfWidth = width() / 2;
-    const int halfHeight = height() / 2;
-    // The step west uses the clicked point's latitude, the drawing the new origin's,
-    // so the point lands a fraction of a pixel off the centre column.
-    OffsetToGeo(clickLat, clickLon, metresPerPixel * halfHeight, metresPerPixel * -halfWidth, m_originLat,
-                m_originLon);
-    m_metresPerPixel = metresPerPixel;
+    m_placement.ZoomAt(x, y, {width(), height()}, metresPerPixel);
     update();
 }
 
 void CDaltrixView::SelectAt(int x, int y)
 {
-    double lat, lon;
-    PixelToGeo(x, y, lat, lon);
-    GetDocument()->SelectNearest(lat, lon);
+    const GeoPosition clicked = m_placement.PixelToGeo(x, y);
+    GetDocument()->SelectNearest(clicked.lat, clicked.lon);
     update();
 }

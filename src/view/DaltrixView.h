@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MapPlacement.h"
 #include "View.h"
 
 class CCmdUI;
@@ -8,9 +9,8 @@ class CDaltrixDoc;
 // The command that switches between zoom mode and select mode.
 constexpr unsigned int ID_ZOOM_MODE = 32772;
 
-// The map view: a north-up plan of the document. Its client area's top-left pixel
-// lies at (m_originLat, m_originLon), and a pixel stands for m_metresPerPixel
-// metres across and down alike. In zoom mode a left click zooms in and a right
+// The map view: a north-up plan of the document, placed on the client area by
+// m_placement. In zoom mode a left click zooms in and a right
 // click zooms out about the clicked point; in select mode a left click selects
 // the nearest drawing and a right click re-centres.
 class CDaltrixView : public CView {
@@ -33,17 +33,11 @@ public:
     // Selects the drawing nearest the ground point under the pixel.
     void SelectAt(int x, int y);
 
-    double m_originLat = 0.0;
-    double m_originLon = 0.0;
-    double m_metresPerPixel = 1000.0;
+    CMapPlacement m_placement;
     int m_zoomMode = 1;
 
 protected:
     void OnLButtonDown(unsigned int flags, QPoint point) override;
     void OnRButtonDown(unsigned int flags, QPoint point) override;
     void OnMouseMove(unsigned int flags, QPoint point) override;
-
-private:
-    // The ground position of a client pixel at the current placement.
-    void PixelToGeo(int x, int y, double& lat, double& lon) const;
 };

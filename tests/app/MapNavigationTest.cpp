@@ -30,11 +30,11 @@ TEST_F(MapNavigationTest, ReadOutsSelectionAndZoomReachTheFrame)
     QTest::mouseClick(view, Qt::LeftButton, {}, {100, 50});
     EXPECT_EQ(Pane(3), QStringLiteral("3"));
     EXPECT_EQ(view->grab().toImage().pixelColor(100, 50), QColor(Qt::red));
-    EXPECT_EQ(view->m_metresPerPixel, 1000.0);
+    EXPECT_EQ(view->m_placement.m_metresPerPixel, 1000.0);
 
     QTest::mouseClick(Button(ID_ZOOM_MODE), Qt::LeftButton);
     QTest::mouseClick(view, Qt::LeftButton, {}, {100, 50});
-    EXPECT_EQ(view->m_metresPerPixel, 500.0);
+    EXPECT_EQ(view->m_placement.m_metresPerPixel, 500.0);
 }
 
 } // namespace

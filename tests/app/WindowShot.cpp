@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
         const QPoint centre(view->width() / 2, view->height() / 2);
         QPoint pixel(arguments[3].toInt(), arguments[4].toInt());
         for (int zoom = 0; zoom < arguments[5].toInt(); ++zoom, pixel = centre)
-            view->ZoomAt(pixel.x(), pixel.y(), view->m_metresPerPixel / 2);
+            view->ZoomAt(pixel.x(), pixel.y(), view->m_placement.FinerScale());
         QMouseEvent move(QEvent::MouseMove, centre, view->mapToGlobal(centre), Qt::NoButton, Qt::NoButton,
             Qt::NoModifier);
         QApplication::sendEvent(view, &move);

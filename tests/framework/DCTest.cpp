@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <random>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "CaseName.h"
 #include "RecordingDC.h"
+#include "SeededSequence.h"
 
 namespace {
 
@@ -126,15 +126,15 @@ TEST(DCTest, PolyDrawVisitsThePointsAsMoveToAndLineToDo)
 {
     // Points on, beside and far off the surface, not a number among them, in
     // runs that start with a line from where the run before left the position.
-    std::mt19937 random(7);
-    std::uniform_real_distribution<double> near(-30.0, 130.0);
+    SeededSequence random(7);
+    const auto near = [&random] { return -30.0 + 160.0 * random.Fraction(); };
     std::vector<double> xs, ys;
     std::vector<char> lineTo;
     for (int i = 0; i < 5000; ++i) {
-        const int kind = static_cast<int>(random() % 20);
-        xs.push_back(kind == 0 ? kNaN : kind == 1 ? -1e300 : kind == 2 ? -1.0 : near(random));
-        ys.push_back(kind == 3 ? kInfinity : kind == 4 ? 100.0 : kind == 5 ? 99.9 : near(random) * 0.8);
-        lineTo.push_back(random() % 6 != 0);
+        const int kind = static_cast<int>(random.Below(20));
+        xs.push_back(kind == 0 ? kNaN : kind == 1 ? -1e300 : kind == 2 ? -1.0 : near());
+        ys.push_back(kind == 3 ? kInfinity : kind == 4 ? 100.0 : kind == 5 ? 99.9 : near() * 0.8);
+        lineTo.push_back(random.Below(6) != 0);
     }
     for (const bool direct : {false, true}) {
         RasterDC oneByOne({100, 80}, direct);

@@ -5,10 +5,10 @@
 #include <QPen>
 #include <algorithm>
 #include <cstdint>
-#include <random>
 #include <vector>
 
 #include "LineRasterizer.h"
+#include "SeededSequence.h"
 
 namespace {
 
@@ -102,9 +102,9 @@ std::vector<Line> EveryLine(QSize size)
 // some long, some short around an end, and some of length zero.
 std::vector<Line> RandomLines(QSize size, int count, unsigned seed)
 {
-    std::mt19937 random(seed);
+    SeededSequence random(seed);
     const auto coordinate = [&random](int side) {
-        switch (random() % 8) {
+        switch (random.Below(8)) {
         case 0:
             return -1;
         case 1:
@@ -114,11 +114,11 @@ std::vector<Line> RandomLines(QSize size, int count, unsigned seed)
         case 3:
             return side;
         default:
-            return static_cast<int>(random() % static_cast<unsigned>(side + 2)) - 1;
+            return static_cast<int>(random.Below(static_cast<unsigned>(side + 2))) - 1;
         }
     };
     const auto near = [&random](int c, int side, int reach) {
-        return std::clamp(c + static_cast<int>(random() % static_cast<unsigned>(2 * reach + 1)) - reach, -1, side);
+        return std::clamp(c + static_cast<int>(random.Below(static_cast<unsigned>(2 * reach + 1))) - reach, -1, side);
     };
     std::vector<Line> lines;
     for (int i = 0; i < count; ++i) {

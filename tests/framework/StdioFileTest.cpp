@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ScratchFile.h"
+#include "SeededSequence.h"
 
 namespace {
 
@@ -150,20 +151,16 @@ TEST(StdioFile, ReadsAsTheOneByOneRulesDo)
 {
     // Lines of every length around the limits and the 64 KiB blocks, with line
     // feeds, carriage returns and 0x1A bytes where they are hardest to handle.
-    std::uint64_t state = 12345;
-    const auto next = [&state] {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<unsigned>(state >> 33);
-    };
+    SeededSequence random(12345);
     const char specials[] = {'\n', '\r', '\r', ' '};
     for (int round = 0; round < 36; ++round) {
-        std::string bytes(static_cast<std::size_t>(70000 + next() % 80000), 'x');
-        for (std::size_t at = next() % 40; at < bytes.size(); at += 1 + next() % (round % 2 ? 30 : 400))
-            bytes[at] = specials[next() % 4];
+        std::string bytes(static_cast<std::size_t>(70000 + random.Below(80000)), 'x');
+        for (std::size_t at = random.Below(40); at < bytes.size(); at += 1 + random.Below(round % 2 ? 30 : 400))
+            bytes[at] = specials[random.Below(4)];
         // A carriage return and line feed at or next to the end of the first block.
         bytes.replace(65533 + static_cast<std::size_t>(round % 6), 2, "\r\n");
         if (round % 3 == 0)
-            bytes[next() % bytes.size()] = '\x1a';
+            bytes[random.Below(static_cast<unsigned>(bytes.size()))] = '\x1a';
         for (const int maxCount : {1, 2, 4, 256, 1024}) {
             const Lines expected = ReadAllOneByOne(bytes, maxCount);
             ASSERT_EQ(ReadAll(bytes, maxCount), expected) << round << ' ' << maxCount;

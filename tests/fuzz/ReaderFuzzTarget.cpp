@@ -14,13 +14,14 @@
 
 #include "DaltrixDoc.h"
 #include "Geo.h"
+#include "MapPlacement.h"
 #include "RecordingDC.h"
 #include "SelectionPane.h"
 #include "StdioFile.h"
 
 namespace {
 
-constexpr double kFinestScale = 0.06103515625;
+constexpr double kFinestScale = CMapPlacement::kFinestMetresPerPixel;
 
 void Require(bool condition)
 {

@@ -7,20 +7,21 @@
 #include <climits>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "DaltrixDoc.h"
 #include "Geo.h"
+#include "MapPlacement.h"
 #include "RecordingDC.h"
+#include "RecordingPane.h"
 #include "ScratchFile.h"
-#include "SelectionPane.h"
+#include "SeededSequence.h"
 
 namespace {
 
-constexpr double kFinestScale = 0.06103515625;
+constexpr double kFinestScale = CMapPlacement::kFinestMetresPerPixel;
 constexpr const char* kRef = "RefPoint N1d0m0s E1d0m0s 0 1\n";
 
 struct HostileFile {
@@ -43,11 +44,10 @@ std::string Repeat(std::string_view piece, int times)
 // is one line of pieces that the reader reads to its end.
 std::string NoiseWithoutLineEnds(std::size_t size)
 {
-    std::mt19937 random(20261215);
-    std::uniform_int_distribution<int> byte(0, 255);
+    SeededSequence random(20261215);
     std::string noise;
     while (noise.size() < size) {
-        const char c = static_cast<char>(byte(random));
+        const char c = static_cast<char>(random.Below(256));
         if (c != '\n' && c != '\x1a')
             noise += c;
     }
@@ -103,12 +103,6 @@ const std::string& BytesOf(std::string_view name)
     throw std::out_of_range(std::string(name));
 }
 
-class RecordingPane : public CSelectionPane {
-public:
-    void SetSelectionPane(const std::string& text) override { texts.push_back(text); }
-    std::vector<std::string> texts;
-};
-
 // Draws the document as the view and the printer may, far from and close to
 // its drawings, and checks that every line reached the surface clipped to it.
 void ExpectDrawsInsideTheSurface(const CDaltrixDoc& doc)
@@ -147,7 +141,7 @@ TEST_P(HostileFiles, ReadToTheEndIntoBoundedObjects)
         EXPECT_EQ(doc.m_objects[i]->m_vertexCount, hostile.vertexCounts[i]) << "object " << i;
 
     ExpectDrawsInsideTheSurface(doc);
-    RecordingPane pane;
+    CRecordingPane pane;
     doc.SetSelectionPane(&pane);
     doc.SelectNearest(0.0174, 0.0174);
     EXPECT_EQ(pane.texts.size(), doc.m_objects.empty() ? 0u : 1u);
@@ -209,7 +203,7 @@ TEST_F(HostileValues, NonFiniteFactorsGiveNonFinitePositionsThatNeitherDrawNorSe
         m_doc.Draw(&dc, DmsToRadians("N1d0m0s"), DmsToRadians("E1d0m0s"), metresPerPixel);
         EXPECT_TRUE(dc.GetLines().empty());
     }
-    RecordingPane pane;
+    CRecordingPane pane;
     m_doc.SetSelectionPane(&pane);
     m_doc.SelectNearest(DmsToRadians("N1d0m0s"), DmsToRadians("E1d0m0s"));
     EXPECT_EQ(m_doc.m_pSelected, nullptr);

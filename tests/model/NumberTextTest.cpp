@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+#include "SeededSequence.h"
+
 namespace {
 
 TEST(ReadInteger, LeadingDecimalInteger)
@@ -58,34 +60,28 @@ TEST(ReadReal, StopsAtTheEndOfItsText)
 // point, exponents and stray characters, of every length around their limits.
 class NumberTexts {
 public:
-    explicit NumberTexts(std::uint64_t seed) : m_state(seed) {}
+    explicit NumberTexts(std::uint64_t seed) : m_random(seed) {}
 
     std::string Next()
     {
         static const char* const pieces[] = {"-", "+", ".", "e", "E", "e-3", "x", " ", "\v", "0", "9", "1234", "00000"};
         std::string text;
-        const unsigned parts = Random() % 6;
+        const unsigned parts = m_random.Below(6);
         for (unsigned i = 0; i < parts; ++i) {
-            if (Random() % 3 == 0) {
-                text += pieces[Random() % std::size(pieces)];
+            if (m_random.Below(3) == 0) {
+                text += pieces[m_random.Below(std::size(pieces))];
             } else {
-                for (unsigned digits = Random() % 19; digits > 0; --digits)
-                    text += static_cast<char>('0' + Random() % 10);
+                for (unsigned digits = m_random.Below(19); digits > 0; --digits)
+                    text += static_cast<char>('0' + m_random.Below(10));
             }
-            if (Random() % 4 == 0)
+            if (m_random.Below(4) == 0)
                 text += '.';
         }
         return text;
     }
 
 private:
-    unsigned Random()
-    {
-        m_state = m_state * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<unsigned>(m_state >> 33);
-    }
-
-    std::uint64_t m_state;
+    SeededSequence m_random;
 };
 
 TEST(ReadInteger, TheShortFormIsTheGeneralOne)

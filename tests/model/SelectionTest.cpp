@@ -4,15 +4,10 @@
 
 #include "DaltrixDoc.h"
 #include "Geo.h"
+#include "RecordingPane.h"
 #include "ScratchFile.h"
-#include "SelectionPane.h"
 
 namespace {
-
-struct RecordingPane : CSelectionPane {
-    void SetSelectionPane(const std::string& text) override { texts.push_back(text); }
-    std::vector<std::string> texts;
-};
 
 const double kRefLat = DmsToRadians("N35d40m12.3s");
 const double kRefLon = DmsToRadians("E139d45m0s");
@@ -92,7 +87,7 @@ protected:
 
     std::unique_ptr<ScratchFile> m_file;
     CDaltrixDoc m_doc;
-    RecordingPane m_pane;
+    CRecordingPane m_pane;
 };
 
 constexpr const char* kSegmentBlock = "RefPoint N35d40m12.3s E139d45m0s 0 1.0\nMoveTo -100 0 0\nDrawTo 100 0 0\n";

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "SeededSequence.h"
+
 namespace {
 
 std::vector<std::string> Split(const std::string& text, int maxTokens)
@@ -101,18 +103,14 @@ TEST(Tokenize, SplitsAsThePlainRulesDo)
     // that are mostly separators, mostly token characters or mixed, with NULs,
     // carriage returns and other control characters; every maximum count that
     // cuts them somewhere.
-    std::uint64_t state = 4242;
-    const auto next = [&state] {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<unsigned>(state >> 33);
-    };
+    SeededSequence random(4242);
     const char alphabet[] = {' ', '\t', '\n', '\0', '\r', '\v', 'a', '1', '-', '.', '/', '\xff', '\x80'};
     for (int round = 0; round < 4000; ++round) {
-        const std::size_t length = round < 200 ? static_cast<std::size_t>(round) : next() % 1100;
+        const std::size_t length = round < 200 ? static_cast<std::size_t>(round) : random.Below(1100);
         std::string text(length, 'x');
         const unsigned kinds = round % 3 == 0 ? 3 : round % 3 == 1 ? 13 : 9;
         for (char& c : text)
-            c = alphabet[next() % kinds + (kinds == 9 ? 4 : 0)];
+            c = alphabet[random.Below(kinds) + (kinds == 9 ? 4 : 0)];
         if (round % 5 != 0)
             std::replace(text.begin(), text.end(), '\0', ' ');
         for (const int maxTokens : {0, 1, 5, 20, 300, 1024}) {
@@ -132,21 +130,17 @@ TEST(Tokenize, SplitsAsThePlainRulesDo)
 
 TEST(Tokenize, VectorMasksAreThePlainOnes)
 {
-    std::uint64_t state = 99;
-    const auto next = [&state] {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<unsigned>(state >> 33);
-    };
+    SeededSequence random(99);
     const char alphabet[] = {' ', '\t', '\n', '\0', 'a', '\r', '\x80', '\xff'};
     for (int round = 0; round < 20000; ++round) {
         char bytes[16];
         for (char& c : bytes)
-            c = alphabet[next() % 8];
+            c = alphabet[random.Below(8)];
         const CBreakMasks plain = PlainBreakMasks(bytes);
         const CBreakMasks vector = BreakMasks(bytes);
         ASSERT_EQ(vector.separatorsAndNuls, plain.separatorsAndNuls) << round;
         ASSERT_EQ(vector.nuls, plain.nuls) << round;
-        const std::size_t count = next() % 16;
+        const std::size_t count = random.Below(16);
         char padded[16] = {};
         std::copy_n(bytes, count, padded);
         // Exactly count bytes, so that a sanitizer sees any read past them.

@@ -72,21 +72,21 @@ protected:
     }
 
     // The plain drawing and the fast one of the same view.
-    static void ExpectSamePixels(CSize size, MapView view)
+    static void ExpectSamePixels(CSize size, const CMapPlacement& placement)
     {
         const QImage plain = Paint(size, [&](QPainter& painter) {
             CPlainPainterDC dc(painter, size);
-            PlainDraw(*s_doc, dc, view.originLat, view.originLon, view.metresPerPixel);
+            PlainDraw(*s_doc, dc, placement);
         });
         const QImage fast = Paint(size, [&](QPainter& painter) {
             CPainterDC dc(painter, size);
-            s_doc->Draw(&dc, view.originLat, view.originLon, view.metresPerPixel);
+            s_doc->Draw(&dc, placement.m_originLat, placement.m_originLon, placement.m_metresPerPixel);
         });
         for (int y = 0; y < size.cy; ++y)
             for (int x = 0; x < size.cx; ++x)
                 ASSERT_EQ(fast.pixel(x, y), plain.pixel(x, y))
                     << "pixel " << x << ',' << y << " of " << size.cx << 'x' << size.cy << " at "
-                    << view.metresPerPixel << " m per pixel";
+                    << placement.m_metresPerPixel << " m per pixel";
         s_inked += static_cast<long>(size.cx) * size.cy - Count(fast, Qt::white);
     }
 

@@ -4,176 +4,18 @@
 #include <cstdint>
 #include <cstdio>
 #include <gtest/gtest.h>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "DaltrixDoc.h"
-#include "Geo.h"
-#include "NumberText.h"
+#include "PlainReader.h"
 #include "SceneryGenerator.h"
 #include "ScratchFile.h"
-#include "StdioFile.h"
+#include "SeededSequence.h"
 
 namespace {
-
-// The document as the plain reader leaves it.
-struct PlainDocument {
-    int linesRead = 0;
-    double maxNorth = 0.0;
-    double minNorth = 0.0;
-    double maxEast = 0.0;
-    double minEast = 0.0;
-    std::vector<std::unique_ptr<CSceneryObject>> objects;
-};
-
-// The reader in its plainest form, one step at a time: every line
-// copied by ReadString, split one character at a time, every number read by the
-// general conversions, every command looked up in order.
-class PlainReader {
-public:
-    explicit PlainReader(const std::string& path)
-    {
-        std::error_code error;
-        EXPECT_TRUE(m_file.Open(path, error));
-    }
-
-    PlainDocument Read()
-    {
-        CSceneryObject* current = nullptr;
-        while (ReadLine(256)) {
-            if (Split(20) == 0)
-                continue;
-            const std::string_view word = Token(0);
-            if (word == "MaxNorth") {
-                m_doc.maxNorth = DmsToRadians(Token(1));
-            } else if (word == "MinNorth") {
-                m_doc.minNorth = DmsToRadians(Token(1));
-            } else if (word == "MaxEast") {
-                m_doc.maxEast = DmsToRadians(Token(1));
-            } else if (word == "MinEast") {
-                m_doc.minEast = DmsToRadians(Token(1));
-            } else if (word.starts_with("RefPoint")) {
-                auto object = std::make_unique<CSceneryObject>();
-                object->SetReference(Token(1), Token(2));
-                object->SetScale(Real(4));
-                object->SetLineNumber(m_doc.linesRead);
-                current = object.get();
-                m_doc.objects.push_back(std::move(object));
-            } else if (word == "Points" || word == "VecPoints") {
-                if (current)
-                    current->SetPointBase(Integer(1));
-                ReadPoints(current);
-            } else if (word == "3DPoly" || word == "ShadedPoly") {
-                ReadPolygon(current);
-            } else if (!current) {
-                continue;
-            } else if (word == "RotatedCall") {
-                current->SetRotation(Real(3));
-            } else if (word == "Building") {
-                const int hw = Integer(5) / 2;
-                const int hd = Integer(6) / 2;
-                current->MoveTo(-hw, -hd, 0);
-                current->DrawTo(-hw, hd, 0);
-                current->DrawTo(hw, hd, 0);
-                current->DrawTo(hw, -hd, 0);
-                current->DrawTo(-hw, -hd, 0);
-            } else if (word == "MoveToPt") {
-                current->MoveToPt(Integer(1));
-            } else if (word == "DrawToPt") {
-                current->DrawToPt(Integer(1));
-            } else if (word == "MoveTo") {
-                current->MoveTo(Integer(1), Integer(3), Integer(2));
-            } else if (word == "DrawTo" || word == "LineTo") {
-                current->DrawTo(Integer(1), Integer(3), Integer(2));
-            } else if (word == "DotLine") {
-                current->MoveTo(Integer(1), Integer(3), Integer(2));
-                current->DrawTo(Integer(4), Integer(6), Integer(5));
-            }
-        }
-        return std::move(m_doc);
-    }
-
-private:
-    bool ReadLine(int maxCount)
-    {
-        if (m_file.ReadString(m_line, maxCount) == 0)
-            return false;
-        ++m_doc.linesRead;
-        return true;
-    }
-
-    int Split(int maxTokens)
-    {
-        m_tokens.clear();
-        const auto isSeparator = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
-        const char* p = m_line;
-        while (static_cast<int>(m_tokens.size()) < maxTokens) {
-            while (isSeparator(*p))
-                ++p;
-            if (*p == '\0')
-                break;
-            const char* start = p;
-            while (*p != '\0' && !isSeparator(*p))
-                ++p;
-            m_tokens.emplace_back(start, static_cast<std::size_t>(p - start));
-        }
-        return static_cast<int>(m_tokens.size());
-    }
-
-    std::string_view Token(int i) const { return i < static_cast<int>(m_tokens.size()) ? m_tokens[i] : ""; }
-    int Integer(int i) const { return ReadIntegerInGeneral(Token(i)); }
-    double Real(int i) const { return ReadRealInGeneral(Token(i)); }
-
-    void ReadPoints(CSceneryObject* object)
-    {
-        if (object)
-            object->ClearPoints();
-        while (ReadLine(256)) {
-            if (Split(5) == 0)
-                continue;
-            if (Token(0) == "/")
-                return;
-            if (object)
-                object->AddPoint(Real(0), Real(2), Real(1));
-        }
-    }
-
-    void ReadPolygon(CSceneryObject* object)
-    {
-        bool first = true;
-        int firstIndex = -1;
-        bool ended = false;
-        while (!ended && ReadLine(1024)) {
-            const int count = Split(512);
-            for (int i = 0; i < count; ++i) {
-                const char c = Token(i).front();
-                if (c < '0' || c > '9') {
-                    ended = true;
-                    break;
-                }
-                const int index = Integer(i);
-                if (!object)
-                    continue;
-                if (first) {
-                    firstIndex = index;
-                    first = false;
-                    object->MoveToPt(index);
-                } else {
-                    object->DrawToPt(index);
-                }
-            }
-        }
-        if (object && firstIndex >= 0)
-            object->DrawToPt(firstIndex);
-    }
-
-    CStdioFile m_file;
-    char m_line[1024] = {};
-    std::vector<std::string_view> m_tokens;
-    PlainDocument m_doc;
-};
 
 std::uint64_t Bits(double value)
 {
@@ -221,7 +63,9 @@ void ExpectSameReading(const std::string& bytes, const std::string& what)
     const ScratchFile file(bytes);
     CDaltrixDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(file.Path()));
-    const PlainDocument plain = PlainReader(file.Path()).Read();
+    const std::optional<PlainDocument> read = PlainRead(file.Path());
+    ASSERT_TRUE(read.has_value());
+    const PlainDocument& plain = *read;
     ASSERT_EQ(doc.m_linesRead, plain.linesRead);
     ASSERT_EQ(Bits(doc.m_maxNorth), Bits(plain.maxNorth));
     ASSERT_EQ(Bits(doc.m_minNorth), Bits(plain.minNorth));
@@ -250,19 +94,6 @@ std::string Generated(std::uint64_t bytes, std::uint64_t seed)
     std::fclose(in);
     return text;
 }
-
-class Random {
-public:
-    explicit Random(std::uint64_t seed) : m_state(seed) {}
-    unsigned operator()(unsigned bound)
-    {
-        m_state = m_state * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<unsigned>(m_state >> 33) % bound;
-    }
-
-private:
-    std::uint64_t m_state;
-};
 
 TEST(ReadEquivalence, GeneratedFiles)
 {
@@ -295,15 +126,15 @@ TEST(ReadEquivalence, MutatedFiles)
     // carriage return, Ctrl-Z, letters and long lines.
     const std::string text = Generated(300'000, 5);
     const char replacements[] = {'-', '+', '0', '9', ' ', '\t', '\n', '\0', '\r', 'x', '.', 'e', '/', '\x1a'};
-    Random random(6);
+    SeededSequence random(6);
     for (int round = 0; round < 60; ++round) {
         std::string bytes = text;
-        const unsigned changes = 1 + random(200);
+        const unsigned changes = 1 + random.Below(200);
         for (unsigned i = 0; i < changes; ++i) {
-            const std::size_t at = random(static_cast<unsigned>(bytes.size()));
-            const unsigned kind = random(round % 4 == 0 ? 14 : 13); // Ctrl-Z ends the data: seldom
-            if (kind == 12 && random(4) == 0)
-                bytes = bytes.substr(0, at) + std::string(200 + random(900), '1') + bytes.substr(at); // a long line
+            const std::size_t at = random.Below(static_cast<unsigned>(bytes.size()));
+            const unsigned kind = random.Below(round % 4 == 0 ? 14 : 13); // Ctrl-Z ends the data: seldom
+            if (kind == 12 && random.Below(4) == 0)
+                bytes = bytes.substr(0, at) + std::string(200 + random.Below(900), '1') + bytes.substr(at); // a long line
             else
                 bytes[at] = replacements[kind];
         }
@@ -317,15 +148,15 @@ TEST(ReadEquivalence, ObjectsLargerThanTheFirstBlocks)
 {
     // The first object's path outgrows the block it began in, the second's
     // begins after it and outgrows the rest of the block, with points too.
-    Random random(8);
+    SeededSequence random(8);
     std::string text;
     for (int object = 0; object < 2; ++object) {
         text += "RefPoint N35d40m0s E139d45m0s 0 1.0\nVecPoints 0\n";
         for (int i = 0; i < 120'000; ++i)
-            text += std::to_string(random(2000)) + ".5 0 -" + std::to_string(random(2000)) + "\n";
+            text += std::to_string(random.Below(2000)) + ".5 0 -" + std::to_string(random.Below(2000)) + "\n";
         text += "/\n";
         for (int i = 0; i < 150'000; ++i)
-            text += "DrawTo " + std::to_string(random(20000)) + " 0 -" + std::to_string(random(20000)) + "\n";
+            text += "DrawTo " + std::to_string(random.Below(20000)) + " 0 -" + std::to_string(random.Below(20000)) + "\n";
     }
     ExpectSameReading(text, "large objects");
 }

@@ -19,26 +19,28 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_doc.OnOpenDocument(DALTRIX_TEST_DATA "/two-lines.txt"));
-        SelectAt(m_doc, m_placement, 50, 28);
+        const GeoPosition clicked = m_placement.PixelToGeo(50, 28);
+        m_doc.SelectNearest(clicked.lat, clicked.lon);
         ASSERT_EQ(m_doc.m_selectedLine, 6);
     }
 
-    QByteArray Written(bool (*write)(QIODevice&, const CDaltrixDoc&, const MapPlacement&))
+    QByteArray Written(bool (*write)(QIODevice&, const CDaltrixDoc&, const CMapPlacement&, CSize))
     {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
-        EXPECT_TRUE(write(buffer, m_doc, m_placement));
+        EXPECT_TRUE(write(buffer, m_doc, m_placement, m_size));
         return buffer.data();
     }
 
     CDaltrixDoc m_doc;
-    const MapPlacement m_placement{0.0, 0.0, 10.0, {200, 100}};
+    const CMapPlacement m_placement{0.0, 0.0, 10.0};
+    const CSize m_size{200, 100};
 };
 
 TEST_F(TwoLines, SvgHasOnePathPerObjectWithTheDrawnCoordinates)
 {
     std::ostringstream out;
-    WriteSvg(out, m_doc, m_placement);
+    WriteSvg(out, m_doc, m_placement, m_size);
     const QString svg = QString::fromStdString(out.str());
 
     EXPECT_TRUE(svg.contains(QRegularExpression("<svg [^>]*width=\"200\" height=\"100\""))) << out.str();

@@ -16,7 +16,6 @@
 #include "CoordinatePanes.h"
 #include "DaltrixDoc.h"
 #include "DaltrixView.h"
-#include "FrameworkIds.h"
 #include "Geo.h"
 #include "RecordingDC.h"
 #include "ScratchFile.h"
@@ -62,9 +61,9 @@ protected:
 
 TEST_F(DaltrixViewTest, StartsAtLatitudeAndLongitudeZeroInZoomModeAt1000MetresPerPixel)
 {
-    EXPECT_EQ(view.m_originLat, 0.0);
-    EXPECT_EQ(view.m_originLon, 0.0);
-    EXPECT_EQ(view.m_metresPerPixel, 1000.0);
+    EXPECT_EQ(view.m_placement.m_originLat, 0.0);
+    EXPECT_EQ(view.m_placement.m_originLon, 0.0);
+    EXPECT_EQ(view.m_placement.m_metresPerPixel, 1000.0);
     EXPECT_EQ(view.m_zoomMode, 1);
 }
 
@@ -138,14 +137,14 @@ TEST_F(DaltrixViewTest, InitialUpdateTakesTheDeclaredCornerAndKeepsScaleAndMode)
     const ScratchFile corner("MaxNorth N35d41m0s\nMinEast E139d45m0s\n"
                              "RefPoint N35d40m30s E139d45m30s 0 1.0\nMoveTo 0 0 0\nDrawTo 1000 0 -500\n");
     const ScratchFile cornerless("RefPoint N0d0m1s E0d0m1s 0 1.0\nMoveTo 0 0 0\nDrawTo 1000 0 0\n");
-    view.m_metresPerPixel = 250.0;
+    view.m_placement.m_metresPerPixel = 250.0;
     view.m_zoomMode = 0;
 
     ASSERT_TRUE(doc.OnOpenDocument(corner.Path()));
     view.OnInitialUpdate();
-    EXPECT_EQ(view.m_originLat, DmsToRadians("N35d41m0s"));
-    EXPECT_EQ(view.m_originLon, DmsToRadians("E139d45m0s"));
-    EXPECT_EQ(view.m_metresPerPixel, 250.0);
+    EXPECT_EQ(view.m_placement.m_originLat, DmsToRadians("N35d41m0s"));
+    EXPECT_EQ(view.m_placement.m_originLon, DmsToRadians("E139d45m0s"));
+    EXPECT_EQ(view.m_placement.m_metresPerPixel, 250.0);
     EXPECT_EQ(view.m_zoomMode, 0);
     // 30 seconds south (925.9 m) and 30 seconds east (752.1 m at this latitude),
     // then 1000 m east and 500 m south, at 250 m per pixel.
@@ -153,9 +152,9 @@ TEST_F(DaltrixViewTest, InitialUpdateTakesTheDeclaredCornerAndKeepsScaleAndMode)
 
     ASSERT_TRUE(doc.OnOpenDocument(cornerless.Path()));
     view.OnInitialUpdate();
-    EXPECT_EQ(view.m_originLat, 0.0);
-    EXPECT_EQ(view.m_originLon, 0.0);
-    EXPECT_EQ(view.m_metresPerPixel, 250.0);
+    EXPECT_EQ(view.m_placement.m_originLat, 0.0);
+    EXPECT_EQ(view.m_placement.m_originLon, 0.0);
+    EXPECT_EQ(view.m_placement.m_metresPerPixel, 250.0);
 }
 
 TEST_F(DaltrixViewTest, AFailedOpenLeavesThePlacementAndAnEmptyMap)
@@ -164,12 +163,12 @@ TEST_F(DaltrixViewTest, AFailedOpenLeavesThePlacementAndAnEmptyMap)
                            "MoveTo 0 0 0\nDrawTo 1000 0 -500\n");
     ASSERT_TRUE(doc.OnOpenDocument(file.Path()));
     view.OnInitialUpdate();
-    const double lat = view.m_originLat;
-    const double lon = view.m_originLon;
+    const double lat = view.m_placement.m_originLat;
+    const double lon = view.m_placement.m_originLon;
 
     EXPECT_FALSE(doc.OnOpenDocument(file.Folder() / "missing.txt"));
-    EXPECT_EQ(view.m_originLat, lat);
-    EXPECT_EQ(view.m_originLon, lon);
+    EXPECT_EQ(view.m_placement.m_originLat, lat);
+    EXPECT_EQ(view.m_placement.m_originLon, lon);
     EXPECT_TRUE(Paint().GetLines().empty());
 }
 
@@ -237,11 +236,6 @@ TEST_F(DaltrixViewTest, PrintsOnePageToAPdfFileInPrinterDots)
     EXPECT_GT(map.size(), blank.size());
 }
 
-TEST_F(DaltrixViewTest, TheViewCarriesOutThePrintCommand)
-{
-    EXPECT_TRUE(view.HasCommand(ID_FILE_PRINT));
-}
-
 TEST_F(DaltrixViewTest, APageThatCannotBeWrittenIsReportedAsNotPrinted)
 {
     AddPath(doc, {{10.5, 10.5, 0}, {700.5, 500.5, 1}});
@@ -292,9 +286,9 @@ TEST_F(DaltrixViewMouseTest, LeftClickInZoomModeHalvesTheScaleAndCentresTheClick
 {
     Click(Qt::LeftButton, {400, 300});
 
-    EXPECT_EQ(view->m_metresPerPixel, 500.0);
-    EXPECT_NEAR(view->m_originLat, -0.0235619449, 5e-11);
-    EXPECT_NEAR(view->m_originLon, 0.0313810122, 5e-11);
+    EXPECT_EQ(view->m_placement.m_metresPerPixel, 500.0);
+    EXPECT_NEAR(view->m_placement.m_originLat, -0.0235619449, 5e-11);
+    EXPECT_NEAR(view->m_placement.m_originLon, 0.0313810122, 5e-11);
     double clickLat, clickLon;
     OffsetToGeo(0.0, 0.0, -300 * 1000.0, 400 * 1000.0, clickLat, clickLon);
     EXPECT_NEAR(clickLat, -0.04712388981, 5e-12);
@@ -302,7 +296,7 @@ TEST_F(DaltrixViewMouseTest, LeftClickInZoomModeHalvesTheScaleAndCentresTheClick
     // The east-west step took the clicked point's latitude, the drawing takes the
     // new origin's: the point lands a third of a pixel right of the centre.
     double north, east;
-    GeoToOffset(view->m_originLat, view->m_originLon, clickLat, clickLon, north, east);
+    GeoToOffset(view->m_placement.m_originLat, view->m_placement.m_originLon, clickLat, clickLon, north, east);
     EXPECT_NEAR(east / 500.0, 400.33, 0.005);
     EXPECT_NEAR(-(north / 500.0), 300.0, 1e-6);
 }
@@ -310,23 +304,23 @@ TEST_F(DaltrixViewMouseTest, LeftClickInZoomModeHalvesTheScaleAndCentresTheClick
 TEST_F(DaltrixViewMouseTest, ShiftOrControlChangesNothing)
 {
     Click(Qt::LeftButton, {400, 300}, Qt::ShiftModifier | Qt::ControlModifier);
-    EXPECT_EQ(view->m_metresPerPixel, 500.0);
-    EXPECT_NEAR(view->m_originLat, -0.0235619449, 5e-11);
-    EXPECT_NEAR(view->m_originLon, 0.0313810122, 5e-11);
+    EXPECT_EQ(view->m_placement.m_metresPerPixel, 500.0);
+    EXPECT_NEAR(view->m_placement.m_originLat, -0.0235619449, 5e-11);
+    EXPECT_NEAR(view->m_placement.m_originLon, 0.0313810122, 5e-11);
 }
 
 TEST_F(DaltrixViewMouseTest, AnOddWidthDropsTheHalfPixel)
 {
     Click(Qt::LeftButton, {400, 300});
-    const double lat = view->m_originLat, lon = view->m_originLon;
-    view->m_originLat = view->m_originLon = 0.0;
-    view->m_metresPerPixel = 1000.0;
+    const double lat = view->m_placement.m_originLat, lon = view->m_placement.m_originLon;
+    view->m_placement.m_originLat = view->m_placement.m_originLon = 0.0;
+    view->m_placement.m_metresPerPixel = 1000.0;
     frame.resize(801, 600);
     view->setGeometry(0, 0, 801, 600);
 
     Click(Qt::LeftButton, {400, 300});
-    EXPECT_EQ(view->m_originLat, lat);
-    EXPECT_EQ(view->m_originLon, lon);
+    EXPECT_EQ(view->m_placement.m_originLat, lat);
+    EXPECT_EQ(view->m_placement.m_originLon, lon);
 }
 
 TEST_F(DaltrixViewMouseTest, ADoubleClickZoomsOneStep)
@@ -334,32 +328,32 @@ TEST_F(DaltrixViewMouseTest, ADoubleClickZoomsOneStep)
     // Through the window, as the platform delivers it: press, release, double
     // click, release.
     QTest::mouseDClick(frame.windowHandle(), Qt::LeftButton, {}, {400, 300});
-    EXPECT_EQ(view->m_metresPerPixel, 500.0);
+    EXPECT_EQ(view->m_placement.m_metresPerPixel, 500.0);
 }
 
 TEST_F(DaltrixViewMouseTest, FourteenLeftClicksReachTheFinestScaleAndTheFifteenthOnlyRecentres)
 {
     for (int click = 0; click < 14; ++click)
         Click(Qt::LeftButton, {400, 300});
-    EXPECT_EQ(view->m_metresPerPixel, 0.06103515625);
+    EXPECT_EQ(view->m_placement.m_metresPerPixel, CMapPlacement::kFinestMetresPerPixel);
 
-    const double lat = view->m_originLat, lon = view->m_originLon;
+    const double lat = view->m_placement.m_originLat, lon = view->m_placement.m_originLon;
     Click(Qt::LeftButton, {100, 100});
-    EXPECT_EQ(view->m_metresPerPixel, 0.06103515625);
-    EXPECT_GT(view->m_originLat, lat);
-    EXPECT_LT(view->m_originLon, lon);
+    EXPECT_EQ(view->m_placement.m_metresPerPixel, CMapPlacement::kFinestMetresPerPixel);
+    EXPECT_GT(view->m_placement.m_originLat, lat);
+    EXPECT_LT(view->m_placement.m_originLon, lon);
 }
 
 TEST_F(DaltrixViewMouseTest, FourRightClicksReachTheCoarsestScaleAndTheFifthOnlyRecentres)
 {
     for (int click = 0; click < 4; ++click)
         Click(Qt::RightButton, {400, 300});
-    EXPECT_EQ(view->m_metresPerPixel, 16000.0);
+    EXPECT_EQ(view->m_placement.m_metresPerPixel, CMapPlacement::kCoarsestMetresPerPixel);
 
-    const double lon = view->m_originLon;
+    const double lon = view->m_placement.m_originLon;
     Click(Qt::RightButton, {700, 300});
-    EXPECT_EQ(view->m_metresPerPixel, 16000.0);
-    EXPECT_GT(view->m_originLon, lon);
+    EXPECT_EQ(view->m_placement.m_metresPerPixel, CMapPlacement::kCoarsestMetresPerPixel);
+    EXPECT_GT(view->m_placement.m_originLon, lon);
 }
 
 TEST_F(DaltrixViewMouseTest, TheEndsOfTheLadderAreStrict)
@@ -369,11 +363,13 @@ TEST_F(DaltrixViewMouseTest, TheEndsOfTheLadderAreStrict)
         double before;
         double after;
     };
-    for (const Step& step : {Step{Qt::LeftButton, 0.1, 0.1}, Step{Qt::LeftButton, 0.1000001, 0.05000005},
-                             Step{Qt::RightButton, 10000.0, 10000.0}, Step{Qt::RightButton, 9999.0, 19998.0}}) {
-        view->m_metresPerPixel = step.before;
+    constexpr double kIn = CMapPlacement::kZoomInLimit;
+    constexpr double kOut = CMapPlacement::kZoomOutLimit;
+    for (const Step& step : {Step{Qt::LeftButton, kIn, kIn}, Step{Qt::LeftButton, 0.1000001, 0.05000005},
+                             Step{Qt::RightButton, kOut, kOut}, Step{Qt::RightButton, 9999.0, 19998.0}}) {
+        view->m_placement.m_metresPerPixel = step.before;
         Click(step.button, {400, 300});
-        EXPECT_EQ(view->m_metresPerPixel, step.after) << "from " << step.before;
+        EXPECT_EQ(view->m_placement.m_metresPerPixel, step.after) << "from " << step.before;
     }
 }
 
@@ -381,10 +377,10 @@ TEST_F(DaltrixViewMouseTest, ALeftThenARightClickRestoreTheScaleButNotTheOrigin)
 {
     Click(Qt::LeftButton, {100, 500});
     Click(Qt::RightButton, {100, 500});
-    EXPECT_EQ(view->m_metresPerPixel, 1000.0);
+    EXPECT_EQ(view->m_placement.m_metresPerPixel, 1000.0);
     // Each click re-centres on its own clicked point.
-    EXPECT_NE(view->m_originLat, 0.0);
-    EXPECT_NE(view->m_originLon, 0.0);
+    EXPECT_NE(view->m_placement.m_originLat, 0.0);
+    EXPECT_NE(view->m_placement.m_originLon, 0.0);
 }
 
 TEST_F(DaltrixViewMouseTest, RightClickInSelectModeOnlyRecentres)
@@ -393,9 +389,9 @@ TEST_F(DaltrixViewMouseTest, RightClickInSelectModeOnlyRecentres)
     view->OnZoomMode();
     Click(Qt::RightButton, {400, 300});
 
-    EXPECT_EQ(view->m_metresPerPixel, 1000.0);
-    EXPECT_EQ(view->m_originLat, 0.0);
-    EXPECT_NEAR(view->m_originLon, -6.98287e-05, 5e-10);
+    EXPECT_EQ(view->m_placement.m_metresPerPixel, 1000.0);
+    EXPECT_EQ(view->m_placement.m_originLat, 0.0);
+    EXPECT_NEAR(view->m_placement.m_originLon, -6.98287e-05, 5e-10);
     EXPECT_EQ(doc.m_pSelected, doc.m_objects[0].get());
     EXPECT_EQ(frame.panes[3], "");
 }
@@ -409,7 +405,7 @@ TEST_F(DaltrixViewMouseTest, LeftClickInSelectModeSelectsTheNearestDrawingAndSho
     Click(Qt::LeftButton, {200, 200});
     EXPECT_EQ(doc.m_pSelected, doc.m_objects[1].get());
     EXPECT_EQ(frame.panes[3], "9");
-    EXPECT_EQ(view->m_metresPerPixel, 1000.0);
+    EXPECT_EQ(view->m_placement.m_metresPerPixel, 1000.0);
     const QImage image = view->grab().toImage();
     EXPECT_EQ(image.pixelColor(200, 200), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(200, 100), QColor(Qt::black));
@@ -446,9 +442,9 @@ TEST_F(DaltrixViewMouseTest, TheZoomModeCommandTogglesTheCheckAndNothingElse)
     ASSERT_TRUE(view->OnUpdateCmdMsg(zoom));
     EXPECT_EQ(zoom.GetCheck(), 0);
     EXPECT_EQ(view->m_zoomMode, 0);
-    EXPECT_EQ(view->m_metresPerPixel, 1000.0);
-    EXPECT_EQ(view->m_originLat, 0.0);
-    EXPECT_EQ(view->m_originLon, 0.0);
+    EXPECT_EQ(view->m_placement.m_metresPerPixel, 1000.0);
+    EXPECT_EQ(view->m_placement.m_originLat, 0.0);
+    EXPECT_EQ(view->m_placement.m_originLon, 0.0);
     EXPECT_EQ(doc.m_pSelected, doc.m_objects[0].get());
 
     view->OnCmdMsg(ID_ZOOM_MODE);

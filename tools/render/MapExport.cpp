@@ -13,49 +13,49 @@ namespace {
 // A PDF point is 1/72 inch: at this resolution one device unit is one point.
 constexpr int kPdfUnitsPerInch = 72;
 
-void Draw(CDC& dc, const CDaltrixDoc& doc, const MapPlacement& placement)
+void Draw(CDC& dc, const CDaltrixDoc& doc, const CMapPlacement& placement)
 {
-    doc.Draw(&dc, placement.originLat, placement.originLon, placement.metresPerPixel);
+    doc.Draw(&dc, placement.m_originLat, placement.m_originLon, placement.m_metresPerPixel);
 }
 
-void PaintOnWhite(QPainter& painter, const CDaltrixDoc& doc, const MapPlacement& placement)
+void PaintOnWhite(QPainter& painter, const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size)
 {
-    painter.fillRect(0, 0, placement.size.cx, placement.size.cy, Qt::white);
-    CPainterDC dc(painter, placement.size);
+    painter.fillRect(0, 0, size.cx, size.cy, Qt::white);
+    CPainterDC dc(painter, size);
     Draw(dc, doc, placement);
 }
 
 } // namespace
 
-void WriteSvg(std::ostream& out, const CDaltrixDoc& doc, const MapPlacement& placement)
+void WriteSvg(std::ostream& out, const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size)
 {
-    CSvgDC dc(placement.size);
+    CSvgDC dc(size);
     Draw(dc, doc, placement);
     dc.Write(out);
 }
 
-bool WritePng(QIODevice& device, const CDaltrixDoc& doc, const MapPlacement& placement)
+bool WritePng(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size)
 {
-    QImage image(placement.size.cx, placement.size.cy, QImage::Format_RGB32);
+    QImage image(size.cx, size.cy, QImage::Format_RGB32);
     if (image.isNull())
         return false;
     QPainter painter(&image);
-    PaintOnWhite(painter, doc, placement);
+    PaintOnWhite(painter, doc, placement, size);
     painter.end();
     return image.save(&device, "PNG");
 }
 
-bool WritePdf(QIODevice& device, const CDaltrixDoc& doc, const MapPlacement& placement)
+bool WritePdf(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size)
 {
     QPdfWriter writer(&device);
     writer.setCreator(QStringLiteral("daltrix-render"));
     writer.setResolution(kPdfUnitsPerInch);
-    writer.setPageLayout(QPageLayout(QPageSize(QSizeF(placement.size.cx, placement.size.cy), QPageSize::Point,
+    writer.setPageLayout(QPageLayout(QPageSize(QSizeF(size.cx, size.cy), QPageSize::Point,
                                                QString(), QPageSize::ExactMatch),
                                      QPageLayout::Portrait, QMarginsF()));
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
-    PaintOnWhite(painter, doc, placement);
+    PaintOnWhite(painter, doc, placement, size);
     return painter.end();
 }

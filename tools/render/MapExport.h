@@ -2,20 +2,21 @@
 
 #include <ostream>
 
+#include "DC.h"
 #include "MapPlacement.h"
 
 class CDaltrixDoc;
 class QIODevice;
 
-// The map as the view draws it, on a surface of the placement's size: the
+// The map as the view draws it, placed on a surface of the given size: the
 // selected object in red, all others in black. One device unit is one pixel of
 // the PNG, one unit of the SVG and one point of the PDF page, so the three show
 // the same lines at the same coordinates.
 
-void WriteSvg(std::ostream& out, const CDaltrixDoc& doc, const MapPlacement& placement);
+void WriteSvg(std::ostream& out, const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size);
 
 // On a white ground. False when the device could not take it all.
-bool WritePng(QIODevice& device, const CDaltrixDoc& doc, const MapPlacement& placement);
+bool WritePng(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size);
 
 // One page exactly the size of the map, at 72 device units per inch, on a white ground.
-bool WritePdf(QIODevice& device, const CDaltrixDoc& doc, const MapPlacement& placement);
+bool WritePdf(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size);

@@ -6,15 +6,12 @@
 #include <variant>
 
 #include "DC.h"
+#include "Geo.h"
+#include "MapPlacement.h"
 
 class QCommandLineParser;
 
 enum class RenderFormat { Json, GeoJson, Svg, Png, Pdf };
-
-struct GeoPosition {
-    double lat;
-    double lon;
-};
 
 // What one run of the tool is asked to do.
 struct RenderOptions {
@@ -22,7 +19,7 @@ struct RenderOptions {
     QString output; // empty: standard output
     RenderFormat format = RenderFormat::Json;
     CSize size{800, 600};
-    double metresPerPixel = 1000.0;
+    double metresPerPixel = CMapPlacement::kStartMetresPerPixel;
     std::optional<GeoPosition> origin; // none: the document's north-west corner
     std::optional<QPoint> pick;
 };

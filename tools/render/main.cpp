@@ -28,14 +28,14 @@ int Fail(int status, const QString& message)
     return status;
 }
 
-MapPlacement PlacementFor(const CDaltrixDoc& doc, const RenderOptions& options)
+CMapPlacement PlacementFor(const CDaltrixDoc& doc, const RenderOptions& options)
 {
-    MapPlacement placement{0.0, 0.0, options.metresPerPixel, options.size};
+    CMapPlacement placement{0.0, 0.0, options.metresPerPixel};
     if (options.origin) {
-        placement.originLat = options.origin->lat;
-        placement.originLon = options.origin->lon;
+        placement.m_originLat = options.origin->lat;
+        placement.m_originLon = options.origin->lon;
     } else {
-        doc.GetOrigin(placement.originLat, placement.originLon);
+        doc.GetOrigin(placement.m_originLat, placement.m_originLon);
     }
     return placement;
 }
@@ -50,7 +50,8 @@ bool WriteText(QIODevice& device, Writer write)
     return out.good();
 }
 
-bool WriteFormat(QIODevice& device, const CDaltrixDoc& doc, const MapPlacement& placement, RenderFormat format)
+bool WriteFormat(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size,
+                 RenderFormat format)
 {
     switch (format) {
     case RenderFormat::Json:
@@ -58,11 +59,11 @@ bool WriteFormat(QIODevice& device, const CDaltrixDoc& doc, const MapPlacement& 
     case RenderFormat::GeoJson:
         return WriteText(device, [&](std::ostream& out) { WriteGeoJson(out, doc); });
     case RenderFormat::Svg:
-        return WriteText(device, [&](std::ostream& out) { WriteSvg(out, doc, placement); });
+        return WriteText(device, [&](std::ostream& out) { WriteSvg(out, doc, placement, size); });
     case RenderFormat::Png:
-        return WritePng(device, doc, placement);
+        return WritePng(device, doc, placement, size);
     case RenderFormat::Pdf:
-        return WritePdf(device, doc, placement);
+        return WritePdf(device, doc, placement, size);
     }
     return false;
 }
@@ -92,12 +93,16 @@ int main(int argc, char* argv[])
     if (!doc.OnOpenDocument(QFile::encodeName(options.input).toStdString()))
         return Fail(kCannotReadOrWrite, QStringLiteral("cannot open %1: %2")
                                             .arg(options.input, QString::fromStdString(doc.GetOpenError().message())));
-    const MapPlacement placement = PlacementFor(doc, options);
-    if (options.pick)
-        SelectAt(doc, placement, options.pick->x(), options.pick->y());
+    const CMapPlacement placement = PlacementFor(doc, options);
+    if (options.pick) {
+        // A click in select mode, as the view takes it.
+        const GeoPosition clicked = placement.PixelToGeo(options.pick->x(), options.pick->y());
+        doc.SelectNearest(clicked.lat, clicked.lon);
+    }
 
     OutputTarget output(options.output);
-    if (!output.Open() || !WriteFormat(output.Device(), doc, placement, options.format) || !output.Commit())
+    if (!output.Open() || !WriteFormat(output.Device(), doc, placement, options.size, options.format)
+        || !output.Commit())
         return Fail(kCannotReadOrWrite, QStringLiteral("cannot write %1: %2").arg(output.Name(), output.ErrorString()));
     return 0;
 }

@@ -27,17 +27,15 @@ void CPlainPainterDC::OnPenSelected(const CPen& pen)
     m_painter.setPen(qtPen);
 }
 
-void PlainDraw(const CDaltrixDoc& doc, CDC& dc, double originLat, double originLon, double metresPerPixel)
+void PlainDraw(const CDaltrixDoc& doc, CDC& dc, const CMapPlacement& placement)
 {
     for (const auto& object : doc.m_objects) {
         CPen pen(PS_SOLID, 0, object.get() == doc.m_pSelected ? RGB(255, 0, 0) : RGB(0, 0, 0));
         CPen* previous = dc.SelectObject(&pen);
         for (int i = 0; i < object->m_vertexCount; ++i) {
             const PathVertex& vertex = object->m_path[i];
-            double north, east;
-            GeoToOffset(originLat, originLon, vertex.lat, vertex.lon, north, east);
-            const double x = east / metresPerPixel;
-            const double y = -(north / metresPerPixel);
+            double x, y;
+            placement.GeoToPixel(vertex.lat, vertex.lon, x, y);
             if (vertex.penDown == 0)
                 dc.MoveTo(x, y);
             else
@@ -64,7 +62,7 @@ GeoBounds ExtentOf(const CDaltrixDoc& doc)
 
 } // namespace
 
-MapView WholeExtent(const CDaltrixDoc& doc, CSize size)
+CMapPlacement WholeExtent(const CDaltrixDoc& doc, CSize size)
 {
     const GeoBounds extent = ExtentOf(doc);
     double north, east;
@@ -73,11 +71,11 @@ MapView WholeExtent(const CDaltrixDoc& doc, CSize size)
     return {extent.north, extent.west, metresPerPixel};
 }
 
-MapView CentredAt(const CDaltrixDoc& doc, CSize size, double metresPerPixel)
+CMapPlacement CentredAt(const CDaltrixDoc& doc, CSize size, double metresPerPixel)
 {
     const GeoBounds extent = ExtentOf(doc);
-    MapView view{0.0, 0.0, metresPerPixel};
+    CMapPlacement placement{0.0, 0.0, metresPerPixel};
     OffsetToGeo((extent.north + extent.south) / 2, (extent.west + extent.east) / 2, size.cy / 2.0 * metresPerPixel,
-                -size.cx / 2.0 * metresPerPixel, view.originLat, view.originLon);
-    return view;
+                -size.cx / 2.0 * metresPerPixel, placement.m_originLat, placement.m_originLon);
+    return placement;
 }

@@ -11,16 +11,10 @@
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
-#include <ostream>
 
 #include "DaltrixApp.h"
 #include "MainFrame.h"
-
-// Test failures show texts as text.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+#include "QStringPrinting.h"
 
 // The program's settings, where it keeps them.
 inline QSettings Profile()

@@ -18,8 +18,8 @@ struct RecordedLine {
 
 std::ostream& operator<<(std::ostream& out, const RecordedLine& line);
 
-// A device context that draws nothing and remembers what it was asked to draw:
-// for tests and for checking the drawing code without a screen.
+// A device context that draws nothing and remembers what it was asked to draw,
+// for tests and the fuzzer to check the drawing without a screen.
 class CRecordingDC : public CDC {
 public:
     explicit CRecordingDC(CSize size) : CDC(size) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DC.h"
+#include "MapPlacement.h"
 
 class CDaltrixDoc;
 class QPainter;
@@ -19,19 +20,13 @@ private:
     QPainter& m_painter;
 };
 
-// The draw walk done the plain way: every vertex of every object projected with a
-// cosine of its own and sent to the device context, nothing left out. The fast
-// drawing must put every pixel where this puts it.
-void PlainDraw(const CDaltrixDoc& doc, CDC& dc, double originLat, double originLon, double metresPerPixel);
-
-// A placement of the map on a surface.
-struct MapView {
-    double originLat;
-    double originLon;
-    double metresPerPixel;
-};
+// The draw walk done the plain way: every vertex of every object projected by the
+// placement's GeoToPixel, a cosine of its own each, and sent to the device
+// context, nothing left out. The fast drawing must put every pixel where this
+// puts it.
+void PlainDraw(const CDaltrixDoc& doc, CDC& dc, const CMapPlacement& placement);
 
 // The placement that shows the extent of every vertex of the document whole.
-MapView WholeExtent(const CDaltrixDoc& doc, CSize size);
+CMapPlacement WholeExtent(const CDaltrixDoc& doc, CSize size);
 // The placement at the given scale centred on the middle of the document's extent.
-MapView CentredAt(const CDaltrixDoc& doc, CSize size, double metresPerPixel);
+CMapPlacement CentredAt(const CDaltrixDoc& doc, CSize size, double metresPerPixel);

@@ -3,12 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-class CDaltrixDoc;
+#include "Geo.h"
 
-struct GeoPosition {
-    double lat;
-    double lon;
-};
+class CDaltrixDoc;
 
 // Positions where a user might click on the document's map: every other one
 // within 1500 metres of a vertex of some object, the others anywhere over the
