@@ -1,20 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <system_error>
 
 #include "AppTestSupport.h"
+#include "CaseName.h"
 #include "DaltrixApp.h"
 #include "DaltrixDoc.h"
 #include "FrameworkIds.h"
@@ -337,20 +341,24 @@ TEST_F(DaltrixAppTest, ARunWithOneFileLeavesOnlyItsPathInTheSettings)
     EXPECT_EQ(profile.value(QStringLiteral("Recent File List/File1")).toString(), path);
 }
 
-TEST_F(DaltrixAppTest, PreviewPagesIsWrittenBackWhenNotZero)
+// The value read at the start is written back at the end unless it is zero.
+TEST_F(DaltrixAppTest, PreviewPagesIsWrittenBackUnlessZero)
 {
-    Profile().setValue(QStringLiteral("Settings/PreviewPages"), 2);
-    ASSERT_TRUE(Start());
-    Profile().remove(QStringLiteral("Settings"));
-    m_app->ExitInstance();
-    EXPECT_EQ(Profile().value(QStringLiteral("Settings/PreviewPages")).toInt(), 2);
-}
-
-TEST_F(DaltrixAppTest, PreviewPagesIsNotWrittenWhenZero)
-{
-    ASSERT_TRUE(Start());
-    m_app->ExitInstance();
-    EXPECT_FALSE(Profile().contains(QStringLiteral("Settings/PreviewPages")));
+    struct Case {
+        std::optional<int> stored;
+        std::optional<int> written;
+    };
+    for (const Case& c : {Case{2, 2}, Case{std::nullopt, std::nullopt}, Case{0, std::nullopt}}) {
+        ClearSettings();
+        if (c.stored)
+            Profile().setValue(QStringLiteral("Settings/PreviewPages"), *c.stored);
+        ASSERT_TRUE(Start());
+        Profile().remove(QStringLiteral("Settings"));
+        m_app->ExitInstance();
+        const QVariant written = Profile().value(QStringLiteral("Settings/PreviewPages"));
+        EXPECT_EQ(written.isValid() ? std::optional(written.toInt()) : std::nullopt, c.written)
+            << "stored " << c.stored.value_or(-1);
+    }
 }
 
 TEST_F(DaltrixAppTest, PrintsOnePageOfTheOpenDocument)
@@ -368,48 +376,38 @@ TEST_F(DaltrixAppTest, PrintsOnePageOfTheOpenDocument)
     EXPECT_EQ(bytes.count("/Type /Page\n"), 1) << "pages in the PDF";
 }
 
-// Everything a user can do in one session leaves no trace but the settings file:
-// no document is written, and the open file stays as it was.
-TEST_F(DaltrixAppTest, ASessionWritesNothingButTheSettingsFile)
+// Ctrl+P asks for the printer; cancelled, it prints nothing and says nothing.
+TEST_F(DaltrixAppTest, CtrlPAsksForThePrinterAndACancelPrintsNothing)
 {
     const QString path = WriteFile(QStringLiteral("harbour.txt"), SceneryOf(2));
-    const QFileInfo before(path);
-    QDir::setCurrent(m_files.path());
-    const auto listing = [&] {
-        QStringList files;
-        for (const QString& root : {QDir::homePath(), m_files.path()}) {
-            QDirIterator walk(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-            while (walk.hasNext()) {
-                walk.next();
-                files.append(walk.filePath() + QLatin1Char(' ') + walk.fileInfo().lastModified().toString(Qt::ISODateWithMs));
-            }
-        }
-        return files;
-    };
-    const QString settingsFile = Profile().fileName();
-    QFile::remove(settingsFile);
-    const QStringList files = listing();
-
     ASSERT_TRUE(Start({path}));
-    for (const unsigned int id : {ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_NEW, ID_FILE_MRU_FILE1, ID_EDIT_UNDO,
-             ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_NEXT_PANE, ID_PREV_PANE, ID_APP_EXIT})
-        Command(id);
-    EXPECT_FALSE(Frame()->isVisible());
-    m_app->ExitInstance();
-
-    QStringList added = listing();
-    for (const QString& file : files)
-        added.removeOne(file);
-    ASSERT_EQ(added.size(), 1) << added.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(added.front().startsWith(settingsFile + QLatin1Char(' ')));
-    EXPECT_EQ(QFileInfo(path).lastModified(), before.lastModified());
-    EXPECT_EQ(QFileInfo(path).size(), before.size());
+    QDir::setCurrent(m_files.path());
+    Frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+    bool asked = false;
+    AnswerNextModal<QPrintDialog>([&asked](QPrintDialog* dialog) {
+        asked = true;
+        dialog->reject();
+    });
+    QTest::keySequence(Frame(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    EXPECT_TRUE(asked);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(Frame()->isVisible());
+    EXPECT_EQ(ObjectCount(), 2u);
+    EXPECT_EQ(QDir(m_files.path()).entryList(QDir::Files), QStringList{QStringLiteral("harbour.txt")});
 }
 
 struct CommandLineCase {
+    const char* name;
     QStringList arguments;
     QString error;
 };
+
+void PrintTo(const CommandLineCase& c, std::ostream* out)
+{
+    *out << c.name << ": " << testing::PrintToString(c.arguments) << " tells " << testing::PrintToString(c.error);
+}
 
 // The program itself, run with a command line that ends it at once.
 class CommandLineFailureTest : public testing::TestWithParam<CommandLineCase> {};
@@ -445,14 +443,19 @@ TEST_P(CommandLineFailureTest, TellsOnStandardErrorAndEndsWithStatusOne)
 
 INSTANTIATE_TEST_SUITE_P(Switches, CommandLineFailureTest,
     testing::Values(
-        CommandLineCase{{QStringLiteral("nosuch.txt")}, QStringLiteral("cannot open nosuch.txt: ") + SystemReason(ENOENT)},
-        CommandLineCase{{QStringLiteral("/p"), QStringLiteral("nosuch.txt")},
+        CommandLineCase{"MissingFile", {QStringLiteral("nosuch.txt")},
             QStringLiteral("cannot open nosuch.txt: ") + SystemReason(ENOENT)},
-        CommandLineCase{{QStringLiteral("/p")}, QStringLiteral("no file to print")},
-        CommandLineCase{{QStringLiteral("/p"), QStringLiteral("HARBOUR")}, QStringLiteral("no printer available")},
-        CommandLineCase{{QStringLiteral("HARBOUR"), QStringLiteral("-p")}, QStringLiteral("no printer available")},
-        CommandLineCase{{QStringLiteral("/pt"), QStringLiteral("HARBOUR"), QStringLiteral("Office"),
-                            QStringLiteral("driver"), QStringLiteral("port")},
-            QStringLiteral("no printer named \"Office\"")}));
+        CommandLineCase{"PrintAMissingFile", {QStringLiteral("/p"), QStringLiteral("nosuch.txt")},
+            QStringLiteral("cannot open nosuch.txt: ") + SystemReason(ENOENT)},
+        CommandLineCase{"PrintWithoutAFile", {QStringLiteral("/p")}, QStringLiteral("no file to print")},
+        CommandLineCase{"PrintWithoutAPrinter", {QStringLiteral("/p"), QStringLiteral("HARBOUR")},
+            QStringLiteral("no printer available")},
+        CommandLineCase{"PrintSwitchAfterTheFileWithoutAPrinter", {QStringLiteral("HARBOUR"), QStringLiteral("-p")},
+            QStringLiteral("no printer available")},
+        CommandLineCase{"PrintToAnUnknownPrinter",
+            {QStringLiteral("/pt"), QStringLiteral("HARBOUR"), QStringLiteral("Office"), QStringLiteral("driver"),
+                QStringLiteral("port")},
+            QStringLiteral("no printer named \"Office\"")}),
+    CaseName());
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +18,7 @@
 #include "DaltrixView.h"
 #include "FrameworkIds.h"
 #include "MainFrame.h"
+#include "ScratchFile.h"
 #include "SingleDocTemplate.h"
 
 namespace {
@@ -48,20 +50,45 @@ TEST_F(MainFrameTest, MenusHoldTheirEntriesInOrder)
     EXPECT_FALSE(Action(ID_FILE_MRU_FILE1)->isEnabled());
 }
 
-TEST_F(MainFrameTest, FourteenShortcutsReachTheirCommands)
+// The keys of the accelerator table, pressed in the window with a file open:
+// those of commands that a viewer does not carry out (saving, editing, moving
+// between panes) change nothing, Ctrl+O asks for a file and Ctrl+N empties the
+// document.
+TEST_F(MainFrameTest, TheAcceleratorKeysDoWhatTheirCommandsDo)
 {
-    const std::vector<std::pair<QKeySequence, unsigned int>> shortcuts{
-        {QKeySequence(Qt::CTRL | Qt::Key_N), ID_FILE_NEW}, {QKeySequence(Qt::CTRL | Qt::Key_O), ID_FILE_OPEN},
-        {QKeySequence(Qt::CTRL | Qt::Key_S), ID_FILE_SAVE}, {QKeySequence(Qt::CTRL | Qt::Key_P), ID_FILE_PRINT},
-        {QKeySequence(Qt::CTRL | Qt::Key_Z), ID_EDIT_UNDO}, {QKeySequence(Qt::CTRL | Qt::Key_X), ID_EDIT_CUT},
-        {QKeySequence(Qt::CTRL | Qt::Key_C), ID_EDIT_COPY}, {QKeySequence(Qt::CTRL | Qt::Key_V), ID_EDIT_PASTE},
-        {QKeySequence(Qt::ALT | Qt::Key_Backspace), ID_EDIT_UNDO},
-        {QKeySequence(Qt::SHIFT | Qt::Key_Delete), ID_EDIT_CUT},
-        {QKeySequence(Qt::CTRL | Qt::Key_Insert), ID_EDIT_COPY},
-        {QKeySequence(Qt::SHIFT | Qt::Key_Insert), ID_EDIT_PASTE}, {QKeySequence(Qt::Key_F6), ID_NEXT_PANE},
-        {QKeySequence(Qt::SHIFT | Qt::Key_F6), ID_PREV_PANE}};
-    for (const auto& [key, id] : shortcuts)
-        EXPECT_TRUE(Action(id)->shortcuts().contains(key)) << key.toString().toStdString();
+    const ScratchFile file("RefPoint N0d0m0s E0d0m0s 0 1.0\nMoveTo 0 0 0\nDrawTo 100 0 0\n", "harbour.txt");
+    ASSERT_NE(m_app.OpenDocumentFile(QString::fromStdString(file.Path())), nullptr);
+    const auto* doc = static_cast<CDaltrixDoc*>(m_app.GetDocTemplate()->GetDocument());
+    const QString caption = m_frame->windowTitle();
+    m_frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame));
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_X),
+          QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_V),
+          QKeySequence(Qt::ALT | Qt::Key_Backspace), QKeySequence(Qt::SHIFT | Qt::Key_Delete),
+          QKeySequence(Qt::CTRL | Qt::Key_Insert), QKeySequence(Qt::SHIFT | Qt::Key_Insert), QKeySequence(Qt::Key_F6),
+          QKeySequence(Qt::SHIFT | Qt::Key_F6)}) {
+        QTest::keySequence(m_frame, key);
+        EXPECT_EQ(m_frame->windowTitle(), caption) << key.toString().toStdString();
+        EXPECT_EQ(doc->m_objects.size(), 1u) << key.toString().toStdString();
+        EXPECT_TRUE(m_frame->isVisible()) << key.toString().toStdString();
+    }
+
+    bool asked = false;
+    AnswerNextModal<QFileDialog>([&asked](QFileDialog* dialog) {
+        asked = true;
+        dialog->reject();
+    });
+    QTest::keySequence(m_frame, QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(doc->m_objects.size(), 1u);
+
+    // A key reaches its command in the active window, which the dialog was.
+    m_frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame));
+    QTest::keySequence(m_frame, QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_TRUE(doc->m_objects.empty());
+    EXPECT_EQ(m_frame->windowTitle(), QStringLiteral("Untitled - daltrix"));
 }
 
 // Commands nobody handles are disabled, and the save commands are disabled by the
@@ -76,16 +103,6 @@ TEST_F(MainFrameTest, SaveAndCommandsWithoutHandlerAreDisabled)
     EXPECT_FALSE(saveAs.IsEnabled());
     for (const unsigned int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_PRINT, ID_APP_ABOUT, ID_APP_EXIT, ID_ZOOM_MODE})
         EXPECT_TRUE(Action(id)->isEnabled()) << id;
-}
-
-TEST_F(MainFrameTest, KeysWithoutEffectChangeNothing)
-{
-    const QString caption = m_frame->windowTitle();
-    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::Key_Z),
-             QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_Insert)})
-        QTest::keySequence(m_frame, key);
-    EXPECT_EQ(m_frame->windowTitle(), caption);
-    EXPECT_TRUE(m_frame->isVisible());
 }
 
 TEST_F(MainFrameTest, StatusBarHasAStretchingMessagePaneAndThreeSunkenFixedPanes)

@@ -14,11 +14,14 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 #include "AppTestSupport.h"
+#include "CaseName.h"
 #include "DaltrixApp.h"
 #include "DaltrixDoc.h"
 #include "FrameWnd.h"
+#include "FrameworkIds.h"
 #include "Resources.h"
 #include "SingleDocTemplate.h"
 
@@ -85,9 +88,10 @@ protected:
     std::unique_ptr<CDaltrixApp> m_app;
 };
 
-// Opening, printing to a PDF file, every accelerator (whatever dialog it opens is
-// cancelled) and quitting change no file under the home, the settings folder or
-// the working folder but the settings file and the PDF file asked for.
+// Opening, printing to a PDF file, the commands that would write a document,
+// every accelerator (whatever dialog it opens is cancelled) and quitting change
+// no file under the home, the settings folder or the working folder, the open
+// file included, but the settings file and the PDF file asked for.
 TEST_F(SessionFootprint, WritesNothingButTheSettingsAndThePrintedFile)
 {
     const QString settingsFile = Profile().fileName();
@@ -104,6 +108,10 @@ TEST_F(SessionFootprint, WritesNothingButTheSettingsAndThePrintedFile)
         printer.setOutputFileName(pdfFile);
         ASSERT_TRUE(m_app->PrintDirect(printer));
     }
+    for (const unsigned int id : {ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_MRU_FILE1, ID_EDIT_UNDO, ID_EDIT_CUT,
+             ID_EDIT_COPY, ID_EDIT_PASTE, ID_NEXT_PANE, ID_PREV_PANE})
+        Frame()->OnCommand(id);
+    ASSERT_EQ(Doc()->m_objects.size(), 1u);
 
     Frame()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
@@ -127,7 +135,7 @@ TEST_F(SessionFootprint, WritesNothingButTheSettingsAndThePrintedFile)
     EXPECT_TRUE(Doc()->m_objects.empty());
     EXPECT_TRUE(cancelled.contains(QStringLiteral("QFileDialog"))) << cancelled.join(' ').toStdString();
     EXPECT_TRUE(Frame()->isVisible());
-    Frame()->close();
+    Frame()->OnCommand(ID_APP_EXIT);
     EXPECT_FALSE(Frame()->isVisible());
     m_app->ExitInstance();
 
@@ -154,6 +162,11 @@ void WriteSettings(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+void PrintTo(const BrokenSettings& settings, std::ostream* out)
+{
+    *out << settings.name;
 }
 
 class StartsOverBrokenSettings : public SessionFootprint, public testing::WithParamInterface<BrokenSettings> {};
@@ -204,6 +217,6 @@ INSTANTIATE_TEST_SUITE_P(
                            WriteSettings(path, "[Settings]\nPreviewPages=2\n");
                            QFile::setPermissions(path, {});
                        }}),
-    [](const testing::TestParamInfo<BrokenSettings>& info) { return info.param.name; });
+    CaseName());
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ const ClipCase kClipCases[] = {
     {"not a number", 10, 10, kNaN, 20, {}},
     {"infinite", 10, 10, kInfinity, 10, {}},
 };
+
+void PrintTo(const ClipCase& line, std::ostream* out)
+{
+    *out << line.name << ": (" << line.x1 << ", " << line.y1 << ")-(" << line.x2 << ", " << line.y2 << ')';
+}
 
 class DCClipTest : public testing::TestWithParam<ClipCase> {};
 

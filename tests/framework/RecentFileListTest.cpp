@@ -2,7 +2,9 @@
 
 #include <QSettings>
 #include <QTemporaryDir>
+#include <ostream>
 
+#include "CaseName.h"
 #include "RecentFileList.h"
 
 namespace {
@@ -56,9 +58,15 @@ TEST(RecentFileListTest, MenuTextNumbersTheEntryAndShowsOnlyTheNameInTheCurrentF
 }
 
 struct Abbreviation {
+    const char* name;
     const char* path;
     const char* shown;
 };
+
+void PrintTo(const Abbreviation& abbreviation, std::ostream* out)
+{
+    *out << abbreviation.name << ": " << abbreviation.path << " shown as " << abbreviation.shown;
+}
 
 class AbbreviateNameTest : public testing::TestWithParam<Abbreviation> {};
 
@@ -69,15 +77,17 @@ TEST_P(AbbreviateNameTest, KeepsTheTailThatFitsInThirtyCharacters)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, AbbreviateNameTest,
-    testing::Values(Abbreviation{"/home/me/harbour.txt", "/home/me/harbour.txt"},
-        Abbreviation{"/home/me/maps/japan/harbour.txt", "/.../me/maps/japan/harbour.txt"},
-        Abbreviation{"/123456789/123456789/1234567.txt", "/.../123456789/1234567.txt"},
-        Abbreviation{"/a/12345678901234567890/file.txt", "/.../file.txt"},
-        Abbreviation{"/a/an-exactly-thirty-chars.txt", "/a/an-exactly-thirty-chars.txt"},
-        Abbreviation{"/ab/b/a-name-of-exactly-25c.txt", "/.../a-name-of-exactly-25c.txt"},
-        Abbreviation{"/a/b/a-name-of-exactly-26ch.txt", "a-name-of-exactly-26ch.txt"},
-        Abbreviation{"/maps/a-file-name-longer-than-thirty-characters.txt",
+    testing::Values(Abbreviation{"ShortEnough", "/home/me/harbour.txt", "/home/me/harbour.txt"},
+        Abbreviation{"FoldersDropFromTheFront", "/home/me/maps/japan/harbour.txt", "/.../me/maps/japan/harbour.txt"},
+        Abbreviation{"ThirtyWithTheDots", "/123456789/123456789/1234567.txt", "/.../123456789/1234567.txt"},
+        Abbreviation{"OnlyTheNameFitsAfterTheDots", "/a/12345678901234567890/file.txt", "/.../file.txt"},
+        Abbreviation{"ExactlyThirty", "/a/an-exactly-thirty-chars.txt", "/a/an-exactly-thirty-chars.txt"},
+        Abbreviation{"NameOf25AfterTheDots", "/ab/b/a-name-of-exactly-25c.txt", "/.../a-name-of-exactly-25c.txt"},
+        Abbreviation{"NameOf26Alone", "/a/b/a-name-of-exactly-26ch.txt", "a-name-of-exactly-26ch.txt"},
+        Abbreviation{"NameLongerThanThirty", "/maps/a-file-name-longer-than-thirty-characters.txt",
             "a-file-name-longer-than-thirty-characters.txt"},
-        Abbreviation{"/ホーム/地図/日本/東京/港区/芝浦/ふ頭/岸壁/北/南/東/西/港.txt", "/.../港区/芝浦/ふ頭/岸壁/北/南/東/西/港.txt"}));
+        Abbreviation{"JapaneseFolders", "/ホーム/地図/日本/東京/港区/芝浦/ふ頭/岸壁/北/南/東/西/港.txt",
+            "/.../港区/芝浦/ふ頭/岸壁/北/南/東/西/港.txt"}),
+    CaseName());
 
 } // namespace

@@ -1,11 +1,12 @@
 #include "StdioFile.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "ScratchFile.h"
 #include "SeededSequence.h"
 
@@ -57,49 +58,52 @@ std::vector<std::string> ReadAllViews(const std::string& bytes, int maxCount)
 
 using Lines = std::vector<std::string>;
 
-TEST(StdioFile, ReadsLinesAsTextMode)
+struct TextModeCase {
+    const char* name;
+    std::string bytes;
+    int maxCount;
+    Lines lines;
+};
+
+void PrintTo(const TextModeCase& c, std::ostream* out)
 {
-    EXPECT_EQ(ReadAll("a\nb\r\nc\rd\n\ne", 256), (Lines{"a\n", "b\n", "c\rd\n", "\n", "e"}));
-    EXPECT_EQ(ReadAll("a\r\r\n\r", 256), (Lines{"a\r\n", "\r"}));
-    EXPECT_EQ(ReadAll("", 256), Lines{});
+    *out << c.name << ": " << testing::PrintToString(c.bytes) << " in lines of at most " << c.maxCount - 1
+         << " characters";
 }
 
-TEST(StdioFile, ControlZEndsTheData)
+const TextModeCase kTextModeCases[] = {
+    {"LineEnds", "a\nb\r\nc\rd\n\ne", 256, {"a\n", "b\n", "c\rd\n", "\n", "e"}},
+    {"CarriageReturnsBeforeALineFeed", "a\r\r\n\r", 256, {"a\r\n", "\r"}},
+    {"Empty", "", 256, {}},
+    {"ControlZEndsTheData", "ab\x1a" "cd\nef\n", 256, {"ab"}},
+    {"ControlZFirst", "\x1a\n", 256, {}},
+    // A line longer than the buffer is read in pieces.
+    {"LongLine", "abcdefg\nh\n", 4, {"abc", "def", "g\n", "h\n"}},
+    {"LineFeedInAPieceOfItsOwn", "abc\n", 4, {"abc", "\n"}},
+    {"NulBytesStayInTheLine", std::string("a\0b\n", 4), 256, {std::string("a\0b\n", 4)}},
+};
+
+class TextModeTable : public testing::TestWithParam<TextModeCase> {};
+
+// ReadString copies every line; ReadStringView copies only what it must.
+TEST_P(TextModeTable, CopiesAndViewsGiveTheLines)
 {
-    EXPECT_EQ(ReadAll("ab\x1a" "cd\nef\n", 256), Lines{"ab"});
-    EXPECT_EQ(ReadAll("\x1a\n", 256), Lines{});
+    const TextModeCase& c = GetParam();
+    EXPECT_EQ(ReadAll(c.bytes, c.maxCount), c.lines);
+    EXPECT_EQ(ReadAllViews(c.bytes, c.maxCount), c.lines);
 }
 
-TEST(StdioFile, ALineLongerThanTheBufferIsReadInPieces)
-{
-    EXPECT_EQ(ReadAll("abcdefg\nh\n", 4), (Lines{"abc", "def", "g\n", "h\n"}));
-    EXPECT_EQ(ReadAll("abc\n", 4), (Lines{"abc", "\n"}));
-}
-
-TEST(StdioFile, NulBytesAreKeptInTheLine)
-{
-    EXPECT_EQ(ReadAll(std::string("a\0b\n", 4), 256), Lines{std::string("a\0b\n", 4)});
-}
+INSTANTIATE_TEST_SUITE_P(StdioFile, TextModeTable, testing::ValuesIn(kTextModeCases), CaseName());
 
 TEST(StdioFile, ACarriageReturnLineFeedAcrossBlocksIsOneLineFeed)
 {
     // The reader fills its buffer 64 KiB at a time.
     for (const std::size_t crAt : {65535u, 65536u, 131071u}) {
         const std::string bytes = std::string(crAt, 'x') + "\r\nnext\n";
-        const Lines lines = ReadAll(bytes, 1 << 18);
-        ASSERT_EQ(lines.size(), 2u) << crAt;
-        EXPECT_EQ(lines[0], std::string(crAt, 'x') + "\n");
-        EXPECT_EQ(lines[1], "next\n");
+        const Lines expected{std::string(crAt, 'x') + "\n", "next\n"};
+        EXPECT_EQ(ReadAll(bytes, 1 << 18), expected) << crAt;
+        EXPECT_EQ(ReadAllViews(bytes, 1 << 18), expected) << crAt;
     }
-}
-
-TEST(StdioFile, AViewGivesTheLinesThatReadStringGives)
-{
-    EXPECT_EQ(ReadAllViews("a\nb\r\nc\rd\n\ne", 256), (Lines{"a\n", "b\n", "c\rd\n", "\n", "e"}));
-    EXPECT_EQ(ReadAllViews("ab\x1a" "cd\nef\n", 256), Lines{"ab"});
-    EXPECT_EQ(ReadAllViews("abcdefg\nh\n", 4), (Lines{"abc", "def", "g\n", "h\n"}));
-    EXPECT_EQ(ReadAllViews(std::string("a\0b\n", 4), 256), Lines{std::string("a\0b\n", 4)});
-    EXPECT_EQ(ReadAllViews("", 256), Lines{});
 }
 
 TEST(StdioFile, OpensRegularFilesOnly)

@@ -2,17 +2,28 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iomanip>
 #include <limits>
+#include <ostream>
+
+#include "CaseName.h"
 
 namespace {
 
 struct DmsCase {
+    const char* name;
     const char* token;
     double radians;
     double tolerance; // 0: the value must be exact to the last bit
     const char* formattedAgain;
     int isLatitude;
 };
+
+void PrintTo(const DmsCase& c, std::ostream* out)
+{
+    *out << c.name << ": \"" << c.token << "\" is " << std::setprecision(17) << c.radians << " radians, \""
+         << c.formattedAgain << "\" again";
+}
 
 class DmsTable : public testing::TestWithParam<DmsCase> {};
 
@@ -29,21 +40,23 @@ TEST_P(DmsTable, ReadsAndFormatsAgain)
 
 INSTANTIATE_TEST_SUITE_P(
     Tokens, DmsTable,
-    testing::Values(DmsCase{"N35d40m12.3s", 0.6225603987087102, 0, "N35d40m12.300s", 1},
-                    DmsCase{"E139d45m0s", 2.4390976299805556, 0, "E139d45m0.000s", 0},
-                    DmsCase{"S33d52m4.7s", -0.591107626328941, 1e-15, "S33d52m4.700s", 1},
-                    DmsCase{"W0d30m0s", -0.00872664626111111, 1e-17, "W0d30m0.000s", 0},
+    testing::Values(DmsCase{"North", "N35d40m12.3s", 0.6225603987087102, 0, "N35d40m12.300s", 1},
+                    DmsCase{"East", "E139d45m0s", 2.4390976299805556, 0, "E139d45m0.000s", 0},
+                    DmsCase{"South", "S33d52m4.7s", -0.591107626328941, 1e-15, "S33d52m4.700s", 1},
+                    DmsCase{"West", "W0d30m0s", -0.00872664626111111, 1e-17, "W0d30m0.000s", 0},
                     // No carry of the seconds into the minutes.
-                    DmsCase{"N35d40m", 0.622500766625926, 1e-15, "N35d39m60.000s", 1},
-                    DmsCase{"N35d", 0.610865238277778, 1e-15, "N35d0m0.000s", 1},
-                    DmsCase{"N35", 0.0, 0, "N0d0m0.000s", 1},
+                    DmsCase{"NoSeconds", "N35d40m", 0.622500766625926, 1e-15, "N35d39m60.000s", 1},
+                    DmsCase{"NoMinutes", "N35d", 0.610865238277778, 1e-15, "N35d0m0.000s", 1},
+                    DmsCase{"NoDegreeLetter", "N35", 0.0, 0, "N0d0m0.000s", 1},
                     // The first character is skipped whatever it is.
-                    DmsCase{"35d40m12.3s", 0.0989616230420435, 1e-16, "E5d40m12.300s", 0},
-                    DmsCase{"s10d0m0s", 0.174532925222222, 1e-15, "N10d0m0.000s", 1},
-                    DmsCase{"N35.9d40.5m12.5s", 0.622561368336072, 1e-15, "N35d40m12.500s", 1},
-                    DmsCase{"N-1d30m0s", -0.00872664626111111, 1e-17, "S0d30m0.000s", 1},
-                    DmsCase{"", 0.0, 0, "N0d0m0.000s", 1},
-                    DmsCase{"Nd", 0.0, 0, "N0d0m0.000s", 1}));
+                    DmsCase{"NoHemisphere", "35d40m12.3s", 0.0989616230420435, 1e-16, "E5d40m12.300s", 0},
+                    DmsCase{"LowerCaseSouth", "s10d0m0s", 0.174532925222222, 1e-15, "N10d0m0.000s", 1},
+                    DmsCase{"FractionalDegreesAndMinutes", "N35.9d40.5m12.5s", 0.622561368336072, 1e-15,
+                            "N35d40m12.500s", 1},
+                    DmsCase{"NegativeDegrees", "N-1d30m0s", -0.00872664626111111, 1e-17, "S0d30m0.000s", 1},
+                    DmsCase{"Empty", "", 0.0, 0, "N0d0m0.000s", 1},
+                    DmsCase{"NoDigits", "Nd", 0.0, 0, "N0d0m0.000s", 1}),
+    CaseName());
 
 TEST(RadiansToDms, ZeroIsPositiveAndATinyNegativeKeepsItsSign)
 {

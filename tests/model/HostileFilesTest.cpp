@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <climits>
+#include <ostream>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "DaltrixDoc.h"
 #include "Geo.h"
 #include "MapPlacement.h"
@@ -127,6 +129,12 @@ void ExpectDrawsInsideTheSurface(const CDaltrixDoc& doc)
     }
 }
 
+void PrintTo(const HostileFile& file, std::ostream* out)
+{
+    *out << file.name << ": " << file.bytes.size() << " bytes, " << file.linesRead << " lines read, "
+         << file.vertexCounts.size() << " objects";
+}
+
 class HostileFiles : public testing::TestWithParam<HostileFile> {};
 
 TEST_P(HostileFiles, ReadToTheEndIntoBoundedObjects)
@@ -147,8 +155,7 @@ TEST_P(HostileFiles, ReadToTheEndIntoBoundedObjects)
     EXPECT_EQ(pane.texts.size(), doc.m_objects.empty() ? 0u : 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reader, HostileFiles, testing::ValuesIn(kHostileFiles),
-                         [](const testing::TestParamInfo<HostileFile>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Reader, HostileFiles, testing::ValuesIn(kHostileFiles), CaseName());
 
 class HostileValues : public testing::Test {
 protected:

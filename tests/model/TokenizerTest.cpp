@@ -1,7 +1,6 @@
 #include "Tokenizer.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "ClickPositions.h"
 #include "DaltrixDoc.h"
 #include "Geo.h"
@@ -99,6 +100,6 @@ TEST_P(SelectionEquivalence, ChoosesWhatThePlainScanChooses)
     EXPECT_GT(selections, 300);
 }
 
-INSTANTIATE_TEST_SUITE_P(GeneratedFiles, SelectionEquivalence, testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(GeneratedFiles, SelectionEquivalence, testing::Values(1, 2), SeedName());
 
 } // namespace

@@ -17,3 +17,12 @@ struct CaseName {
         return name;
     }
 };
+
+// Names a parameterised test whose parameter is the seed of its random input.
+struct SeedName {
+    template <typename ParamInfo>
+    std::string operator()(const ParamInfo& info) const
+    {
+        return "Seed" + std::to_string(info.param);
+    }
+};

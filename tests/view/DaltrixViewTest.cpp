@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,13 @@ const PathCase kPathCases[] = {
     {"path starting with a draw vertex", {800, 600}, {{50.5, 60.5, 1}}, {{0, 0, 50, 60, kBlack}}},
     {"no vertices", {800, 600}, {}, {}},
 };
+
+void PrintTo(const PathCase& path, std::ostream* out)
+{
+    *out << path.name << ": " << path.surface.cx << 'x' << path.surface.cy << ',';
+    for (const Vertex& vertex : path.path)
+        *out << (vertex.penDown ? " to " : " move ") << '(' << vertex.x << ", " << vertex.y << ')';
+}
 
 class DaltrixViewPathTest : public DaltrixViewTest, public testing::WithParamInterface<PathCase> {};
 
