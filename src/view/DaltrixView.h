@@ -10,9 +10,9 @@ class CDaltrixDoc;
 constexpr unsigned int ID_ZOOM_MODE = 32772;
 
 // The map view: a north-up plan of the document, placed on the client area by
-// m_placement. In zoom mode a left click zooms in and a right
-// click zooms out about the clicked point; in select mode a left click selects
-// the nearest drawing and a right click re-centres.
+// m_placement. In zoom mode a left click zooms in and a right click zooms out
+// about the clicked point; in select mode a left click selects the nearest
+// drawing and a right click re-centres.
 class CDaltrixView : public CView {
     Q_OBJECT
 public:

@@ -111,16 +111,14 @@ void ExpectDrawsInsideTheSurface(const CDaltrixDoc& doc)
 {
     double originLat, originLon;
     doc.GetOrigin(originLat, originLon);
-    const struct {
-        double lat, lon, metresPerPixel;
-    } placements[] = {
+    const CMapPlacement placements[] = {
         {originLat, originLon, 1000.0}, {originLat, originLon, kFinestScale}, {0.0174, 0.0174, kFinestScale},
         {-1e6, 1e6, kFinestScale},      {1.5, -3.0, 4096000.0},
     };
     for (const auto& placement : placements) {
         for (const CSize size : {CSize{800, 600}, CSize{4800, 6600}}) {
             CRecordingDC dc(size);
-            doc.Draw(&dc, placement.lat, placement.lon, placement.metresPerPixel);
+            doc.Draw(&dc, placement.m_originLat, placement.m_originLon, placement.m_metresPerPixel);
             for (const RecordedLine& line : dc.GetLines()) {
                 ASSERT_TRUE(line.x1 >= -1 && line.x1 <= size.cx && line.x2 >= -1 && line.x2 <= size.cx);
                 ASSERT_TRUE(line.y1 >= -1 && line.y1 <= size.cy && line.y2 >= -1 && line.y2 <= size.cy);
