@@ -4,6 +4,7 @@
 
 #include "CmdUI.h"
 #include "FrameWnd.h"
+#include "QStringPrinting.h"
 #include "Resources.h"
 #include "View.h"
 

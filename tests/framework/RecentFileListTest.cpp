@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "CaseName.h"
+#include "QStringPrinting.h"
 #include "RecentFileList.h"
 
 namespace {

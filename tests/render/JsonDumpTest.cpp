@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "DaltrixDoc.h"
+#include "QStringPrinting.h"
 
 namespace {
 

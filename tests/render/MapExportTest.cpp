@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "DaltrixDoc.h"
+#include "QStringPrinting.h"
 
 namespace {
 
