@@ -79,8 +79,10 @@ grep -qx 'Copyright: 2026 the daltrix authors' "$copyright" && grep -qx 'License
 diff <(sed -n '/^ /{s/^ //; s/^\.$//; p}' "$copyright") <(sed '1,/^Copyright/d' "$source_dir/LICENSE" | sed '/./,$!d') >/dev/null ||
   fail "the copyright file's terms are not those of LICENSE"
 
-# The README's links lead to installed files.
-for link in $(grep -o '](docs/[^)]*)' "$prefix/share/doc/daltrix/README.md" | sed 's/^](//; s/)$//'); do
+# The README's links to files of its own lead to installed files.
+links=$(grep -o '](docs/[^)]*)' "$prefix/share/doc/daltrix/README.md" | sed 's/^](//; s/)$//')
+[ -n "$links" ] || fail "the installed README links to no file"
+for link in $links; do
   [ -f "$prefix/share/doc/daltrix/$link" ] || fail "the installed README links to $link, which is not installed"
 done
 
