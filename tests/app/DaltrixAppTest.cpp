@@ -505,7 +505,7 @@ TEST(DaltrixProgram, HelpAndVersionAreToldOnStandardOutputWithoutAWindow)
     // The version wins over a file; the usage over both.
     const ProgramRun version = RunDaltrix(home.path(), {QStringLiteral("--version"), QStringLiteral("harbour.txt")});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "daltrix " DALTRIX_VERSION "\n");
+    EXPECT_EQ(version.out, "daltrix " DALTRIX_PROJECT_VERSION "\n");
     const ProgramRun both = RunDaltrix(home.path(), {QStringLiteral("--version"), QStringLiteral("--help")});
     EXPECT_EQ(both.out, help.out);
 
