@@ -11,7 +11,7 @@
 #include "MainFrame.h"
 #include "SingleDocTemplate.h"
 
-CDaltrixApp::CDaltrixApp(QStringList arguments) : CWinApp(DaltrixResources(), std::move(arguments))
+CDaltrixApp::CDaltrixApp(std::vector<std::string> arguments) : CWinApp(DaltrixResources(), std::move(arguments))
 {
     QCoreApplication::setApplicationVersion(kDaltrixVersion);
     // The desktop finds the program's entry, and so its icon, by this name.

@@ -6,7 +6,7 @@
 // frame and the map view, and opens what the command line names.
 class CDaltrixApp : public CWinApp {
 public:
-    explicit CDaltrixApp(QStringList arguments);
+    explicit CDaltrixApp(std::vector<std::string> arguments);
 
     bool InitInstance() override;
     // The about box.

@@ -12,10 +12,15 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "AppTestSupport.h"
 #include "CaseName.h"
@@ -42,6 +47,14 @@ QString SystemReason(int error)
     return QString::fromLocal8Bit(std::system_category().message(error));
 }
 
+// A file under a name that need not be text.
+void WriteBytes(const std::string& path, const QByteArray& bytes)
+{
+    std::ofstream file(path, std::ios::binary);
+    file.write(bytes.constData(), bytes.size());
+    ASSERT_TRUE(file.good()) << path;
+}
+
 class DaltrixAppTest : public testing::Test {
 protected:
     void SetUp() override
@@ -58,8 +71,17 @@ protected:
 
     bool Start(const QStringList& arguments = {})
     {
+        std::vector<std::string> bytes;
+        for (const QString& argument : arguments)
+            bytes.push_back(QFile::encodeName(argument).toStdString());
+        return Start(bytes);
+    }
+    // The arguments as the system hands them over, after the program's name.
+    bool Start(std::vector<std::string> arguments)
+    {
         m_app.reset();
-        m_app = std::make_unique<CDaltrixApp>(QStringList{QStringLiteral("daltrix")} + arguments);
+        arguments.insert(arguments.begin(), "daltrix");
+        m_app = std::make_unique<CDaltrixApp>(std::move(arguments));
         return m_app->InitInstance();
     }
 
@@ -73,6 +95,8 @@ protected:
     }
 
     CMainFrame* Frame() const { return static_cast<CMainFrame*>(m_app->GetMainWnd()); }
+    // The caption as the window system shows it.
+    QString ShownCaption() const { return Frame()->windowHandle()->title(); }
     CDaltrixDoc* Doc() const { return static_cast<CDaltrixDoc*>(m_app->GetDocTemplate()->GetDocument()); }
     size_t ObjectCount() const { return Doc()->m_objects.size(); }
     QString Caption() const { return Frame()->windowTitle(); }
@@ -154,6 +178,38 @@ TEST_F(DaltrixAppTest, SwitchesWithoutEffectStartAsWithoutThem)
     }
     ASSERT_TRUE(Start({QStringLiteral("/dde")}));
     EXPECT_EQ(Caption(), QStringLiteral("Untitled - daltrix"));
+}
+
+// A Linux file name is bytes and need not be valid UTF-8. Such a file opens by its
+// bytes, and the caption shows replacement characters for them; it stays out of
+// the recent-file list, which keeps names as text and could not open it again.
+TEST_F(DaltrixAppTest, AFileNameThatIsNoTextOpensByItsBytesAndStaysOutOfTheRecentFiles)
+{
+    const std::string folder = std::filesystem::canonical(QFile::encodeName(m_files.path()).toStdString()).string();
+    const std::string path = folder + "/harbour-\xff\xfe.txt";
+    WriteBytes(path, SceneryOf(2));
+    ASSERT_TRUE(Start(std::vector<std::string>{path}));
+    EXPECT_EQ(ObjectCount(), 2u);
+    EXPECT_EQ(Doc()->GetPathName(), path);
+    EXPECT_EQ(ShownCaption(), QStringLiteral("harbour-\uFFFD\uFFFD.txt - daltrix"));
+    EXPECT_EQ(RecentEntries(), QStringList{QStringLiteral("最新のﾌｧｲﾙ (disabled)")});
+
+    const QString other = WriteFile(QStringLiteral("other.txt"), SceneryOf(1));
+    ASSERT_NE(m_app->OpenDocumentFile(other), nullptr);
+    EXPECT_EQ(RecentEntries().size(), 1);
+    m_app->ExitInstance();
+    EXPECT_EQ(Profile().allKeys(), QStringList{QStringLiteral("Recent File List/File1")});
+}
+
+// Qt takes "[*]" in a caption for the place of a modified mark; a file's name is
+// shown as it is.
+TEST_F(DaltrixAppTest, TheCaptionShowsAFileNameWithSquareBracketsAsItIs)
+{
+    for (const QString& name : {QStringLiteral("a[*].txt"), QStringLiteral("[*]"), QStringLiteral("b[*][*]c[*].txt"),
+             QStringLiteral("[*[*]]")}) {
+        ASSERT_TRUE(Start({WriteFile(name, SceneryOf(1))}));
+        EXPECT_EQ(ShownCaption(), name + QStringLiteral(" - daltrix"));
+    }
 }
 
 TEST_F(DaltrixAppTest, CommandLinePathIsMadeAbsoluteAndCanonical)
@@ -424,21 +480,59 @@ TEST_P(CommandLineFailureTest, TellsOnStandardErrorAndEndsWithStatusOne)
     QStringList arguments;
     for (const QString& argument : GetParam().arguments)
         arguments.append(argument == QLatin1String("HARBOUR") ? harbour : argument);
-    QProcess daltrix;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("CUPS_SERVER"), home.filePath(QStringLiteral("no-cups")));
-    daltrix.setProcessEnvironment(environment);
-    daltrix.setWorkingDirectory(home.path());
-    daltrix.start(QStringLiteral(DALTRIX_EXECUTABLE), arguments);
-    ASSERT_TRUE(daltrix.waitForFinished(20000));
-    EXPECT_EQ(daltrix.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(daltrix.exitCode(), 1);
+    const ProgramRun run = RunDaltrix(home.path(), arguments);
+    EXPECT_EQ(run.status, 1);
     const QString expected = QStringLiteral("daltrix: ") + QString(GetParam().error).replace(QLatin1String("HARBOUR"), harbour);
-    EXPECT_TRUE(QString::fromLocal8Bit(daltrix.readAllStandardError()).contains(expected + QLatin1Char('\n')))
-        << expected.toStdString();
+    EXPECT_TRUE(QString::fromLocal8Bit(run.err).contains(expected + QLatin1Char('\n'))) << expected.toStdString();
+}
+
+TEST(DaltrixProgram, HelpAndVersionAreToldOnStandardOutputWithoutAWindow)
+{
+    QTemporaryDir home;
+    const ProgramRun help = RunDaltrix(home.path(), {QStringLiteral("--help")});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.startsWith("usage: daltrix [FILE]\n")) << help.out.toStdString();
+    for (const char* option : {"/p FILE", "/pt FILE PRINTER DRIVER PORT", "--help", "--version"})
+        EXPECT_TRUE(help.out.contains(option)) << option;
+
+    // The version wins over a file; the usage over both.
+    const ProgramRun version = RunDaltrix(home.path(), {QStringLiteral("--version"), QStringLiteral("harbour.txt")});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "daltrix " DALTRIX_PROJECT_VERSION "\n");
+    const ProgramRun both = RunDaltrix(home.path(), {QStringLiteral("--version"), QStringLiteral("--help")});
+    EXPECT_EQ(both.out, help.out);
+
+    // Telling how to start is no session: no settings are written.
+    EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral(".config/Veltram-Soft"))));
+}
+
+// The bytes of a name reach the document from the command line as they are.
+TEST(DaltrixProgram, AFileNameThatIsNoTextIsOpenedFromTheCommandLine)
+{
+    QTemporaryDir home;
+    const std::string folder = QFile::encodeName(home.path()).toStdString();
+    WriteBytes(folder + "/harbour.txt", SceneryOf(1));
+    WriteBytes(folder + "/harbour-\xff.txt", SceneryOf(1));
+    const QString settingsFile = home.filePath(QStringLiteral(".config/Veltram-Soft/daltrix.conf"));
+    // The shell hands the bytes over; Qt's process starter takes only text.
+    const auto printFrom = [&](const char* name) {
+        return RunProgram(home.path(), QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"), QStringLiteral("exec \"$0\" /p \"$(printf '%1')\"").arg(QLatin1String(name)),
+                QStringLiteral(DALTRIX_EXECUTABLE)});
+    };
+
+    // Opened, so it goes on to look for a printer; the text name goes into the
+    // recent-file list, the other does not.
+    ProgramRun run = printFrom("harbour.txt");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains("daltrix: no printer available\n")) << run.err.toStdString();
+    EXPECT_TRUE(QSettings(settingsFile, QSettings::IniFormat).contains(QStringLiteral("Recent File List/File1")));
+    ASSERT_TRUE(QFile::remove(settingsFile));
+
+    run = printFrom("harbour-\\377.txt");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains("daltrix: no printer available\n")) << run.err.toStdString();
+    EXPECT_EQ(QSettings(settingsFile, QSettings::IniFormat).allKeys(), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, CommandLineFailureTest,
@@ -455,7 +549,15 @@ INSTANTIATE_TEST_SUITE_P(Switches, CommandLineFailureTest,
         CommandLineCase{"PrintToAnUnknownPrinter",
             {QStringLiteral("/pt"), QStringLiteral("HARBOUR"), QStringLiteral("Office"), QStringLiteral("driver"),
                 QStringLiteral("port")},
-            QStringLiteral("no printer named \"Office\"")}),
+            QStringLiteral("no printer named \"Office\"")},
+        // Qt's own options are switches like any other, ignored: the word after
+        // them is the file to print.
+        CommandLineCase{"QtStyleOptionIsIgnored", {QStringLiteral("/p"), QStringLiteral("-style"), QStringLiteral("HARBOUR")},
+            QStringLiteral("no printer available")},
+        CommandLineCase{"QtPlatformOptionIsIgnored", {QStringLiteral("-platform"), QStringLiteral("HARBOUR"), QStringLiteral("/p")},
+            QStringLiteral("no printer available")},
+        CommandLineCase{"QtSessionOptionIsIgnored", {QStringLiteral("-session"), QStringLiteral("HARBOUR"), QStringLiteral("-p")},
+            QStringLiteral("no printer available")}),
     CaseName());
 
 } // namespace

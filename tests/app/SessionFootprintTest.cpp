@@ -15,6 +15,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
 
 #include "AppTestSupport.h"
 #include "CaseName.h"
@@ -77,7 +80,7 @@ protected:
 
     bool Start()
     {
-        m_app = std::make_unique<CDaltrixApp>(QStringList{QStringLiteral("daltrix"), QStringLiteral("harbour.txt")});
+        m_app = std::make_unique<CDaltrixApp>(std::vector<std::string>{"daltrix", "harbour.txt"});
         return m_app->InitInstance();
     }
     CFrameWnd* Frame() const { return m_app->GetMainWnd(); }
@@ -217,6 +220,72 @@ INSTANTIATE_TEST_SUITE_P(
                            WriteSettings(path, "[Settings]\nPreviewPages=2\n");
                            QFile::setPermissions(path, {});
                        }}),
+    CaseName());
+
+struct SettingsInTheWay {
+    const char* name;
+    // Under the settings folder ~/.config.
+    const char* path;
+    bool fifo; // else a folder
+    // Whether the program reads that file and so tells on stderr that it does not.
+    bool told;
+};
+
+void PrintTo(const SettingsInTheWay& thing, std::ostream* out)
+{
+    *out << thing.name << ": " << (thing.fifo ? "a FIFO" : "a folder") << " at ~/.config/" << thing.path;
+}
+
+bool IsFifo(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+}
+
+class StartsBesideSettingsThatAreNoFile : public testing::TestWithParam<SettingsInTheWay> {};
+
+// Reading a FIFO would wait for ever. The program itself is run, so that a start
+// that waits fails after a while instead of holding up the tests; it prints a
+// page, which ends it at once (here without a printer) after reading and writing
+// its settings.
+TEST_P(StartsBesideSettingsThatAreNoFile, WithoutWaitingAndLeavesThemAlone)
+{
+    QTemporaryDir home;
+    {
+        QFile file(home.filePath(QStringLiteral("harbour.txt")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kScenery);
+    }
+    const QString thing = home.filePath(QStringLiteral(".config/") + QLatin1String(GetParam().path));
+    const QString folder = QFileInfo(thing).path();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    if (GetParam().fifo)
+        ASSERT_EQ(::mkfifo(QFile::encodeName(thing).constData(), 0600), 0);
+    else
+        ASSERT_TRUE(QDir().mkpath(thing));
+
+    const ProgramRun run = RunDaltrix(home.path(), {QStringLiteral("/p"), QStringLiteral("harbour.txt")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains("daltrix: no printer available\n")) << run.err.toStdString();
+    const QByteArray notice = "daltrix: the settings file " + QFile::encodeName(thing)
+        + " is not a regular file: starting without settings and leaving it alone\n";
+    EXPECT_EQ(run.err.count(notice), GetParam().told ? 1 : 0) << run.err.toStdString();
+
+    EXPECT_EQ(IsFifo(thing), GetParam().fifo);
+    EXPECT_EQ(QFileInfo(thing).isDir(), !GetParam().fifo);
+    const QString settingsFile = home.filePath(QStringLiteral(".config/Veltram-Soft/daltrix.conf"));
+    if (GetParam().told)
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{QFileInfo(thing).fileName()});
+    else
+        EXPECT_TRUE(QSettings(settingsFile, QSettings::IniFormat).contains(QStringLiteral("Recent File List/File1")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, StartsBesideSettingsThatAreNoFile,
+    testing::Values(SettingsInTheWay{"AFifoInPlaceOfTheSettingsFile", "Veltram-Soft/daltrix.conf", true, true},
+        SettingsInTheWay{"AFolderInPlaceOfTheSettingsFile", "Veltram-Soft/daltrix.conf", false, true},
+        // Qt would read the organisation's file as well; the program reads only its own.
+        SettingsInTheWay{"AFifoInPlaceOfTheOrganisationsFile", "Veltram-Soft.conf", true, false}),
     CaseName());
 
 } // namespace

@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: daltrix-window-shot OUT.png FILE X Y ZOOMS\n");
         return 2;
     }
-    CDaltrixApp app({arguments[0], arguments[2]});
+    CDaltrixApp app({argv[0], argv[2]});
     if (!app.InitInstance())
         return 1;
     auto* frame = static_cast<CMainFrame*>(app.GetMainWnd());

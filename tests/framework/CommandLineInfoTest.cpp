@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "CaseName.h"
 #include "CommandLineInfo.h"
@@ -10,9 +12,9 @@ namespace {
 
 struct ParseCase {
     const char* name;
-    QStringList arguments;
+    std::vector<std::string> arguments;
     CCommandLineInfo::ShellCommand command;
-    QString file;
+    std::string file;
     QString printer;
     QString driver;
     QString port;
@@ -31,6 +33,10 @@ const char* NameOf(CCommandLineInfo::ShellCommand command)
         return "FilePrintTo";
     case CCommandLineInfo::FileDDE:
         return "FileDDE";
+    case CCommandLineInfo::AppHelp:
+        return "AppHelp";
+    case CCommandLineInfo::AppVersion:
+        return "AppVersion";
     }
     return "?";
 }
@@ -38,7 +44,8 @@ const char* NameOf(CCommandLineInfo::ShellCommand command)
 void PrintTo(const ParseCase& c, std::ostream* out)
 {
     *out << c.name << ": " << testing::PrintToString(c.arguments) << " gives " << NameOf(c.command) << ' '
-         << testing::PrintToString(QStringList{c.file, c.printer, c.driver, c.port});
+         << testing::PrintToString(c.file) << ' ' << testing::PrintToString(c.printer) << ' '
+         << testing::PrintToString(c.driver) << ' ' << testing::PrintToString(c.port);
 }
 
 class CommandLineInfoTest : public testing::TestWithParam<ParseCase> {};
@@ -55,40 +62,45 @@ TEST_P(CommandLineInfoTest, ParsesSwitchesAndNames)
 }
 
 using C = CCommandLineInfo;
-const QString kMap = QStringLiteral("map.txt");
+const std::string kMap = "map.txt";
 
 INSTANTIATE_TEST_SUITE_P(Table, CommandLineInfoTest,
     testing::Values(
         ParseCase{"NoArguments", {}, C::FileNew, {}, {}, {}, {}},
         ParseCase{"AFile", {kMap}, C::FileOpen, kMap, {}, {}, {}},
-        ParseCase{"OfTwoNamesTheFirst", {kMap, QStringLiteral("other.txt")}, C::FileOpen, kMap, {}, {}, {}},
-        ParseCase{"PrintBeforeTheFile", {QStringLiteral("/p"), kMap}, C::FilePrint, kMap, {}, {}, {}},
-        ParseCase{"PrintAfterTheFile", {kMap, QStringLiteral("-p")}, C::FilePrint, kMap, {}, {}, {}},
-        ParseCase{"PrintWithoutAFile", {QStringLiteral("/p")}, C::FilePrint, {}, {}, {}, {}},
+        ParseCase{"OfTwoNamesTheFirst", {kMap, "other.txt"}, C::FileOpen, kMap, {}, {}, {}},
+        ParseCase{"PrintBeforeTheFile", {"/p", kMap}, C::FilePrint, kMap, {}, {}, {}},
+        ParseCase{"PrintAfterTheFile", {kMap, "-p"}, C::FilePrint, kMap, {}, {}, {}},
+        ParseCase{"PrintWithoutAFile", {"/p"}, C::FilePrint, {}, {}, {}, {}},
         // Switch names are compared exactly, case included.
-        ParseCase{"UpperCasePIsNoSwitch", {QStringLiteral("/P"), kMap}, C::FileOpen, kMap, {}, {}, {}},
-        ParseCase{"UpperCasePtIsNoSwitch", {QStringLiteral("-PT"), kMap}, C::FileOpen, kMap, {}, {}, {}},
-        ParseCase{"PrintToWithPrinterDriverAndPort",
-            {QStringLiteral("/pt"), kMap, QStringLiteral("Office"), QStringLiteral("drv"), QStringLiteral("lpt1"),
-                QStringLiteral("extra")},
-            C::FilePrintTo, kMap, QStringLiteral("Office"), QStringLiteral("drv"), QStringLiteral("lpt1")},
+        ParseCase{"UpperCasePIsNoSwitch", {"/P", kMap}, C::FileOpen, kMap, {}, {}, {}},
+        ParseCase{"UpperCasePtIsNoSwitch", {"-PT", kMap}, C::FileOpen, kMap, {}, {}, {}},
+        ParseCase{"PrintToWithPrinterDriverAndPort", {"/pt", kMap, "Office", "drv", "lpt1", "extra"}, C::FilePrintTo, kMap, QStringLiteral("Office"),
+            QStringLiteral("drv"), QStringLiteral("lpt1")},
         // The first name is the file wherever the switch stands.
-        ParseCase{"PrintToAfterTheFile", {kMap, QStringLiteral("-pt"), QStringLiteral("Office")}, C::FilePrintTo,
-            kMap, QStringLiteral("Office"), {}, {}},
-        ParseCase{"EmbeddingIsIgnored", {QStringLiteral("/Embedding"), kMap}, C::FileOpen, kMap, {}, {}, {}},
-        ParseCase{"AutomationIsIgnored", {QStringLiteral("-Automation")}, C::FileNew, {}, {}, {}, {}},
-        ParseCase{"OtherSwitchesAreIgnored", {QStringLiteral("/embedding"), QStringLiteral("/x"), QStringLiteral("-")},
-            C::FileNew, {}, {}, {}, {}},
-        ParseCase{"Dde", {QStringLiteral("/dde")}, C::FileDDE, {}, {}, {}, {}},
-        ParseCase{"DdeWithAFile", {QStringLiteral("/dde"), kMap}, C::FileDDE, kMap, {}, {}, {}},
+        ParseCase{"PrintToAfterTheFile", {kMap, "-pt", "Office"}, C::FilePrintTo, kMap, QStringLiteral("Office"), {}, {}},
+        ParseCase{"EmbeddingIsIgnored", {"/Embedding", kMap}, C::FileOpen, kMap, {}, {}, {}},
+        ParseCase{"AutomationIsIgnored", {"-Automation"}, C::FileNew, {}, {}, {}, {}},
+        ParseCase{"OtherSwitchesAreIgnored", {"/embedding", "/x", "-"}, C::FileNew, {}, {}, {}, {}},
+        ParseCase{"Dde", {"/dde"}, C::FileDDE, {}, {}, {}, {}},
+        ParseCase{"DdeWithAFile", {"/dde", kMap}, C::FileDDE, kMap, {}, {}, {}},
         // The last print or dde switch wins.
-        ParseCase{"TheLastPrintSwitchWins", {QStringLiteral("/pt"), QStringLiteral("/p"), kMap}, C::FilePrint, kMap,
-            {}, {}, {}},
+        ParseCase{"TheLastPrintSwitchWins", {"/pt", "/p", kMap}, C::FilePrint, kMap, {}, {}, {}},
         // An absolute path is a name: a switch never holds a slash.
-        ParseCase{"AnAbsolutePathIsAName", {QStringLiteral("/home/me/map.txt")}, C::FileOpen,
-            QStringLiteral("/home/me/map.txt"), {}, {}, {}},
-        ParseCase{"PrintAnAbsolutePath", {QStringLiteral("/p"), QStringLiteral("/srv/maps/map.txt")}, C::FilePrint,
-            QStringLiteral("/srv/maps/map.txt"), {}, {}, {}}),
+        ParseCase{"AnAbsolutePathIsAName", {"/home/me/map.txt"}, C::FileOpen, "/home/me/map.txt", {}, {}, {}},
+        ParseCase{"PrintAnAbsolutePath", {"/p", "/srv/maps/map.txt"}, C::FilePrint, "/srv/maps/map.txt", {}, {}, {}},
+        // Qt's options are switches like any other: ignored, and the word after
+        // them is the file.
+        ParseCase{"QtStyleOptionIsIgnored", {"-style", kMap}, C::FileOpen, kMap, {}, {}, {}},
+        ParseCase{"QtPlatformAndSessionOptionsAreIgnored", {"-platform", kMap, "-session", "x"}, C::FileOpen, kMap, {}, {}, {}},
+        // The usage wins over the version, and both over everything else.
+        ParseCase{"Help", {"--help"}, C::AppHelp, {}, {}, {}, {}},
+        ParseCase{"VersionAfterPrint", {"/p", kMap, "--version"}, C::AppVersion, kMap, {}, {}, {}},
+        ParseCase{"HelpWinsOverVersion", {"--version", "--help", kMap}, C::AppHelp, kMap, {}, {}, {}},
+        ParseCase{"OnlyTwoDashesAskForHelpOrVersion", {"-help", "/help", "-version", "--HELP"}, C::FileNew, {}, {}, {}, {}},
+        // A name is kept as the bytes it is, also when it is no valid UTF-8.
+        ParseCase{"ANameThatIsNoUtf8", {"map-\xff\xfe.txt"}, C::FileOpen, "map-\xff\xfe.txt", {}, {}, {}},
+        ParseCase{"APrinterNameThatIsNoUtf8", {"/pt", kMap, "B\xfcro"}, C::FilePrintTo, kMap, QStringLiteral("B\uFFFDro"), {}, {}}),
     CaseName());
 
 } // namespace

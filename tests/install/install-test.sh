@@ -9,6 +9,7 @@
 set -euo pipefail
 
 build=$1
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -27,8 +28,12 @@ expected_files=(
   share/icons/hicolor/scalable/apps/daltrix.svg
   share/man/man1/daltrix.1.gz
   share/man/man1/daltrix-render.1.gz
+  share/metainfo/invalid.veltram_soft.daltrix.metainfo.xml
   share/doc/daltrix/README.md
-  share/doc/daltrix/format.md
+  share/doc/daltrix/docs/format.md
+  share/doc/daltrix/docs/daltrix-window.png
+  share/doc/daltrix/copyright
+  share/doc/daltrix/changelog.gz
   share/doc/daltrix/examples/harbour.txt
   share/doc/daltrix/examples/town-block.txt
   share/doc/daltrix/examples/coastline.txt
@@ -50,6 +55,37 @@ grep -qx 'Exec=daltrix %f' "$desktop" || fail "the desktop entry does not start 
 grep -qx 'Icon=daltrix' "$desktop" || fail "the desktop entry does not name the icon"
 ! grep -q '^MimeType=' "$desktop" || fail "the desktop entry registers a file type"
 
+# The AppStream metadata: valid, and tied to the desktop entry (validate-tree
+# finds the entry that it names among the installed files).
+metainfo=$prefix/share/metainfo/invalid.veltram_soft.daltrix.metainfo.xml
+appstreamcli validate --no-net "$metainfo" >"$scratch/appstream.log" 2>&1 ||
+  fail "the AppStream metadata is not valid: $(cat "$scratch/appstream.log")"
+appstreamcli validate-tree --no-net "$prefix" >"$scratch/appstream.log" 2>&1 ||
+  fail "the installed AppStream metadata does not fit the installed files: $(cat "$scratch/appstream.log")"
+grep -q '<launchable type="desktop-id">daltrix.desktop</launchable>' "$metainfo" ||
+  fail "the AppStream metadata does not name the desktop entry"
+grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "the AppStream metadata names no licence"
+for element in summary p; do
+  grep -q "<$element>" "$metainfo" && grep -q "<$element xml:lang=\"ja\">" "$metainfo" ||
+    fail "the AppStream metadata lacks the $element in English or in Japanese"
+done
+
+# The copyright file in Debian's machine-readable format, with the terms of LICENSE.
+copyright=$prefix/share/doc/daltrix/copyright
+head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not in Debian's machine-readable format"
+grep -qx 'Copyright: 2026 the daltrix authors' "$copyright" && grep -qx 'License: Expat' "$copyright" ||
+  fail "the copyright file does not name the holder and the licence"
+diff <(sed -n '/^ /{s/^ //; s/^\.$//; p}' "$copyright") <(sed '1,/^Copyright/d' "$source_dir/LICENSE" | sed '/./,$!d') >/dev/null ||
+  fail "the copyright file's terms are not those of LICENSE"
+
+# The README's links to files of its own lead to installed files.
+links=$(grep -o '](docs/[^)]*)' "$prefix/share/doc/daltrix/README.md" | sed 's/^](//; s/)$//')
+[ -n "$links" ] || fail "the installed README links to no file"
+for link in $links; do
+  [ -f "$prefix/share/doc/daltrix/$link" ] || fail "the installed README links to $link, which is not installed"
+done
+
 for page in daltrix daltrix-render; do
   warnings=$(zcat "$prefix/share/man/man1/$page.1.gz" | groff -k -man -Tutf8 -ww -z 2>&1)
   [ -z "$warnings" ] || fail "the manual page of $page has faults: $warnings"
@@ -61,6 +97,10 @@ run() {
   timeout 30 env QT_QPA_PLATFORM=offscreen "$@"
 }
 examples=$prefix/share/doc/daltrix/examples
+version=$(run "$prefix/bin/daltrix" --version)
+zcat "$prefix/share/doc/daltrix/changelog.gz" >"$scratch/changelog"
+[ "$version" = "daltrix $(dpkg-parsechangelog -l "$scratch/changelog" -S Version)" ] ||
+  fail "daltrix --version says '$version', which is not the changelog's version"
 help=$(run "$prefix/bin/daltrix-render" --help)
 grep -q -- '--format' <<<"$help" || fail "daltrix-render --help shows no options"
 json=$(run "$prefix/bin/daltrix-render" "$examples/harbour.txt" --format json)
@@ -81,8 +121,12 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
   grep -q "\b$library\b" <<<"$depends" || fail "the package does not depend on $library: $depends"
 done
+[ "$(dpkg-deb --field "$deb" Version)" = "${version#daltrix }" ] || fail "the package's version is not the program's"
 contents=$(dpkg-deb --contents "$deb")
-grep -q ' \./usr/bin/daltrix-render$' <<<"$contents" || fail "the package holds no /usr/bin/daltrix-render"
+for file in bin/daltrix-render share/doc/daltrix/copyright share/doc/daltrix/changelog.gz \
+  share/metainfo/invalid.veltram_soft.daltrix.metainfo.xml; do
+  grep -q " \./usr/$file\$" <<<"$contents" || fail "the package holds no /usr/$file"
+done
 
 root=$scratch/root
 admin=$root/var/lib/dpkg

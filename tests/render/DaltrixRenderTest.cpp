@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+#include "CaseName.h"
 #include "DaltrixDoc.h"
 #include "JsonDump.h"
 #include "ScratchFile.h"
@@ -123,6 +124,72 @@ TEST(DaltrixRender, BadOptionsExitWithStatus2)
         EXPECT_TRUE(run.out.isEmpty());
     }
     EXPECT_FALSE(std::filesystem::exists(scratch.Folder() / "map.json"));
+}
+
+struct MistakeCase {
+    const char* name;
+    QStringList arguments; // OUT stands for an output in a scratch folder, MISSING for a file that is not there
+    int status;
+    std::string message;
+};
+
+void PrintTo(const MistakeCase& mistake, std::ostream* out)
+{
+    *out << mistake.arguments.join(' ').toStdString();
+}
+
+class DaltrixRenderMistakes : public testing::TestWithParam<MistakeCase> {};
+
+// An output name that tells no format is told last: the first other mistake is
+// what the user hears of, and nothing is written.
+TEST_P(DaltrixRenderMistakes, TellTheFirstMistakeAndWriteNothing)
+{
+    const ScratchFile scratch("", "unused");
+    const QString output = QString::fromStdString((scratch.Folder() / "map.out").string());
+    const QString missing = QString::fromStdString((scratch.Folder() / "missing.txt").string());
+    QStringList arguments;
+    for (const QString& argument : GetParam().arguments)
+        arguments.append(argument == "OUT" ? output : argument == "MISSING" ? missing : argument);
+    std::string message = GetParam().message;
+    for (const auto& [name, path] : {std::pair{"OUT", output}, std::pair{"MISSING", missing}}) {
+        if (const auto at = message.find(name); at != std::string::npos)
+            message.replace(at, std::string(name).size(), path.toStdString());
+    }
+
+    const ToolRun run = RunTool(arguments);
+    EXPECT_EQ(run.status, GetParam().status);
+    EXPECT_EQ(run.err.toStdString(), "daltrix-render: " + message + "\n");
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_FALSE(std::filesystem::exists(output.toStdString()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DaltrixRenderMistakes,
+    testing::Values(
+        MistakeCase{"SizeBeforeAnUntoldFormat", {"-o", "OUT", "--size", "0x0", kWorkedExample}, 2,
+            "invalid --size '0x0': width and height are whole numbers from 1 to 32767, such as 800x600, and together "
+            "at most 67108864 pixels"},
+        MistakeCase{"ScaleBeforeAnUntoldFormat", {"-o", "OUT", "--scale", "-1", kWorkedExample}, 2,
+            "invalid --scale '-1': the metres per pixel are a positive number, such as 250"},
+        MistakeCase{"MissingInputBeforeAnUntoldFormat", {"-o", "OUT", "MISSING"}, 1, "cannot open MISSING: No such file or directory"},
+        MistakeCase{"ScaleBeforeAMissingInput", {"-o", "OUT", "--scale", "-1", "MISSING"}, 2,
+            "invalid --scale '-1': the metres per pixel are a positive number, such as 250"},
+        MistakeCase{"NoInput", {"-o", "OUT"}, 2, "no scenery file given"},
+        MistakeCase{"UntoldFormat", {"-o", "OUT", kWorkedExample}, 2, "cannot tell the format from the name 'OUT': give --format"},
+        MistakeCase{"LatitudeBeyondThePole", {"--origin", "N95d0m0s,E0d0m0s", kWorkedExample}, 2,
+            "invalid --origin 'N95d0m0s,E0d0m0s': a latitude is at most 90 degrees and a longitude at most 180, with "
+            "minutes and seconds below 60"},
+        MistakeCase{"SeventyMinutes", {"--origin", "N38d70m0s,E0d0m0s", "-o", "OUT", kWorkedExample}, 2,
+            "invalid --origin 'N38d70m0s,E0d0m0s': a latitude is at most 90 degrees and a longitude at most 180, "
+            "with minutes and seconds below 60"}),
+    CaseName());
+
+TEST(DaltrixRender, TakesTheFormatInAnyCase)
+{
+    const ScratchFile scratch("", "unused");
+    const QString output = QString::fromStdString((scratch.Folder() / "map.out").string());
+    const ToolRun run = RunTool({"--format", "PNG", "-o", output, kWorkedExample});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(QImage::fromData(Contents(output.toStdString()), "PNG").size(), QSize(800, 600));
 }
 
 TEST(DaltrixRender, ShowsHelp)

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "Geo.h"
 
@@ -56,17 +57,26 @@ TEST(RenderOptions, ReadsEveryValue)
     EXPECT_EQ(options.pick, QPoint(32766, 0));
 }
 
-TEST(RenderOptions, TakesTheFormatFromTheOutputName)
+// The format's name and the output's extension are read in any case.
+TEST(RenderOptions, TakesTheFormatFromItsOptionOrTheOutputName)
 {
-    const std::pair<const char*, RenderFormat> cases[] = {
-        {"a.json", RenderFormat::Json},
-        {"dir.d/B.GeoJSON", RenderFormat::GeoJson},
-        {"map.svg", RenderFormat::Svg},
-        {"map.PNG", RenderFormat::Png},
-        {"/tmp/map.pdf", RenderFormat::Pdf},
+    const std::pair<QStringList, std::optional<RenderFormat>> cases[] = {
+        {{"-o", "a.json"}, RenderFormat::Json},
+        {{"-o", "dir.d/B.GeoJSON"}, RenderFormat::GeoJson},
+        {{"-o", "map.svg"}, RenderFormat::Svg},
+        {{"-o", "map.PNG"}, RenderFormat::Png},
+        {{"-o", "/tmp/map.pdf"}, RenderFormat::Pdf},
+        {{"--format", "PNG"}, RenderFormat::Png},
+        {{"--format", "GeoJson", "-o", "out.txt"}, RenderFormat::GeoJson},
+        {{"--format", "pDf"}, RenderFormat::Pdf},
+        {{"--format", "JSON"}, RenderFormat::Json},
+        // A name that tells no format leaves it to the caller to say so, after
+        // every other mistake.
+        {{"-o", "map.txt"}, std::nullopt},
+        {{"-o", "map"}, std::nullopt},
     };
-    for (const auto& [name, format] : cases)
-        EXPECT_EQ(Accepted({"-o", name, "map.txt"}).format, format) << name;
+    for (const auto& [arguments, format] : cases)
+        EXPECT_EQ(Accepted(arguments + QStringList{"map.txt"}).format, format) << arguments.join(' ').toStdString();
 }
 
 TEST(RenderOptions, RejectsBadValuesWithAMessage)
@@ -76,8 +86,7 @@ TEST(RenderOptions, RejectsBadValuesWithAMessage)
         {{"a.txt", "b.txt"}, "give one scenery file only"},
         {{"--bogus", "a.txt"}, "Unknown option 'bogus'."},
         {{"a.txt", "--size"}, "Missing value after '--size'."},
-        {{"--format", "JSON", "a.txt"}, "invalid --format 'JSON'"},
-        {{"-o", "map.txt", "a.txt"}, "cannot tell the format from the name 'map.txt': give --format"},
+        {{"--format", "jpeg", "a.txt"}, "invalid --format 'jpeg': the formats are json, geojson, svg, png and pdf"},
         {{"-o", "", "a.txt"}, "the output file name is empty"},
         {{"--size", "0x600", "a.txt"}, "invalid --size '0x600'"},
         {{"--size", "32768x1", "a.txt"}, "invalid --size '32768x1'"},
@@ -97,10 +106,27 @@ TEST(RenderOptions, RejectsBadValuesWithAMessage)
         {{"--origin", "N35,E139d45m0s", "a.txt"}, "invalid --origin"},
         {{"--origin", "n35d41m0s,E139d45m0s", "a.txt"}, "invalid --origin"},
         {{"--origin", "N35d41m1e999s,E139d45m0s", "a.txt"}, "invalid --origin"},
+        // A position on the earth: latitudes to 90 degrees, longitudes to 180,
+        // minutes and seconds below 60.
+        {{"--origin", "N95d0m0s,E0d0m0s", "a.txt"}, "invalid --origin 'N95d0m0s,E0d0m0s': a latitude is at most 90 "
+                                                    "degrees and a longitude at most 180, with minutes and seconds below 60"},
+        {{"--origin", "N38d70m0s,E139d", "a.txt"}, "invalid --origin 'N38d70m0s,E139d': a latitude is at most 90"},
+        {{"--origin", "S38d0m60s,E139d", "a.txt"}, "invalid --origin 'S38d0m60s,E139d': a latitude is at most 90"},
+        {{"--origin", "N38d0m6e1s,E139d", "a.txt"}, "invalid --origin 'N38d0m6e1s,E139d': a latitude is at most 90"},
+        {{"--origin", "S90d0m0.001s,E0d", "a.txt"}, "invalid --origin 'S90d0m0.001s,E0d': a latitude is at most 90"},
+        {{"--origin", "N0d,W181d", "a.txt"}, "invalid --origin 'N0d,W181d': a latitude is at most 90"},
+        {{"--origin", "N0d,E179d60m", "a.txt"}, "invalid --origin 'N0d,E179d60m': a latitude is at most 90"},
+        {{"--origin", "N0d,E180d0m0.5s", "a.txt"}, "invalid --origin 'N0d,E180d0m0.5s': a latitude is at most 90"},
+        {{"--origin", "N1000000000000000000000d,E0d", "a.txt"}, "invalid --origin"},
         {{"--pick", "800,0", "a.txt"}, "invalid --pick '800,0': give the pixel as X,Y within the 800x600 surface"},
         {{"--size", "10x10", "--pick", "5,10", "a.txt"}, "invalid --pick '5,10': give the pixel as X,Y within the 10x10"},
         {{"--pick", "-1,5", "a.txt"}, "invalid --pick '-1,5'"},
         {{"--pick", "5", "a.txt"}, "invalid --pick '5'"},
+        // Each value is checked in turn; a wrong format comes after the rest.
+        {{"--format", "jpeg", "--size", "0x0", "a.txt"}, "invalid --size '0x0'"},
+        {{"-o", "map.txt", "--size", "0x0", "a.txt"}, "invalid --size '0x0'"},
+        {{"-o", "map.txt", "--scale", "-1", "a.txt"}, "invalid --scale '-1'"},
+        {{"--pick", "1,1", "--scale", "-1", "--size", "0x1", "a.txt"}, "invalid --size '0x1'"},
     };
     for (const auto& [arguments, message] : cases) {
         const auto result = Read(arguments);
@@ -111,9 +137,10 @@ TEST(RenderOptions, RejectsBadValuesWithAMessage)
     }
 }
 
-TEST(RenderOptions, TakesAngleTokensAsTheFormatWritesThem)
+TEST(RenderOptions, TakesAngleTokensAsTheFormatWritesThemUpToThePolesAndTheDateLine)
 {
-    for (const char* origin : {"N35d41m0s,E139d45m0s", "N35d,E139d", "S0d0m.5s,W180d0m0.25e1s"})
+    for (const char* origin : {"N35d41m0s,E139d45m0s", "N35d,E139d", "S0d0m.5s,W179d0m0.25e1s", "N90d,E180d",
+             "S90d0m0s,W180d0m0.0s", "N89d59m59.999s,E179d59m59.999s", "N0d59m,E0d0m5.99e1s"})
         EXPECT_TRUE(Accepted({"--origin", origin, "a.txt"}).origin) << origin;
 }
 

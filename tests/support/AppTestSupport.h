@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +16,44 @@
 #include "DaltrixApp.h"
 #include "MainFrame.h"
 #include "QStringPrinting.h"
+
+// What a run of a program left: its exit status (-1 when it did not end) and what
+// it wrote on stdout and stderr.
+struct ProgramRun {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// A program run as a user starts it from a shell, in the given home folder, which
+// is also its working folder: on the offscreen platform, with no printer to reach.
+// A run that has not ended after 20 seconds fails the test and is killed.
+inline ProgramRun RunProgram(const QString& home, const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("CUPS_SERVER"), home + QStringLiteral("/no-cups"));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(home);
+    process.start(program, arguments);
+    if (!process.waitForFinished(20000)) {
+        ADD_FAILURE() << program.toStdString() << " " << arguments.join(' ').toStdString() << " did not end";
+        process.kill();
+        process.waitForFinished();
+        return {-1, process.readAllStandardOutput(), process.readAllStandardError()};
+    }
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// daltrix itself, so run.
+inline ProgramRun RunDaltrix(const QString& home, const QStringList& arguments)
+{
+    return RunProgram(home, QStringLiteral(DALTRIX_EXECUTABLE), arguments);
+}
 
 // The program's settings, where it keeps them.
 inline QSettings Profile()
@@ -99,6 +138,6 @@ protected:
         return qobject_cast<QToolButton*>(m_frame->m_toolBar.widgetForAction(Action(id)));
     }
 
-    CDaltrixApp m_app{{QStringLiteral("daltrix")}};
+    CDaltrixApp m_app{{"daltrix"}};
     CMainFrame* m_frame = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -329,6 +330,40 @@ TEST_F(DaltrixViewMouseTest, AnOddWidthDropsTheHalfPixel)
     Click(Qt::LeftButton, {400, 300});
     EXPECT_EQ(view->m_placement.m_originLat, lat);
     EXPECT_EQ(view->m_placement.m_originLon, lon);
+}
+
+// While a button is held, the platform hands every move and press to the view,
+// wherever the pointer is. The read-outs follow the pointer only over the view,
+// and a press off the view does nothing to it.
+TEST_F(DaltrixViewMouseTest, WithAButtonHeldOnlyWhatHappensOverTheViewReachesIt)
+{
+    frame.resize(1000, 700); // the view stays 800 x 600 at the top-left
+    QWindow* window = frame.windowHandle();
+    QTest::mouseMove(window, {400, 300});
+    QTest::mousePress(window, Qt::LeftButton, {}, {400, 300});
+    ASSERT_EQ(view->m_placement.m_metresPerPixel, 500.0);
+    const double lat = view->m_placement.m_originLat, lon = view->m_placement.m_originLon;
+    const std::string latitude = frame.panes[1], longitude = frame.panes[2];
+
+    for (const QPoint outside : {QPoint(900, 300), QPoint(400, 650), QPoint(800, 0), QPoint(-20, 300), QPoint(1200, 900)}) {
+        QTest::mouseMove(window, outside);
+        EXPECT_EQ(frame.panes[1], latitude) << outside.x() << "," << outside.y();
+        EXPECT_EQ(frame.panes[2], longitude) << outside.x() << "," << outside.y();
+    }
+    QTest::mousePress(window, Qt::RightButton, {}, {900, 300});
+    EXPECT_EQ(view->m_placement.m_metresPerPixel, 500.0);
+    EXPECT_EQ(view->m_placement.m_originLat, lat);
+    EXPECT_EQ(view->m_placement.m_originLon, lon);
+
+    // Back over the view, with both buttons still held, the read-outs follow again.
+    QTest::mouseMove(window, {2, 3});
+    double pointerLat, pointerLon;
+    OffsetToGeo(lat, lon, -3 * 500.0, 2 * 500.0, pointerLat, pointerLon);
+    EXPECT_EQ(frame.panes[1], RadiansToDms(pointerLat, 1));
+    EXPECT_EQ(frame.panes[2], RadiansToDms(pointerLon, 0));
+    QTest::mouseRelease(window, Qt::RightButton, {}, {2, 3});
+    QTest::mouseRelease(window, Qt::LeftButton, {}, {2, 3});
+    EXPECT_EQ(view->m_placement.m_metresPerPixel, 500.0);
 }
 
 TEST_F(DaltrixViewMouseTest, ADoubleClickZoomsOneStep)

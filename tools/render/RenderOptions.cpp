@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <array>
 #include <cmath>
 
 #include "Geo.h"
@@ -26,7 +27,7 @@ std::optional<RenderFormat> FormatNamed(const QString& name)
         {QStringLiteral("pdf"), RenderFormat::Pdf},
     };
     for (const auto& [formatName, format] : formats) {
-        if (name == formatName)
+        if (name.compare(formatName, Qt::CaseInsensitive) == 0)
             return format;
     }
     return std::nullopt;
@@ -47,19 +48,17 @@ std::optional<QRegularExpressionMatch> MatchWhole(const QString& pattern, const 
     return match;
 }
 
+// Without --format the output's name tells the format, or JSON goes to standard
+// output. A name that tells none leaves the format empty.
 std::optional<QString> ReadFormat(const QCommandLineParser& parser, RenderOptions& options)
 {
     if (parser.isSet(kFormat)) {
         const QString name = parser.value(kFormat);
-        const auto format = FormatNamed(name);
-        if (!format)
+        options.format = FormatNamed(name);
+        if (!options.format)
             return Invalid(kFormat, name, QStringLiteral("the formats are json, geojson, svg, png and pdf"));
-        options.format = *format;
     } else if (!options.output.isEmpty()) {
-        const auto format = FormatNamed(QFileInfo(options.output).suffix().toLower());
-        if (!format)
-            return QStringLiteral("cannot tell the format from the name '%1': give --format").arg(options.output);
-        options.format = *format;
+        options.format = FormatNamed(QFileInfo(options.output).suffix());
     }
     return std::nullopt;
 }
@@ -99,16 +98,24 @@ std::optional<QString> ReadScale(const QCommandLineParser& parser, RenderOptions
 }
 
 // A hemisphere letter, then degrees, minutes and seconds; minutes and seconds may
-// be left off from the end, as the scenery format allows.
-std::optional<double> ReadDms(const QString& token, const QString& hemispheres)
+// be left off from the end, as the scenery format allows. Gives the three numbers.
+std::optional<std::array<double, 3>> ReadDms(const QString& token, const QString& hemispheres)
 {
-    const QString pattern = QStringLiteral("[%1]\\d+d(\\d+m((\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?s)?)?").arg(hemispheres);
-    if (!MatchWhole(pattern, token))
+    const QString pattern =
+        QStringLiteral("[%1](\\d+)d(?:(\\d+)m(?:((?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][-+]?\\d+)?)s)?)?").arg(hemispheres);
+    const auto match = MatchWhole(pattern, token);
+    if (!match)
         return std::nullopt;
-    const double angle = DmsToRadians(token.toStdString());
-    if (!std::isfinite(angle))
-        return std::nullopt;
-    return angle;
+    // A part left off reads as 0.
+    return std::array{match->captured(1).toDouble(), match->captured(2).toDouble(), match->captured(3).toDouble()};
+}
+
+// A position given on the command line lies on the earth. (The scenery reader
+// keeps its own, more lenient rules for the file's tokens.)
+bool WithinDegrees(const std::array<double, 3>& dms, double maxDegrees)
+{
+    const auto [degrees, minutes, seconds] = dms;
+    return minutes < 60.0 && seconds < 60.0 && degrees + minutes / 60.0 + seconds / 3600.0 <= maxDegrees;
 }
 
 std::optional<QString> ReadOrigin(const QCommandLineParser& parser, RenderOptions& options)
@@ -121,7 +128,10 @@ std::optional<QString> ReadOrigin(const QCommandLineParser& parser, RenderOption
     const auto lon = tokens.size() == 2 ? ReadDms(tokens[1], QStringLiteral("EW")) : std::nullopt;
     if (!lat || !lon)
         return Invalid(kOrigin, value, QStringLiteral("give a latitude and a longitude, such as N35d41m0s,E139d45m0s"));
-    options.origin = GeoPosition{*lat, *lon};
+    if (!WithinDegrees(*lat, 90.0) || !WithinDegrees(*lon, 180.0))
+        return Invalid(kOrigin, value, QStringLiteral("a latitude is at most 90 degrees and a longitude at most 180, "
+                                                      "with minutes and seconds below 60"));
+    options.origin = GeoPosition{DmsToRadians(tokens[0].toStdString()), DmsToRadians(tokens[1].toStdString())};
     return std::nullopt;
 }
 
@@ -179,9 +189,14 @@ std::variant<RenderOptions, QString> ReadRenderOptions(const QCommandLineParser&
     options.output = parser.value(kOutput);
     if (parser.isSet(kOutput) && options.output.isEmpty())
         return QStringLiteral("the output file name is empty");
-    for (const auto read : {ReadFormat, ReadSize, ReadScale, ReadOrigin, ReadPick}) {
+    for (const auto read : {ReadSize, ReadScale, ReadOrigin, ReadPick, ReadFormat}) {
         if (auto error = read(parser, options))
             return *error;
     }
     return options;
+}
+
+QString UntoldFormatMessage(const RenderOptions& options)
+{
+    return QStringLiteral("cannot tell the format from the name '%1': give --format").arg(options.output);
 }

@@ -17,7 +17,8 @@ enum class RenderFormat { Json, GeoJson, Svg, Png, Pdf };
 struct RenderOptions {
     QString input;
     QString output; // empty: standard output
-    RenderFormat format = RenderFormat::Json;
+    // None when the output's name tells no format and --format is not given.
+    std::optional<RenderFormat> format = RenderFormat::Json;
     CSize size{800, 600};
     double metresPerPixel = CMapPlacement::kStartMetresPerPixel;
     std::optional<GeoPosition> origin; // none: the document's north-west corner
@@ -33,5 +34,10 @@ inline constexpr long long kMaxPixels = 64LL * 1024 * 1024;
 void DescribeRenderOptions(QCommandLineParser& parser);
 
 // Reads and checks the values of a parsed command line. Gives the options, or
-// the message for the first value that is wrong.
+// the message for the first value that is wrong: the file count, then the
+// output's name, --size, --scale, --origin, --pick and --format.
 std::variant<RenderOptions, QString> ReadRenderOptions(const QCommandLineParser& parser);
+
+// What to say when the format is none: only after every other mistake, an input
+// that cannot be opened included, since giving --format would not mend those.
+QString UntoldFormatMessage(const RenderOptions& options);

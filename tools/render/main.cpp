@@ -16,6 +16,7 @@
 #include "MapPlacement.h"
 #include "OutputTarget.h"
 #include "RenderOptions.h"
+#include "StdioFile.h"
 
 namespace {
 
@@ -26,6 +27,22 @@ int Fail(int status, const QString& message)
 {
     std::fprintf(stderr, "daltrix-render: %s\n", message.toLocal8Bit().constData());
     return status;
+}
+
+QString CannotOpenMessage(const QString& input, const std::error_code& error)
+{
+    return QStringLiteral("cannot open %1: %2").arg(input, QString::fromStdString(error.message()));
+}
+
+// The format that the output's name does not tell is the last mistake told; an
+// input that cannot be opened comes before it.
+int FailForTheFormat(const RenderOptions& options)
+{
+    CStdioFile input;
+    std::error_code error;
+    if (!input.Open(QFile::encodeName(options.input).toStdString(), error))
+        return Fail(kCannotReadOrWrite, CannotOpenMessage(options.input, error));
+    return Fail(kBadCommandLine, UntoldFormatMessage(options));
 }
 
 CMapPlacement PlacementFor(const CDaltrixDoc& doc, const RenderOptions& options)
@@ -88,11 +105,12 @@ int main(int argc, char* argv[])
     if (const auto* error = std::get_if<QString>(&read))
         return Fail(kBadCommandLine, *error);
     const RenderOptions& options = std::get<RenderOptions>(read);
+    if (!options.format)
+        return FailForTheFormat(options);
 
     CDaltrixDoc doc;
     if (!doc.OnOpenDocument(QFile::encodeName(options.input).toStdString()))
-        return Fail(kCannotReadOrWrite, QStringLiteral("cannot open %1: %2")
-                                            .arg(options.input, QString::fromStdString(doc.GetOpenError().message())));
+        return Fail(kCannotReadOrWrite, CannotOpenMessage(options.input, doc.GetOpenError()));
     const CMapPlacement placement = PlacementFor(doc, options);
     if (options.pick) {
         // A click in select mode, as the view takes it.
@@ -101,7 +119,7 @@ int main(int argc, char* argv[])
     }
 
     OutputTarget output(options.output);
-    if (!output.Open() || !WriteFormat(output.Device(), doc, placement, options.size, options.format)
+    if (!output.Open() || !WriteFormat(output.Device(), doc, placement, options.size, *options.format)
         || !output.Commit())
         return Fail(kCannotReadOrWrite, QStringLiteral("cannot write %1: %2").arg(output.Name(), output.ErrorString()));
     return 0;

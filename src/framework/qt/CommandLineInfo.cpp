@@ -1,48 +1,58 @@
 #include "CommandLineInfo.h"
 
+#include <QFile>
+
 namespace {
 
-bool IsSwitch(const QString& argument)
+bool IsSwitch(const std::string& argument)
 {
-    if (argument.startsWith(QLatin1Char('-')))
+    if (argument.starts_with('-'))
         return true;
-    return argument.startsWith(QLatin1Char('/')) && !argument.mid(1).contains(QLatin1Char('/'));
+    return argument.starts_with('/') && argument.find('/', 1) == std::string::npos;
 }
 
 } // namespace
 
-void CCommandLineInfo::ParseCommandLine(const QStringList& arguments)
+void CCommandLineInfo::ParseCommandLine(const std::vector<std::string>& arguments)
 {
-    for (const QString& argument : arguments) {
+    for (const std::string& argument : arguments) {
         if (IsSwitch(argument))
-            ParseParamFlag(argument.mid(1));
+            ParseParamFlag(argument.substr(1));
         else
             ParseParamNotFlag(argument);
     }
-    if (m_nShellCommand == FileNew && !m_strFileName.isEmpty())
+    if (m_bShowHelp)
+        m_nShellCommand = AppHelp;
+    else if (m_bShowVersion)
+        m_nShellCommand = AppVersion;
+    else if (m_nShellCommand == FileNew && !m_strFileName.empty())
         m_nShellCommand = FileOpen;
 }
 
-void CCommandLineInfo::ParseParamFlag(const QString& name)
+void CCommandLineInfo::ParseParamFlag(const std::string& name)
 {
-    if (name == QLatin1String("pt"))
+    if (name == "pt")
         m_nShellCommand = FilePrintTo;
-    else if (name == QLatin1String("p"))
+    else if (name == "p")
         m_nShellCommand = FilePrint;
-    else if (name == QLatin1String("dde"))
+    else if (name == "dde")
         m_nShellCommand = FileDDE;
+    else if (name == "-help")
+        m_bShowHelp = true;
+    else if (name == "-version")
+        m_bShowVersion = true;
 }
 
-void CCommandLineInfo::ParseParamNotFlag(const QString& name)
+void CCommandLineInfo::ParseParamNotFlag(const std::string& name)
 {
-    if (m_strFileName.isEmpty())
+    if (m_strFileName.empty())
         m_strFileName = name;
     else if (m_nShellCommand != FilePrintTo)
         return;
     else if (m_strPrinterName.isEmpty())
-        m_strPrinterName = name;
+        m_strPrinterName = QFile::decodeName(name.c_str());
     else if (m_strDriverName.isEmpty())
-        m_strDriverName = name;
+        m_strDriverName = QFile::decodeName(name.c_str());
     else if (m_strPortName.isEmpty())
-        m_strPortName = name;
+        m_strPortName = QFile::decodeName(name.c_str());
 }

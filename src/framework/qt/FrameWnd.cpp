@@ -141,7 +141,10 @@ void CFrameWnd::UpdateCommandUI()
 
 void CFrameWnd::OnUpdateFrameTitle()
 {
-    const QString title = m_pDocument == nullptr ? QString() : QFile::decodeName(m_pDocument->GetTitle().c_str());
+    QString title = m_pDocument == nullptr ? QString() : QFile::decodeName(QByteArray::fromStdString(m_pDocument->GetTitle()));
+    // Qt takes "[*]" in a caption for the place of the modified mark; doubled, it
+    // shows as itself.
+    title.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
     setWindowTitle(QStringLiteral("%1 - %2").arg(title, m_pResources->LoadString(AFX_IDS_APP_TITLE)));
 }
 

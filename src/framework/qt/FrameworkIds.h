@@ -39,3 +39,8 @@ constexpr unsigned int AFX_IDS_ALLFILTER = 61442;
 constexpr unsigned int AFX_IDS_UNTITLED = 61443;
 constexpr unsigned int AFX_IDP_FAILED_TO_CREATE_DOC = 61700;
 constexpr unsigned int AFX_IDP_FAILED_TO_OPEN_DOC = 61697;
+
+// The framework's texts of its own, told on the command line: the usage that
+// --help prints, and the notice that the settings file is no regular file (%1 its path).
+constexpr unsigned int IDS_COMMAND_LINE_USAGE = 61250;
+constexpr unsigned int IDS_SETTINGS_NOT_A_FILE = 61251;

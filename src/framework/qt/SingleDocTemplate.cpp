@@ -1,6 +1,5 @@
 #include "SingleDocTemplate.h"
 
-#include <QFile>
 #include <QMessageBox>
 
 #include "Document.h"
@@ -27,11 +26,11 @@ CDocument* CSingleDocTemplate::OpenNewDocument(bool makeVisible)
     return m_document.get();
 }
 
-CDocument* CSingleDocTemplate::OpenDocumentFile(const QString& path, bool makeVisible)
+CDocument* CSingleDocTemplate::OpenDocumentFile(const std::string& path, bool makeVisible)
 {
     if (!CreateDocumentAndFrame())
         return nullptr;
-    if (!m_document->OnOpenDocument(QFile::encodeName(path).toStdString())) {
+    if (!m_document->OnOpenDocument(path)) {
         // Nothing of the file is kept, not even its name: the window shows an
         // empty, untitled document, and the file can be opened again.
         m_document->OnNewDocument();
@@ -39,7 +38,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const QString& path, bool makeVi
         m_document->UpdateAllViews(nullptr);
         return nullptr;
     }
-    m_document->SetPathName(QFile::encodeName(path).toStdString());
+    m_document->SetPathName(path);
     m_frame->OnUpdateFrameTitle();
     m_frame->InitialUpdateFrame(makeVisible);
     return m_document.get();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <functional>
 #include <memory>
+#include <string>
 
 class CDocument;
 class CFrameWnd;
@@ -25,7 +25,7 @@ public:
     CDocument* OpenNewDocument(bool makeVisible);
     // Reads the file into the document; the caller has made the path canonical.
     // On failure the document is empty and untitled, and null is returned.
-    CDocument* OpenDocumentFile(const QString& path, bool makeVisible);
+    CDocument* OpenDocumentFile(const std::string& path, bool makeVisible);
 
     CDocument* GetDocument() const { return m_document.get(); }
     CFrameWnd* GetFrame() const { return m_frame.get(); }

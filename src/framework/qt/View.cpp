@@ -149,12 +149,18 @@ void CView::paintEvent(QPaintEvent*)
     QPainter(this).drawImage(0, 0, m_canvas);
 }
 
+// While a button is held, Qt hands every press and move to the widget that took
+// the first press, wherever the pointer is. The view takes no hold of the
+// pointer: it answers only what happens over its client area.
 void CView::mousePressEvent(QMouseEvent* event)
 {
+    const QPoint point = ClientPixel(*event);
+    if (!rect().contains(point))
+        return;
     if (event->button() == Qt::LeftButton)
-        OnLButtonDown(KeyStateFlags(*event), ClientPixel(*event));
+        OnLButtonDown(KeyStateFlags(*event), point);
     else if (event->button() == Qt::RightButton)
-        OnRButtonDown(KeyStateFlags(*event), ClientPixel(*event));
+        OnRButtonDown(KeyStateFlags(*event), point);
 }
 
 // Qt reports the second press of a double click here and, by default, passes it
@@ -163,5 +169,7 @@ void CView::mouseDoubleClickEvent(QMouseEvent*) {}
 
 void CView::mouseMoveEvent(QMouseEvent* event)
 {
-    OnMouseMove(KeyStateFlags(*event), ClientPixel(*event));
+    const QPoint point = ClientPixel(*event);
+    if (rect().contains(point))
+        OnMouseMove(KeyStateFlags(*event), point);
 }

@@ -67,7 +67,8 @@ protected:
     // or there is no printer.
     bool DoPreparePrinting(CPrintInfo* info);
 
-    // Mouse input in client pixels, with the MK_ key-state flags.
+    // Mouse input in client pixels, with the MK_ key-state flags; only presses and
+    // moves over the client area come here, also while a button is held.
     virtual void OnLButtonDown(unsigned int flags, QPoint point);
     virtual void OnRButtonDown(unsigned int flags, QPoint point);
     virtual void OnMouseMove(unsigned int flags, QPoint point);

@@ -10,7 +10,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <cstdio>
+#include <filesystem>
 
 #include "CmdUI.h"
 #include "CommandLineInfo.h"
@@ -31,19 +33,36 @@ const QString kPreviewPagesKey = QStringLiteral("Settings/PreviewPages");
 
 // Surrounding double quotes are dropped and the path made absolute; a symbolic
 // link stands for its target. A path that names nothing stays absolute and clean,
-// so that the failure to open it names it.
-QString CanonicalPath(QString path)
+// so that the failure to open it names it. Paths are bytes throughout.
+std::string CanonicalPath(std::string path)
 {
-    if (path.size() >= 2 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
-        path = path.mid(1, path.size() - 2);
-    const QFileInfo file(path);
-    const QString canonical = file.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(file.absoluteFilePath()) : canonical;
+    if (path.size() >= 2 && path.front() == '"' && path.back() == '"')
+        path = path.substr(1, path.size() - 2);
+    std::error_code error;
+    const std::filesystem::path canonical = std::filesystem::canonical(path, error);
+    if (!error)
+        return canonical.string();
+    std::filesystem::path clean = std::filesystem::absolute(path, error).lexically_normal();
+    if (!clean.has_filename() && clean.has_relative_path())
+        clean = clean.parent_path();
+    return clean.string();
+}
+
+QString DisplayName(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// The settings and the open dialog hold names as text; a name that is no valid
+// text would come back from them as another name.
+bool NameIsText(const std::string& path)
+{
+    return QFile::encodeName(DisplayName(path)).toStdString() == path;
 }
 
 } // namespace
 
-CWinApp::CWinApp(const CResources& resources, QStringList arguments)
+CWinApp::CWinApp(const CResources& resources, std::vector<std::string> arguments)
     : m_resources(resources), m_arguments(std::move(arguments))
 {
     g_pApp = this;
@@ -84,8 +103,18 @@ void CWinApp::SetRegistryKey(const QString& organisation)
 {
     QCoreApplication::setOrganizationName(organisation);
     QCoreApplication::setApplicationName(m_resources.LoadString(AFX_IDS_APP_TITLE));
-    m_pProfile = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, organisation,
-        QCoreApplication::applicationName());
+    // Where Qt keeps a user's native settings on Linux. QSettings gets that one file
+    // alone, so that it reads no other. It would wait for ever reading a FIFO, so
+    // anything but a regular file there is neither read nor written.
+    const QString path = QStringLiteral("%1/%2/%3.conf")
+                             .arg(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+                                 organisation, QCoreApplication::applicationName());
+    const QFileInfo file(path);
+    if (file.exists() && !file.isFile()) {
+        ReportOnStandardError(m_resources.LoadString(IDS_SETTINGS_NOT_A_FILE).arg(path));
+        return;
+    }
+    m_pProfile = std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
 void CWinApp::LoadStdProfileSettings(int maxRecentFiles)
@@ -104,26 +133,45 @@ void CWinApp::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate)
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& info) const
 {
-    info.ParseCommandLine(m_arguments.mid(1));
+    if (!m_arguments.empty())
+        info.ParseCommandLine({m_arguments.begin() + 1, m_arguments.end()});
 }
 
 bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info)
 {
-    if (info.m_nShellCommand == CCommandLineInfo::FilePrint || info.m_nShellCommand == CCommandLineInfo::FilePrintTo)
+    switch (info.m_nShellCommand) {
+    case CCommandLineInfo::AppHelp:
+        return TellAndEnd(m_resources.LoadString(IDS_COMMAND_LINE_USAGE));
+    case CCommandLineInfo::AppVersion:
+        return TellAndEnd(
+            QStringLiteral("%1 %2").arg(m_resources.LoadString(AFX_IDS_APP_TITLE), QCoreApplication::applicationVersion()));
+    case CCommandLineInfo::FilePrint:
+    case CCommandLineInfo::FilePrintTo:
         return PrintFromCommandLine(info);
-    if (info.m_strFileName.isEmpty())
+    default:
+        break;
+    }
+    if (info.m_strFileName.empty())
         return m_pDocTemplate->OpenNewDocument(true) != nullptr || FailStart({});
     if (OpenDocumentFile(info.m_strFileName) == nullptr)
-        return FailStart(QStringLiteral("cannot open %1: %2").arg(info.m_strFileName, DescribeOpenError()));
+        return FailStart(QStringLiteral("cannot open %1: %2").arg(DisplayName(info.m_strFileName), DescribeOpenError()));
     return true;
+}
+
+bool CWinApp::TellAndEnd(const QString& text)
+{
+    std::printf("%s\n", text.toLocal8Bit().constData());
+    // Asking how to start is no session: the settings stay as they were.
+    m_pProfile.reset();
+    return false;
 }
 
 bool CWinApp::PrintFromCommandLine(const CCommandLineInfo& info)
 {
-    if (info.m_strFileName.isEmpty())
+    if (info.m_strFileName.empty())
         return FailStart(QStringLiteral("no file to print"));
     if (OpenDocumentFile(info.m_strFileName, false) == nullptr)
-        return FailStart(QStringLiteral("cannot open %1: %2").arg(info.m_strFileName, DescribeOpenError()));
+        return FailStart(QStringLiteral("cannot open %1: %2").arg(DisplayName(info.m_strFileName), DescribeOpenError()));
 
     const bool toNamedPrinter = info.m_nShellCommand == CCommandLineInfo::FilePrintTo;
     const QPrinterInfo printerInfo =
@@ -134,7 +182,8 @@ bool CWinApp::PrintFromCommandLine(const CCommandLineInfo& info)
     }
     QPrinter printer(printerInfo, QPrinter::HighResolution);
     if (!PrintDirect(printer))
-        return FailStart(QStringLiteral("cannot print %1 on %2").arg(info.m_strFileName, printerInfo.printerName()));
+        return FailStart(
+            QStringLiteral("cannot print %1 on %2").arg(DisplayName(info.m_strFileName), printerInfo.printerName()));
     // The job is done: the program ends without showing its window.
     return false;
 }
@@ -144,19 +193,24 @@ bool CWinApp::PrintDirect(QPrinter& printer)
     return GetMainWnd()->GetActiveView()->PrintDirect(printer);
 }
 
-CDocument* CWinApp::OpenDocumentFile(const QString& path, bool makeVisible)
+CDocument* CWinApp::OpenDocumentFile(const std::string& path, bool makeVisible)
 {
-    const QString canonical = CanonicalPath(path);
+    const std::string canonical = CanonicalPath(path);
     CDocument* open = m_pDocTemplate->GetDocument();
-    if (open != nullptr && QFile::decodeName(open->GetPathName().c_str()) == canonical) {
+    if (open != nullptr && open->GetPathName() == canonical) {
         if (makeVisible)
             GetMainWnd()->ActivateFrame();
         return open;
     }
     CDocument* document = m_pDocTemplate->OpenDocumentFile(canonical, makeVisible);
-    if (document != nullptr && m_pRecentFileList != nullptr)
-        m_pRecentFileList->Add(canonical);
+    if (document != nullptr && m_pRecentFileList != nullptr && NameIsText(canonical))
+        m_pRecentFileList->Add(DisplayName(canonical));
     return document;
+}
+
+CDocument* CWinApp::OpenDocumentFile(const QString& path, bool makeVisible)
+{
+    return OpenDocumentFile(QFile::encodeName(path).toStdString(), makeVisible);
 }
 
 void CWinApp::OnFileNew()
@@ -174,7 +228,7 @@ void CWinApp::OnFileOpen()
     dialog.setNameFilter(m_resources.LoadString(AFX_IDS_ALLFILTER) + QStringLiteral(" (*)"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    const QString path = dialog.selectedFiles().constFirst();
+    const std::string path = QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
     if (OpenDocumentFile(path) == nullptr)
         ReportOpenFailure(path);
 }
@@ -184,7 +238,7 @@ void CWinApp::OnOpenRecentFile(unsigned int id)
     const int index = static_cast<int>(id - ID_FILE_MRU_FILE1);
     if (m_pRecentFileList == nullptr || index >= m_pRecentFileList->GetCount())
         return;
-    const QString path = (*m_pRecentFileList)[index];
+    const std::string path = QFile::encodeName((*m_pRecentFileList)[index]).toStdString();
     if (OpenDocumentFile(path) != nullptr)
         return;
     m_pRecentFileList->Remove(index);
@@ -223,18 +277,23 @@ void CWinApp::OnAppExit()
     GetMainWnd()->close();
 }
 
-void CWinApp::ReportOpenFailure(const QString& path) const
+void CWinApp::ReportOpenFailure(const std::string& path) const
 {
     QMessageBox::warning(GetMainWnd(), m_resources.LoadString(AFX_IDS_APP_TITLE),
-        m_resources.LoadString(AFX_IDP_FAILED_TO_OPEN_DOC).arg(CanonicalPath(path), DescribeOpenError()));
+        m_resources.LoadString(AFX_IDP_FAILED_TO_OPEN_DOC).arg(DisplayName(CanonicalPath(path)), DescribeOpenError()));
 }
 
 bool CWinApp::FailStart(const QString& message)
 {
     if (!message.isEmpty())
-        std::fprintf(stderr, "%s: %s\n", qPrintable(m_resources.LoadString(AFX_IDS_APP_TITLE)), qPrintable(message));
+        ReportOnStandardError(message);
     m_nExitCode = 1;
     return false;
+}
+
+void CWinApp::ReportOnStandardError(const QString& message) const
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(m_resources.LoadString(AFX_IDS_APP_TITLE)), qPrintable(message));
 }
 
 QString CWinApp::DescribeOpenError() const

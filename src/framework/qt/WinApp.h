@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QStringList>
+#include <QString>
 #include <memory>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "CmdTarget.h"
 
@@ -19,14 +21,16 @@ struct CResources;
 // line and the commands that open files. Exactly one exists while the program
 // runs; AfxGetApp finds it.
 //
-// Settings live in the platform's native place under the organisation set by
-// SetRegistryKey and the application's title: on Linux the file
-// ~/.config/ORGANISATION/TITLE.conf. Nothing is written but the recent-file list
-// and "Settings"/"PreviewPages" when that is not zero, and only when the program ends.
+// Settings live in the file ~/.config/ORGANISATION/TITLE.conf, under the
+// organisation set by SetRegistryKey and the application's title (in
+// $XDG_CONFIG_HOME when that is set). Nothing is written but the recent-file list
+// and "Settings"/"PreviewPages" when that is not zero, and only when the program
+// ends. Anything but a regular file in that place is left alone: the program runs
+// without settings and says so once on stderr.
 class CWinApp : public CCmdTarget {
 public:
-    // The arguments as main received them, the program's name first.
-    CWinApp(const CResources& resources, QStringList arguments);
+    // The arguments as main received them, as bytes, the program's name first.
+    CWinApp(const CResources& resources, std::vector<std::string> arguments);
     ~CWinApp() override;
 
     // Start-up; false ends the program at once, without an event loop.
@@ -43,7 +47,11 @@ public:
 
     // Opens the file and adds it to the recent-file list. The path is made
     // absolute and canonical first; when it is the document already open, the
-    // window only comes to the front. Null when the file could not be read.
+    // window only comes to the front. Null when the file could not be read. A
+    // name that is no valid text stays out of the list, which could not give it
+    // back.
+    CDocument* OpenDocumentFile(const std::string& path, bool makeVisible = true);
+    // The same for a path as Qt gives it, from a dialog or the settings.
     CDocument* OpenDocumentFile(const QString& path, bool makeVisible = true);
     // One page of the open document on the printer, without a dialog.
     bool PrintDirect(QPrinter& printer);
@@ -53,8 +61,9 @@ protected:
     void LoadStdProfileSettings(int maxRecentFiles);
     void AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate);
     void ParseCommandLine(CCommandLineInfo& info) const;
-    // A new document, or the named file opened, or printed; false when the program
-    // is to end (after printing, or on a failure told on stderr).
+    // A new document, or the named file opened, or printed, or the usage or the
+    // version told on stdout; false when the program is to end (after printing or
+    // telling, or on a failure told on stderr).
     bool ProcessShellCommand(const CCommandLineInfo& info);
 
     void OnFileNew();
@@ -69,13 +78,17 @@ private:
     void OnAppExit();
 
     bool PrintFromCommandLine(const CCommandLineInfo& info);
-    void ReportOpenFailure(const QString& path) const;
+    // Prints the text on stdout; the run changes no settings. Always false.
+    bool TellAndEnd(const QString& text);
+    void ReportOpenFailure(const std::string& path) const;
     // Tells the user on stderr and makes the exit status 1; always false.
     bool FailStart(const QString& message);
+    // "daltrix: " and the message, on a line of its own.
+    void ReportOnStandardError(const QString& message) const;
     QString DescribeOpenError() const;
 
     const CResources& m_resources;
-    QStringList m_arguments;
+    std::vector<std::string> m_arguments;
     std::unique_ptr<QSettings> m_pProfile;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
     int m_nNumPreviewPages = 0;
