@@ -7,12 +7,11 @@
 
 #include "Document.h"
 #include "SceneryObject.h"
+#include "ReadProgress.h"
 #include "TableArena.h"
 
 class CDC;
-class CReadProgress;
 class CSelectionPane;
-class CStdioFile;
 
 // The document: every scenery object of one file, the extent the file declares
 // and the current selection. Its open operation is the only reader of the format;
@@ -37,7 +36,15 @@ public:
     // its line number in the selection pane.
     void SelectNearest(double lat, double lon);
     void SetSelectionPane(CSelectionPane* pane) { m_selectionPane = pane; }
-    void SetReadProgress(CReadProgress* progress) { m_readProgress = progress; }
+    // The progress hears of every read, every linesPerReport lines.
+    void SetReadProgress(CReadProgress* progress, int linesPerReport = CReadProgress::kLinesPerReport)
+    {
+        m_readProgress = progress;
+        m_linesPerProgressReport = linesPerReport;
+    }
+    // Appends a new object whose tables live in the document's arenas: the
+    // reader's way to add the object of a RefPoint line.
+    CSceneryObject& AddObject();
 
     int m_selectedLine = -1;
     double m_maxNorth = 0.0;
@@ -51,13 +58,6 @@ public:
     std::vector<std::unique_ptr<CSceneryObject>> m_objects;
 
 private:
-    bool ReadLine(CStdioFile& file, int maxCount);
-    void CarryOut(CStdioFile& file, CSceneryObject*& current);
-    void ReadRefPoint(CSceneryObject*& current);
-    // Both consume their block even without an object, adding nothing then.
-    void ReadPoints(CStdioFile& file, CSceneryObject* object);
-    void ReadPolygon(CStdioFile& file, CSceneryObject* object);
-
     // The objects' point tables and paths, so that reading fills large pages
     // one after another and never copies a growing table: only the current
     // object's tables grow. Released after the objects.
@@ -66,4 +66,5 @@ private:
     std::error_code m_openError;
     CSelectionPane* m_selectionPane = nullptr;
     CReadProgress* m_readProgress = nullptr;
+    int m_linesPerProgressReport = CReadProgress::kLinesPerReport;
 };
