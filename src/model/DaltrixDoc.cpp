@@ -4,7 +4,7 @@
 
 #include "ReadProgress.h"
 #include "SceneryReader.h"
-#include "SelectionPane.h"
+#include "SelectionObserver.h"
 
 namespace {
 
@@ -106,6 +106,6 @@ void CDaltrixDoc::SelectNearest(double lat, double lon)
             best = d;
         }
     }
-    if (m_selectionPane)
-        m_selectionPane->SetSelectionPane(std::to_string(m_selectedLine));
+    if (m_selectionObserver)
+        m_selectionObserver->OnSelected(m_selectedLine);
 }

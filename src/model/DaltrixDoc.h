@@ -11,7 +11,7 @@
 #include "TableArena.h"
 
 class CDC;
-class CSelectionPane;
+class CSelectionObserver;
 
 // The document: every scenery object of one file, the extent the file declares
 // and the current selection. Its open operation is the only reader of the format;
@@ -32,10 +32,10 @@ public:
     const std::error_code& GetOpenError() const { return m_openError; }
 
     void Draw(CDC* dc, double originLat, double originLon, double metresPerPixel) const;
-    // Selects the object whose path passes nearest, within 1000 metres, and shows
-    // its line number in the selection pane.
+    // Selects the object whose path passes nearest, within 1000 metres, and tells
+    // the selection observer its line number.
     void SelectNearest(double lat, double lon);
-    void SetSelectionPane(CSelectionPane* pane) { m_selectionPane = pane; }
+    void SetSelectionObserver(CSelectionObserver* observer) { m_selectionObserver = observer; }
     // The progress hears of every read, every linesPerReport lines.
     void SetReadProgress(CReadProgress* progress, int linesPerReport = CReadProgress::kLinesPerReport)
     {
@@ -64,7 +64,7 @@ private:
     CTableArena m_pointArena;
     CTableArena m_pathArena;
     std::error_code m_openError;
-    CSelectionPane* m_selectionPane = nullptr;
+    CSelectionObserver* m_selectionObserver = nullptr;
     CReadProgress* m_readProgress = nullptr;
     int m_linesPerProgressReport = CReadProgress::kLinesPerReport;
 };

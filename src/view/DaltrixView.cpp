@@ -1,10 +1,10 @@
 #include "DaltrixView.h"
 
 #include "CmdUI.h"
-#include "CoordinatePanes.h"
 #include "DaltrixDoc.h"
 #include "FrameworkIds.h"
 #include "Geo.h"
+#include "PointerObserver.h"
 
 CDaltrixView::CDaltrixView(QWidget* parent) : CView(parent)
 {
@@ -71,8 +71,8 @@ void CDaltrixView::OnMouseMove(unsigned int, QPoint point)
 {
     double lat, lon;
     PixelToGeo(point.x(), point.y(), lat, lon);
-    if (auto* panes = dynamic_cast<CCoordinatePanes*>(window()))
-        panes->SetCoordinatePanes(RadiansToDms(lat, 1), RadiansToDms(lon, 0));
+    if (m_pointerObserver)
+        m_pointerObserver->OnPointerMoved(lat, lon);
 }
 
 void CDaltrixView::ZoomAt(int x, int y, double metresPerPixel)

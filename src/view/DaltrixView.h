@@ -4,6 +4,7 @@
 
 class CCmdUI;
 class CDaltrixDoc;
+class CPointerObserver;
 
 // The command that switches between zoom mode and select mode.
 constexpr unsigned int ID_ZOOM_MODE = 32772;
@@ -19,6 +20,7 @@ public:
     explicit CDaltrixView(QWidget* parent = nullptr);
 
     CDaltrixDoc* GetDocument() const;
+    void SetPointerObserver(CPointerObserver* observer) { m_pointerObserver = observer; }
 
     // Places the document's declared north-west corner at the top-left pixel; the
     // scale and the mode stay as the user left them.
@@ -46,4 +48,6 @@ protected:
 private:
     // The ground position of a client pixel at the current placement.
     void PixelToGeo(int x, int y, double& lat, double& lon) const;
+
+    CPointerObserver* m_pointerObserver = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "DaltrixDoc.h"
 #include "DaltrixView.h"
 #include "FrameworkIds.h"
+#include "Geo.h"
 #include "MainFrame.h"
 #include "SingleDocTemplate.h"
 
@@ -138,6 +139,30 @@ TEST_F(MainFrameTest, DocumentWritesTheSelectionPane)
     doc->m_objects.push_back(std::make_unique<CSceneryObject>());
     doc->SelectNearest(0.0, 0.0);
     EXPECT_EQ(Pane(3), QStringLiteral("-1"));
+}
+
+// The position under the pointer as hemisphere-degree-minute-second texts, the
+// selected line as a signed decimal number.
+TEST_F(MainFrameTest, ReportsOfPointerAndSelectionBecomePaneTexts)
+{
+    const double kilometre = 1000.0 * geo::kMetresToRadians;
+    const struct {
+        double lat, lon;
+        QString latitude, longitude;
+    } positions[] = {
+        {0.0, 0.0, QStringLiteral("N0d0m0.000s"), QStringLiteral("E0d0m0.000s")},
+        {-kilometre, kilometre, QStringLiteral("S0d0m32.400s"), QStringLiteral("E0d0m32.400s")},
+        {-1e-12, -1e-12, QStringLiteral("S0d0m0.000s"), QStringLiteral("W0d0m0.000s")},
+    };
+    for (const auto& position : positions) {
+        m_frame->OnPointerMoved(position.lat, position.lon);
+        EXPECT_EQ(Pane(1), position.latitude);
+        EXPECT_EQ(Pane(2), position.longitude);
+    }
+    for (const auto& [line, text] : {std::pair{-1, "-1"}, std::pair{7, "7"}, std::pair{2147483647, "2147483647"}}) {
+        m_frame->OnSelected(line);
+        EXPECT_EQ(Pane(3), QString::fromLatin1(text));
+    }
 }
 
 TEST_F(MainFrameTest, ToolbarHasOpenAGapAndZoomModeDockedAtTheTop)

@@ -15,8 +15,8 @@
 #include "DaltrixDoc.h"
 #include "Geo.h"
 #include "RecordingDC.h"
+#include "RecordingSelectionObserver.h"
 #include "ScratchFile.h"
-#include "SelectionPane.h"
 
 namespace {
 
@@ -103,12 +103,6 @@ const std::string& BytesOf(std::string_view name)
     throw std::out_of_range(std::string(name));
 }
 
-class RecordingPane : public CSelectionPane {
-public:
-    void SetSelectionPane(const std::string& text) override { texts.push_back(text); }
-    std::vector<std::string> texts;
-};
-
 // Draws the document as the view and the printer may, far from and close to
 // its drawings, and checks that every line reached the surface clipped to it.
 void ExpectDrawsInsideTheSurface(const CDaltrixDoc& doc)
@@ -147,10 +141,10 @@ TEST_P(HostileFiles, ReadToTheEndIntoBoundedObjects)
         EXPECT_EQ(doc.m_objects[i]->m_vertexCount, hostile.vertexCounts[i]) << "object " << i;
 
     ExpectDrawsInsideTheSurface(doc);
-    RecordingPane pane;
-    doc.SetSelectionPane(&pane);
+    RecordingSelectionObserver observer;
+    doc.SetSelectionObserver(&observer);
     doc.SelectNearest(0.0174, 0.0174);
-    EXPECT_EQ(pane.texts.size(), doc.m_objects.empty() ? 0u : 1u);
+    EXPECT_EQ(observer.lines.size(), doc.m_objects.empty() ? 0u : 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reader, HostileFiles, testing::ValuesIn(kHostileFiles),
@@ -209,11 +203,11 @@ TEST_F(HostileValues, NonFiniteFactorsGiveNonFinitePositionsThatNeitherDrawNorSe
         m_doc.Draw(&dc, DmsToRadians("N1d0m0s"), DmsToRadians("E1d0m0s"), metresPerPixel);
         EXPECT_TRUE(dc.GetLines().empty());
     }
-    RecordingPane pane;
-    m_doc.SetSelectionPane(&pane);
+    RecordingSelectionObserver observer;
+    m_doc.SetSelectionObserver(&observer);
     m_doc.SelectNearest(DmsToRadians("N1d0m0s"), DmsToRadians("E1d0m0s"));
     EXPECT_EQ(m_doc.m_pSelected, nullptr);
-    EXPECT_EQ(pane.texts, std::vector<std::string>{"-1"});
+    EXPECT_EQ(observer.lines, std::vector<int>{-1});
 }
 
 TEST_F(HostileValues, CoordinatesBeyondTheIntRangeAtTheFinestScaleAreClipped)
