@@ -1,6 +1,5 @@
 #include "DaltrixResources.h"
 
-#include "DaltrixView.h"
 #include "FrameworkIds.h"
 #include "Resources.h"
 

@@ -2,6 +2,7 @@
 
 #include "CmdUI.h"
 #include "DaltrixDoc.h"
+#include "DaltrixIds.h"
 #include "FrameworkIds.h"
 #include "Geo.h"
 #include "PointerObserver.h"

@@ -6,9 +6,6 @@ class CCmdUI;
 class CDaltrixDoc;
 class CPointerObserver;
 
-// The command that switches between zoom mode and select mode.
-constexpr unsigned int ID_ZOOM_MODE = 32772;
-
 // The map view: a north-up plan of the document. Its client area's top-left pixel
 // lies at (m_originLat, m_originLon), and a pixel stands for m_metresPerPixel
 // metres across and down alike. In zoom mode a left click zooms in and a right

@@ -14,6 +14,7 @@
 #include "CmdUI.h"
 #include "DaltrixApp.h"
 #include "DaltrixDoc.h"
+#include "DaltrixIds.h"
 #include "DaltrixView.h"
 #include "FrameworkIds.h"
 #include "Geo.h"

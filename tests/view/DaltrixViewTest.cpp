@@ -14,6 +14,7 @@
 #include "CaseName.h"
 #include "CmdUI.h"
 #include "DaltrixDoc.h"
+#include "DaltrixIds.h"
 #include "DaltrixView.h"
 #include "FrameworkIds.h"
 #include "Geo.h"
