@@ -37,5 +37,14 @@ constexpr unsigned int AFX_IDS_IDLEMESSAGE = 57345;
 constexpr unsigned int AFX_IDS_OPENFILE = 61440;
 constexpr unsigned int AFX_IDS_ALLFILTER = 61442;
 constexpr unsigned int AFX_IDS_UNTITLED = 61443;
-constexpr unsigned int AFX_IDP_FAILED_TO_CREATE_DOC = 61700;
 constexpr unsigned int AFX_IDP_FAILED_TO_OPEN_DOC = 61697;
+constexpr unsigned int AFX_IDP_FAILED_TO_CREATE_DOC = 61700;
+constexpr unsigned int AFX_IDP_FAILED_TO_START_PRINT = 61702;
+
+// What the command line's open and print report on the error stream, after the
+// program's name.
+constexpr unsigned int AFX_IDS_CANNOT_OPEN_FILE = 61760;
+constexpr unsigned int AFX_IDS_NO_FILE_TO_PRINT = 61761;
+constexpr unsigned int AFX_IDS_NO_PRINTER_NAMED = 61762;
+constexpr unsigned int AFX_IDS_NO_PRINTER = 61763;
+constexpr unsigned int AFX_IDS_CANNOT_PRINT = 61764;

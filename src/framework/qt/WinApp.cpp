@@ -114,27 +114,28 @@ bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info)
     if (info.m_strFileName.isEmpty())
         return m_pDocTemplate->OpenNewDocument(true) != nullptr || FailStart({});
     if (OpenDocumentFile(info.m_strFileName) == nullptr)
-        return FailStart(QStringLiteral("cannot open %1: %2").arg(info.m_strFileName, DescribeOpenError()));
+        return FailStart(m_resources.LoadString(AFX_IDS_CANNOT_OPEN_FILE).arg(info.m_strFileName, DescribeOpenError()));
     return true;
 }
 
 bool CWinApp::PrintFromCommandLine(const CCommandLineInfo& info)
 {
     if (info.m_strFileName.isEmpty())
-        return FailStart(QStringLiteral("no file to print"));
+        return FailStart(m_resources.LoadString(AFX_IDS_NO_FILE_TO_PRINT));
     if (OpenDocumentFile(info.m_strFileName, false) == nullptr)
-        return FailStart(QStringLiteral("cannot open %1: %2").arg(info.m_strFileName, DescribeOpenError()));
+        return FailStart(m_resources.LoadString(AFX_IDS_CANNOT_OPEN_FILE).arg(info.m_strFileName, DescribeOpenError()));
 
     const bool toNamedPrinter = info.m_nShellCommand == CCommandLineInfo::FilePrintTo;
     const QPrinterInfo printerInfo =
         toNamedPrinter ? QPrinterInfo::printerInfo(info.m_strPrinterName) : QPrinterInfo::defaultPrinter();
     if (printerInfo.isNull()) {
-        return FailStart(toNamedPrinter ? QStringLiteral("no printer named \"%1\"").arg(info.m_strPrinterName)
-                                        : QStringLiteral("no printer available"));
+        return FailStart(toNamedPrinter ? m_resources.LoadString(AFX_IDS_NO_PRINTER_NAMED).arg(info.m_strPrinterName)
+                                        : m_resources.LoadString(AFX_IDS_NO_PRINTER));
     }
     QPrinter printer(printerInfo, QPrinter::HighResolution);
     if (!PrintDirect(printer))
-        return FailStart(QStringLiteral("cannot print %1 on %2").arg(info.m_strFileName, printerInfo.printerName()));
+        return FailStart(
+            m_resources.LoadString(AFX_IDS_CANNOT_PRINT).arg(info.m_strFileName, printerInfo.printerName()));
     // The job is done: the program ends without showing its window.
     return false;
 }
