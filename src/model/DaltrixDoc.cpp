@@ -37,11 +37,6 @@ CDaltrixDoc::~CDaltrixDoc()
     DeleteContents();
 }
 
-bool CDaltrixDoc::OnNewDocument()
-{
-    return CDocument::OnNewDocument();
-}
-
 void CDaltrixDoc::DeleteContents()
 {
     m_objects.clear();

@@ -21,7 +21,6 @@ public:
     CDaltrixDoc() = default;
     ~CDaltrixDoc() override;
 
-    bool OnNewDocument() override;
     // Clears the document and reads the file. False when the file cannot be
     // opened or a read fails; GetOpenError then tells why.
     bool OnOpenDocument(const std::string& path) override;

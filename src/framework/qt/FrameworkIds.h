@@ -6,13 +6,9 @@ constexpr unsigned int ID_SEPARATOR = 0;
 
 constexpr unsigned int ID_FILE_NEW = 57600;
 constexpr unsigned int ID_FILE_OPEN = 57601;
-constexpr unsigned int ID_FILE_CLOSE = 57602;
 constexpr unsigned int ID_FILE_SAVE = 57603;
 constexpr unsigned int ID_FILE_SAVE_AS = 57604;
-constexpr unsigned int ID_FILE_PRINT_SETUP = 57606;
 constexpr unsigned int ID_FILE_PRINT = 57607;
-constexpr unsigned int ID_FILE_PRINT_DIRECT = 57608;
-constexpr unsigned int ID_FILE_PRINT_PREVIEW = 57609;
 constexpr unsigned int ID_FILE_MRU_FILE1 = 57616;
 constexpr unsigned int ID_FILE_MRU_FILE16 = 57631;
 

@@ -247,8 +247,3 @@ CWinApp* AfxGetApp()
 {
     return g_pApp;
 }
-
-CFrameWnd* AfxGetMainWnd()
-{
-    return g_pApp == nullptr ? nullptr : g_pApp->GetMainWnd();
-}
