@@ -105,7 +105,8 @@ const CAboutBoxTexts& AboutBoxTexts()
 {
     static const CAboutBoxTexts texts{
         .caption = QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix)"),
-        .version = QStringLiteral("daltrix Version 0.1"),
+        // The major and minor version, as 0.1 of 0.1.0.1.
+        .version = QStringLiteral("daltrix Version %1").arg(kDaltrixVersion.section(QLatin1Char('.'), 0, 1)),
         .description = QStringLiteral("ｼｰﾅﾘ ｿｰｽ ﾌｧｲﾙのﾋﾞｭｰｱ"),
         .ok = QStringLiteral("OK"),
     };

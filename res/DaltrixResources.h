@@ -18,5 +18,5 @@ struct CAboutBoxTexts {
 };
 const CAboutBoxTexts& AboutBoxTexts();
 
-// The file and product version.
-inline const QString kDaltrixVersion = QStringLiteral("0.1.0.1");
+// The file and product version, the project's version in CMakeLists.txt.
+inline const QString kDaltrixVersion = QStringLiteral(DALTRIX_VERSION);

@@ -250,7 +250,9 @@ TEST_F(MainFrameTest, AboutBoxShowsNameAndVersionAndClosesWithOk)
     });
     m_frame->OnCommand(ID_APP_ABOUT);
     EXPECT_EQ(caption, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix)"));
-    EXPECT_TRUE(texts.contains(QStringLiteral("daltrix Version 0.1")));
+    // The major and minor version of the project, 0.1 of 0.1.0.1.
+    EXPECT_TRUE(texts.contains(QStringLiteral("daltrix Version ") + QStringLiteral(DALTRIX_VERSION).section('.', 0, 1)));
+    EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral(DALTRIX_VERSION));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
