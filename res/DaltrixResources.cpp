@@ -1,6 +1,5 @@
 #include "DaltrixResources.h"
 
-#include "DaltrixView.h"
 #include "FrameworkIds.h"
 #include "Resources.h"
 
@@ -19,6 +18,17 @@ std::map<unsigned int, QString> StringTable()
         {AFX_IDP_FAILED_TO_CREATE_DOC, QStringLiteral("空のﾄﾞｷｭﾒﾝﾄの作成に失敗しました。")},
         // %1 the file, %2 the system's reason.
         {AFX_IDP_FAILED_TO_OPEN_DOC, QStringLiteral("ﾌｧｲﾙを開けませんでした。\n%1\n%2")},
+        {AFX_IDP_FAILED_TO_START_PRINT, QStringLiteral("印刷を開始できませんでした。")},
+        // The command line's reports on the error stream, in English as other
+        // command-line programs report.
+        // %1 the file, %2 the system's reason.
+        {AFX_IDS_CANNOT_OPEN_FILE, QStringLiteral("cannot open %1: %2")},
+        {AFX_IDS_NO_FILE_TO_PRINT, QStringLiteral("no file to print")},
+        // %1 the printer's name.
+        {AFX_IDS_NO_PRINTER_NAMED, QStringLiteral("no printer named \"%1\"")},
+        {AFX_IDS_NO_PRINTER, QStringLiteral("no printer available")},
+        // %1 the file, %2 the printer's name.
+        {AFX_IDS_CANNOT_PRINT, QStringLiteral("cannot print %1 on %2")},
         {ID_FILE_NEW, QStringLiteral("新規にﾌｧｲﾙを作成\n新規ﾌｧｲﾙ")},
         {ID_FILE_OPEN, QStringLiteral("既存のﾌｧｲﾙを開く\n開く")},
         {ID_FILE_SAVE, QStringLiteral("作業中のﾌｧｲﾙを保存\n保存")},
@@ -114,7 +124,8 @@ const CAboutBoxTexts& AboutBoxTexts()
 {
     static const CAboutBoxTexts texts{
         .caption = QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix)"),
-        .version = QStringLiteral("daltrix Version 0.1"),
+        // The major and minor version, as 0.1 of 0.1.0.1.
+        .version = QStringLiteral("daltrix Version %1").arg(kDaltrixVersion.section(QLatin1Char('.'), 0, 1)),
         .description = QStringLiteral("ｼｰﾅﾘ ｿｰｽ ﾌｧｲﾙのﾋﾞｭｰｱ"),
         .ok = QStringLiteral("OK"),
     };

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "DaltrixIds.h"
+
 struct CResources;
 
 // The main frame's menu, shortcuts, toolbar, icon and texts.
@@ -16,8 +18,5 @@ struct CAboutBoxTexts {
 };
 const CAboutBoxTexts& AboutBoxTexts();
 
-// Status pane 0 while a long read goes on; %1 is the percentage read.
-constexpr unsigned int IDS_READ_PROGRESS = 61204;
-
-// The file and product version.
-inline const QString kDaltrixVersion = QStringLiteral("0.1.0.1");
+// The file and product version, the project's version in CMakeLists.txt.
+inline const QString kDaltrixVersion = QStringLiteral(DALTRIX_VERSION);

@@ -6,7 +6,9 @@
 #include "CmdUI.h"
 #include "DaltrixResources.h"
 #include "DaltrixDoc.h"
+#include "DaltrixView.h"
 #include "FrameworkIds.h"
+#include "Geo.h"
 #include "Resources.h"
 
 namespace {
@@ -30,8 +32,9 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame()
 {
+    // The document outlives the frame; the view goes with it.
     if (auto* doc = static_cast<CDaltrixDoc*>(GetActiveDocument())) {
-        doc->SetSelectionPane(nullptr);
+        doc->SetSelectionObserver(nullptr);
         doc->SetReadProgress(nullptr);
     }
 }
@@ -40,8 +43,10 @@ int CMainFrame::OnCreate(CCreateContext* context)
 {
     if (CFrameWnd::OnCreate(context) == -1)
         return -1;
-    static_cast<CDaltrixDoc*>(context->m_pCurrentDoc)->SetSelectionPane(this);
-    static_cast<CDaltrixDoc*>(context->m_pCurrentDoc)->SetReadProgress(this);
+    auto* doc = static_cast<CDaltrixDoc*>(context->m_pCurrentDoc);
+    doc->SetSelectionObserver(this);
+    doc->SetReadProgress(this);
+    static_cast<CDaltrixView*>(GetActiveView())->SetPointerObserver(this);
 
     m_toolBar.Create(this, AFX_IDW_TOOLBAR);
     if (!m_toolBar.LoadToolBar(GetResources().toolBar))
@@ -65,6 +70,16 @@ void CMainFrame::SetCoordinatePanes(const std::string& latitude, const std::stri
 void CMainFrame::SetSelectionPane(const std::string& text)
 {
     m_statusBar.SetPaneText(kSelectionPane, QString::fromStdString(text));
+}
+
+void CMainFrame::OnPointerMoved(double lat, double lon)
+{
+    SetCoordinatePanes(RadiansToDms(lat, 1), RadiansToDms(lon, 0));
+}
+
+void CMainFrame::OnSelected(int selectedLine)
+{
+    SetSelectionPane(std::to_string(selectedLine));
 }
 
 void CMainFrame::OnUpdateFileSave(CCmdUI* cmdUI)

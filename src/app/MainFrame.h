@@ -3,30 +3,36 @@
 #include <QElapsedTimer>
 #include <string>
 
-#include "CoordinatePanes.h"
 #include "FrameWnd.h"
+#include "PointerObserver.h"
 #include "ReadProgress.h"
-#include "SelectionPane.h"
+#include "SelectionObserver.h"
 #include "StatusBar.h"
 #include "ToolBar.h"
 
 // The main frame: the toolbar (open, a gap, zoom mode), docked along the top at
 // start and free to move to any edge or float, and the status bar with its four
 // panes: 0 the prompts, 1 the latitude and 2 the longitude under the pointer,
-// 3 the line number of the selected object.
+// 3 the line number of the selected object. It hears of the pointer from the
+// view and of the selection from the document, and shows both as pane texts.
 //
 // While a file is read the pointer shows a wait cursor; past half a second pane
 // 0 shows how far the read has come, and the window keeps painting.
-class CMainFrame : public CFrameWnd, public CCoordinatePanes, public CSelectionPane, public CReadProgress {
+class CMainFrame : public CFrameWnd, public CPointerObserver, public CSelectionObserver, public CReadProgress {
     Q_OBJECT
 public:
     CMainFrame();
     ~CMainFrame() override;
 
     // Pane 1 gets the latitude, then pane 2 the longitude.
-    void SetCoordinatePanes(const std::string& latitude, const std::string& longitude) override;
+    void SetCoordinatePanes(const std::string& latitude, const std::string& longitude);
     // Pane 3 gets the text.
-    void SetSelectionPane(const std::string& text) override;
+    void SetSelectionPane(const std::string& text);
+
+    // The position as hemisphere-degree-minute-second texts in panes 1 and 2.
+    void OnPointerMoved(double lat, double lon) override;
+    // The line number in pane 3.
+    void OnSelected(int selectedLine) override;
 
     // The viewer never writes a file: the save commands stay disabled.
     void OnUpdateFileSave(CCmdUI* cmdUI);

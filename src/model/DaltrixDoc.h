@@ -7,12 +7,11 @@
 
 #include "Document.h"
 #include "SceneryObject.h"
+#include "ReadProgress.h"
 #include "TableArena.h"
 
 class CDC;
-class CReadProgress;
-class CSelectionPane;
-class CStdioFile;
+class CSelectionObserver;
 
 // The document: every scenery object of one file, the extent the file declares
 // and the current selection. Its open operation is the only reader of the format;
@@ -22,7 +21,6 @@ public:
     CDaltrixDoc() = default;
     ~CDaltrixDoc() override;
 
-    bool OnNewDocument() override;
     // Clears the document and reads the file. False when the file cannot be
     // opened or a read fails; GetOpenError then tells why.
     bool OnOpenDocument(const std::string& path) override;
@@ -33,11 +31,19 @@ public:
     const std::error_code& GetOpenError() const { return m_openError; }
 
     void Draw(CDC* dc, double originLat, double originLon, double metresPerPixel) const;
-    // Selects the object whose path passes nearest, within 1000 metres, and shows
-    // its line number in the selection pane.
+    // Selects the object whose path passes nearest, within 1000 metres, and tells
+    // the selection observer its line number.
     void SelectNearest(double lat, double lon);
-    void SetSelectionPane(CSelectionPane* pane) { m_selectionPane = pane; }
-    void SetReadProgress(CReadProgress* progress) { m_readProgress = progress; }
+    void SetSelectionObserver(CSelectionObserver* observer) { m_selectionObserver = observer; }
+    // The progress hears of every read, every linesPerReport lines.
+    void SetReadProgress(CReadProgress* progress, int linesPerReport = CReadProgress::kLinesPerReport)
+    {
+        m_readProgress = progress;
+        m_linesPerProgressReport = linesPerReport;
+    }
+    // Appends a new object whose tables live in the document's arenas: the
+    // reader's way to add the object of a RefPoint line.
+    CSceneryObject& AddObject();
 
     int m_selectedLine = -1;
     double m_maxNorth = 0.0;
@@ -51,19 +57,13 @@ public:
     std::vector<std::unique_ptr<CSceneryObject>> m_objects;
 
 private:
-    bool ReadLine(CStdioFile& file, int maxCount);
-    void CarryOut(CStdioFile& file, CSceneryObject*& current);
-    void ReadRefPoint(CSceneryObject*& current);
-    // Both consume their block even without an object, adding nothing then.
-    void ReadPoints(CStdioFile& file, CSceneryObject* object);
-    void ReadPolygon(CStdioFile& file, CSceneryObject* object);
-
     // The objects' point tables and paths, so that reading fills large pages
     // one after another and never copies a growing table: only the current
     // object's tables grow. Released after the objects.
     CTableArena m_pointArena;
     CTableArena m_pathArena;
     std::error_code m_openError;
-    CSelectionPane* m_selectionPane = nullptr;
+    CSelectionObserver* m_selectionObserver = nullptr;
     CReadProgress* m_readProgress = nullptr;
+    int m_linesPerProgressReport = CReadProgress::kLinesPerReport;
 };

@@ -7,7 +7,6 @@
 // 10,000,000 metres, with pi taken as 3.141592654. Every constant below derives
 // from that value and is stored, so no conversion divides at run time.
 namespace geo {
-inline constexpr double kPi = 3.141592654;
 inline constexpr double kDegreesToRadians = 0.017453292522222223;
 inline constexpr double kRadiansToDegrees = 57.29577950560105;
 inline constexpr double kMetresToRadians = 1.570796327e-07;

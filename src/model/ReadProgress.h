@@ -6,9 +6,13 @@
 // painting while a large file is read.
 class CReadProgress {
 public:
+    // Often enough for a window to repaint several times a second, seldom enough
+    // to cost nothing measurable.
+    static constexpr int kLinesPerReport = 16384;
+
     virtual ~CReadProgress() = default;
     virtual void OnReadStarted() = 0;
-    // Called every few thousand lines.
+    // Called every kLinesPerReport lines, unless the reader was told otherwise.
     virtual void OnReadProgress(std::uint64_t bytesRead, std::uint64_t fileSize) = 0;
     // Called once after every started read, however it ended.
     virtual void OnReadEnded() = 0;

@@ -1,10 +1,11 @@
 #include "DaltrixView.h"
 
 #include "CmdUI.h"
-#include "CoordinatePanes.h"
 #include "DaltrixDoc.h"
+#include "DaltrixIds.h"
 #include "FrameworkIds.h"
 #include "Geo.h"
+#include "PointerObserver.h"
 
 CDaltrixView::CDaltrixView(QWidget* parent) : CView(parent)
 {
@@ -61,8 +62,8 @@ void CDaltrixView::OnRButtonDown(unsigned int, QPoint point)
 void CDaltrixView::OnMouseMove(unsigned int, QPoint point)
 {
     const GeoPosition position = m_placement.PixelToGeo(point.x(), point.y());
-    if (auto* panes = dynamic_cast<CCoordinatePanes*>(window()))
-        panes->SetCoordinatePanes(RadiansToDms(position.lat, 1), RadiansToDms(position.lon, 0));
+    if (m_pointerObserver)
+        m_pointerObserver->OnPointerMoved(position.lat, position.lon);
 }
 
 void CDaltrixView::ZoomAt(int x, int y, double metresPerPixel)

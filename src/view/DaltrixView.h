@@ -5,9 +5,7 @@
 
 class CCmdUI;
 class CDaltrixDoc;
-
-// The command that switches between zoom mode and select mode.
-constexpr unsigned int ID_ZOOM_MODE = 32772;
+class CPointerObserver;
 
 // The map view: a north-up plan of the document, placed on the client area by
 // m_placement. In zoom mode a left click zooms in and a right click zooms out
@@ -19,6 +17,7 @@ public:
     explicit CDaltrixView(QWidget* parent = nullptr);
 
     CDaltrixDoc* GetDocument() const;
+    void SetPointerObserver(CPointerObserver* observer) { m_pointerObserver = observer; }
 
     // Places the document's declared north-west corner at the top-left pixel; the
     // scale and the mode stay as the user left them.
@@ -40,4 +39,7 @@ protected:
     void OnLButtonDown(unsigned int flags, QPoint point) override;
     void OnRButtonDown(unsigned int flags, QPoint point) override;
     void OnMouseMove(unsigned int flags, QPoint point) override;
+
+private:
+    CPointerObserver* m_pointerObserver = nullptr;
 };

@@ -15,8 +15,10 @@
 #include "CmdUI.h"
 #include "DaltrixApp.h"
 #include "DaltrixDoc.h"
+#include "DaltrixIds.h"
 #include "DaltrixView.h"
 #include "FrameworkIds.h"
+#include "Geo.h"
 #include "MainFrame.h"
 #include "ScratchFile.h"
 #include "SingleDocTemplate.h"
@@ -157,6 +159,30 @@ TEST_F(MainFrameTest, DocumentWritesTheSelectionPane)
     EXPECT_EQ(Pane(3), QStringLiteral("-1"));
 }
 
+// The position under the pointer as hemisphere-degree-minute-second texts, the
+// selected line as a signed decimal number.
+TEST_F(MainFrameTest, ReportsOfPointerAndSelectionBecomePaneTexts)
+{
+    const double kilometre = 1000.0 * geo::kMetresToRadians;
+    const struct {
+        double lat, lon;
+        QString latitude, longitude;
+    } positions[] = {
+        {0.0, 0.0, QStringLiteral("N0d0m0.000s"), QStringLiteral("E0d0m0.000s")},
+        {-kilometre, kilometre, QStringLiteral("S0d0m32.400s"), QStringLiteral("E0d0m32.400s")},
+        {-1e-12, -1e-12, QStringLiteral("S0d0m0.000s"), QStringLiteral("W0d0m0.000s")},
+    };
+    for (const auto& position : positions) {
+        m_frame->OnPointerMoved(position.lat, position.lon);
+        EXPECT_EQ(Pane(1), position.latitude);
+        EXPECT_EQ(Pane(2), position.longitude);
+    }
+    for (const auto& [line, text] : {std::pair{-1, "-1"}, std::pair{7, "7"}, std::pair{2147483647, "2147483647"}}) {
+        m_frame->OnSelected(line);
+        EXPECT_EQ(Pane(3), QString::fromLatin1(text));
+    }
+}
+
 TEST_F(MainFrameTest, ToolbarHasOpenAGapAndZoomModeDockedAtTheTop)
 {
     CToolBar& toolBar = m_frame->m_toolBar;
@@ -241,7 +267,9 @@ TEST_F(MainFrameTest, AboutBoxShowsNameAndVersionAndClosesWithOk)
     });
     m_frame->OnCommand(ID_APP_ABOUT);
     EXPECT_EQ(caption, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix)"));
-    EXPECT_TRUE(texts.contains(QStringLiteral("daltrix Version 0.1")));
+    // The major and minor version of the project, 0.1 of 0.1.0.1.
+    EXPECT_TRUE(texts.contains(QStringLiteral("daltrix Version ") + QStringLiteral(DALTRIX_VERSION).section('.', 0, 1)));
+    EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral(DALTRIX_VERSION));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "AppTestSupport.h"
+#include "DaltrixIds.h"
 #include "DaltrixView.h"
 #include "ScratchFile.h"
 

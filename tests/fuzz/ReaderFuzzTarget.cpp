@@ -16,7 +16,7 @@
 #include "Geo.h"
 #include "MapPlacement.h"
 #include "RecordingDC.h"
-#include "SelectionPane.h"
+#include "SelectionObserver.h"
 #include "StdioFile.h"
 
 namespace {
@@ -29,9 +29,12 @@ void Require(bool condition)
         std::abort();
 }
 
-class CCheckingPane : public CSelectionPane {
+// Keeps the line that the document reports as selected.
+class CLastSelection : public CSelectionObserver {
 public:
-    void SetSelectionPane(const std::string& text) override { Require(text.size() <= 11); }
+    void OnSelected(int selectedLine) override { line = selectedLine; }
+
+    int line = 0;
 };
 
 // The bytes live in an anonymous memory file that the reader opens by path like
@@ -121,8 +124,8 @@ void DrawAt(const CDaltrixDoc& doc, CSize size, double originLat, double originL
 }
 
 // The selection as its rule states it: the first object strictly nearest, within
-// 1000 metres, else the earlier selection stays.
-void SelectAndCompare(CDaltrixDoc& doc, double lat, double lon)
+// 1000 metres, else the earlier selection stays; the observer hears of its line.
+void SelectAndCompare(CDaltrixDoc& doc, const CLastSelection& observer, double lat, double lon)
 {
     const CSceneryObject* expected = doc.m_pSelected;
     int expectedLine = doc.m_selectedLine;
@@ -137,6 +140,7 @@ void SelectAndCompare(CDaltrixDoc& doc, double lat, double lon)
     }
     doc.SelectNearest(lat, lon);
     Require(doc.m_pSelected == expected && doc.m_selectedLine == expectedLine);
+    Require(doc.m_objects.empty() || observer.line == expectedLine);
 }
 
 } // namespace
@@ -147,8 +151,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckLineReading(path, {reinterpret_cast<const char*>(data), size});
 
     CDaltrixDoc doc;
-    CCheckingPane pane;
-    doc.SetSelectionPane(&pane);
+    CLastSelection observer;
+    doc.SetSelectionObserver(&observer);
     Require(doc.OnOpenDocument(path));
     CheckObjects(doc);
 
@@ -159,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DrawAt(doc, {800, 600}, 1.5, -3.0, 4096000.0);
     DrawAt(doc, {800, 600}, -1e6, 1e6, kFinestScale);
 
-    SelectAndCompare(doc, originLat, originLon);
+    SelectAndCompare(doc, observer, originLat, originLon);
     int measured = 0;
     for (const auto& object : doc.m_objects) {
         if (object->m_vertexCount < 2)
@@ -171,7 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const PathVertex& second = object->m_path[1];
         if (measured == 0)
             DrawAt(doc, {800, 600}, first.lat, first.lon, kFinestScale);
-        SelectAndCompare(doc, (first.lat + second.lat) / 2 + 1e-6, (first.lon + second.lon) / 2);
+        SelectAndCompare(doc, observer, (first.lat + second.lat) / 2 + 1e-6, (first.lon + second.lon) / 2);
         if (++measured == 3)
             break;
     }

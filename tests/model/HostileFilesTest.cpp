@@ -17,7 +17,7 @@
 #include "Geo.h"
 #include "MapPlacement.h"
 #include "RecordingDC.h"
-#include "RecordingPane.h"
+#include "RecordingSelectionObserver.h"
 #include "ScratchFile.h"
 #include "SeededSequence.h"
 
@@ -147,10 +147,10 @@ TEST_P(HostileFiles, ReadToTheEndIntoBoundedObjects)
         EXPECT_EQ(doc.m_objects[i]->m_vertexCount, hostile.vertexCounts[i]) << "object " << i;
 
     ExpectDrawsInsideTheSurface(doc);
-    CRecordingPane pane;
-    doc.SetSelectionPane(&pane);
+    RecordingSelectionObserver observer;
+    doc.SetSelectionObserver(&observer);
     doc.SelectNearest(0.0174, 0.0174);
-    EXPECT_EQ(pane.texts.size(), doc.m_objects.empty() ? 0u : 1u);
+    EXPECT_EQ(observer.lines.size(), doc.m_objects.empty() ? 0u : 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reader, HostileFiles, testing::ValuesIn(kHostileFiles), CaseName());
@@ -208,11 +208,11 @@ TEST_F(HostileValues, NonFiniteFactorsGiveNonFinitePositionsThatNeitherDrawNorSe
         m_doc.Draw(&dc, DmsToRadians("N1d0m0s"), DmsToRadians("E1d0m0s"), metresPerPixel);
         EXPECT_TRUE(dc.GetLines().empty());
     }
-    CRecordingPane pane;
-    m_doc.SetSelectionPane(&pane);
+    RecordingSelectionObserver observer;
+    m_doc.SetSelectionObserver(&observer);
     m_doc.SelectNearest(DmsToRadians("N1d0m0s"), DmsToRadians("E1d0m0s"));
     EXPECT_EQ(m_doc.m_pSelected, nullptr);
-    EXPECT_EQ(pane.texts, std::vector<std::string>{"-1"});
+    EXPECT_EQ(observer.lines, std::vector<int>{-1});
 }
 
 TEST_F(HostileValues, CoordinatesBeyondTheIntRangeAtTheFinestScaleAreClipped)

@@ -4,7 +4,7 @@
 
 #include "DaltrixDoc.h"
 #include "Geo.h"
-#include "RecordingPane.h"
+#include "RecordingSelectionObserver.h"
 #include "ScratchFile.h"
 
 namespace {
@@ -75,7 +75,7 @@ protected:
     void Open(const std::string& text)
     {
         m_file = std::make_unique<ScratchFile>(text);
-        m_doc.SetSelectionPane(&m_pane);
+        m_doc.SetSelectionObserver(&m_observer);
         ASSERT_TRUE(m_doc.OnOpenDocument(m_file->Path()));
     }
     void SelectAt(double north, double east)
@@ -87,31 +87,31 @@ protected:
 
     std::unique_ptr<ScratchFile> m_file;
     CDaltrixDoc m_doc;
-    CRecordingPane m_pane;
+    RecordingSelectionObserver m_observer;
 };
 
 constexpr const char* kSegmentBlock = "RefPoint N35d40m12.3s E139d45m0s 0 1.0\nMoveTo -100 0 0\nDrawTo 100 0 0\n";
 
-TEST_F(SelectNearest, SelectsWithinTheThresholdAndShowsTheLine)
+TEST_F(SelectNearest, SelectsWithinTheThresholdAndReportsTheLine)
 {
     Open(std::string("; two objects\n") + kSegmentBlock + "RefPoint N35d41m0s E139d45m0s 0 1.0\nDotLine -50 0 0 50 0 0\n");
     SelectAt(30, 50);
     EXPECT_EQ(m_doc.m_pSelected, m_doc.m_objects[0].get());
     EXPECT_EQ(m_doc.m_selectedLine, 2);
-    EXPECT_EQ(m_pane.texts, std::vector<std::string>{"2"});
+    EXPECT_EQ(m_observer.lines, std::vector<int>{2});
 }
 
-TEST_F(SelectNearest, AFarClickKeepsTheSelectionAndShowsItAgain)
+TEST_F(SelectNearest, AFarClickKeepsTheSelectionAndReportsItAgain)
 {
     Open(kSegmentBlock);
     SelectAt(5000, 0);
     EXPECT_EQ(m_doc.m_pSelected, nullptr);
-    EXPECT_EQ(m_pane.texts, std::vector<std::string>{"-1"});
+    EXPECT_EQ(m_observer.lines, std::vector<int>{-1});
 
     SelectAt(999, 0);
     SelectAt(1001, 0);
     EXPECT_EQ(m_doc.m_pSelected, m_doc.m_objects[0].get());
-    EXPECT_EQ(m_pane.texts, (std::vector<std::string>{"-1", "1", "1"}));
+    EXPECT_EQ(m_observer.lines, (std::vector<int>{-1, 1, 1}));
 }
 
 TEST_F(SelectNearest, TheEarlierOfEqualObjectsWins)
@@ -120,7 +120,7 @@ TEST_F(SelectNearest, TheEarlierOfEqualObjectsWins)
     SelectAt(10, 0);
     SelectAt(10, 0);
     EXPECT_EQ(m_doc.m_pSelected, m_doc.m_objects[0].get());
-    EXPECT_EQ(m_pane.texts, (std::vector<std::string>{"1", "1"}));
+    EXPECT_EQ(m_observer.lines, (std::vector<int>{1, 1}));
 }
 
 TEST_F(SelectNearest, ANearerLaterObjectTakesTheSelection)
@@ -131,11 +131,11 @@ TEST_F(SelectNearest, ANearerLaterObjectTakesTheSelection)
     EXPECT_EQ(m_doc.m_selectedLine, 4);
 }
 
-TEST_F(SelectNearest, AnEmptyDocumentLeavesThePaneAlone)
+TEST_F(SelectNearest, AnEmptyDocumentReportsNothing)
 {
     Open("");
     SelectAt(0, 0);
-    EXPECT_TRUE(m_pane.texts.empty());
+    EXPECT_TRUE(m_observer.lines.empty());
     EXPECT_EQ(m_doc.m_selectedLine, -1);
 }
 

@@ -15,13 +15,14 @@
 
 #include "CaseName.h"
 #include "CmdUI.h"
-#include "CoordinatePanes.h"
 #include "DaltrixDoc.h"
+#include "DaltrixIds.h"
 #include "DaltrixView.h"
 #include "Geo.h"
 #include "RecordingDC.h"
+#include "RecordingPointerObserver.h"
+#include "RecordingSelectionObserver.h"
 #include "ScratchFile.h"
-#include "SelectionPane.h"
 
 namespace {
 
@@ -255,39 +256,29 @@ TEST_F(DaltrixViewTest, APageThatCannotBeWrittenIsReportedAsNotPrinted)
     EXPECT_FALSE(view.PrintDirect(printer));
 }
 
-// The frame's side of the view: status panes 1 to 3, around an 800 x 600 view.
-class FrameStandIn : public QWidget, public CCoordinatePanes, public CSelectionPane {
-public:
-    void SetCoordinatePanes(const std::string& latitude, const std::string& longitude) override
-    {
-        panes[1] = latitude;
-        panes[2] = longitude;
-    }
-    void SetSelectionPane(const std::string& text) override { panes[3] = text; }
-
-    std::string panes[4];
-};
-
+// An 800 x 600 view in a window of its own, its observers standing in for the frame.
 class DaltrixViewMouseTest : public testing::Test {
 protected:
     DaltrixViewMouseTest()
     {
         view->SetDocument(&doc);
-        doc.SetSelectionPane(&frame);
+        view->SetPointerObserver(&pointer);
+        doc.SetSelectionObserver(&selection);
         frame.resize(800, 600);
         view->setGeometry(0, 0, 800, 600);
         frame.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&frame));
     }
-    ~DaltrixViewMouseTest() override { doc.SetSelectionPane(nullptr); }
 
     void Click(Qt::MouseButton button, QPoint pixel, Qt::KeyboardModifiers keys = {})
     {
         QTest::mouseClick(view, button, keys, pixel);
     }
 
+    RecordingPointerObserver pointer;
+    RecordingSelectionObserver selection;
     CDaltrixDoc doc;
-    FrameStandIn frame;
+    QWidget frame;
     CDaltrixView* view = new CDaltrixView(&frame);
 };
 
@@ -343,12 +334,11 @@ TEST_F(DaltrixViewMouseTest, WithAButtonHeldOnlyWhatHappensOverTheViewReachesIt)
     QTest::mousePress(window, Qt::LeftButton, {}, {400, 300});
     ASSERT_EQ(view->m_placement.m_metresPerPixel, 500.0);
     const double lat = view->m_placement.m_originLat, lon = view->m_placement.m_originLon;
-    const std::string latitude = frame.panes[1], longitude = frame.panes[2];
+    const std::size_t reported = pointer.positions.size();
 
     for (const QPoint outside : {QPoint(900, 300), QPoint(400, 650), QPoint(800, 0), QPoint(-20, 300), QPoint(1200, 900)}) {
         QTest::mouseMove(window, outside);
-        EXPECT_EQ(frame.panes[1], latitude) << outside.x() << "," << outside.y();
-        EXPECT_EQ(frame.panes[2], longitude) << outside.x() << "," << outside.y();
+        EXPECT_EQ(pointer.positions.size(), reported) << outside.x() << "," << outside.y();
     }
     QTest::mousePress(window, Qt::RightButton, {}, {900, 300});
     EXPECT_EQ(view->m_placement.m_metresPerPixel, 500.0);
@@ -359,8 +349,9 @@ TEST_F(DaltrixViewMouseTest, WithAButtonHeldOnlyWhatHappensOverTheViewReachesIt)
     QTest::mouseMove(window, {2, 3});
     double pointerLat, pointerLon;
     OffsetToGeo(lat, lon, -3 * 500.0, 2 * 500.0, pointerLat, pointerLon);
-    EXPECT_EQ(frame.panes[1], RadiansToDms(pointerLat, 1));
-    EXPECT_EQ(frame.panes[2], RadiansToDms(pointerLon, 0));
+    ASSERT_EQ(pointer.positions.size(), reported + 1);
+    EXPECT_EQ(pointer.positions.back().lat, pointerLat);
+    EXPECT_EQ(pointer.positions.back().lon, pointerLon);
     QTest::mouseRelease(window, Qt::RightButton, {}, {2, 3});
     QTest::mouseRelease(window, Qt::LeftButton, {}, {2, 3});
     EXPECT_EQ(view->m_placement.m_metresPerPixel, 500.0);
@@ -436,10 +427,10 @@ TEST_F(DaltrixViewMouseTest, RightClickInSelectModeOnlyRecentres)
     EXPECT_EQ(view->m_placement.m_originLat, 0.0);
     EXPECT_NEAR(view->m_placement.m_originLon, -6.98287e-05, 5e-10);
     EXPECT_EQ(doc.m_pSelected, doc.m_objects[0].get());
-    EXPECT_EQ(frame.panes[3], "");
+    EXPECT_TRUE(selection.lines.empty());
 }
 
-TEST_F(DaltrixViewMouseTest, LeftClickInSelectModeSelectsTheNearestDrawingAndShowsItsLine)
+TEST_F(DaltrixViewMouseTest, LeftClickInSelectModeSelectsTheNearestDrawingAndReportsItsLine)
 {
     AddPath(doc, {{100.5, 100.5, 0}, {300.5, 100.5, 1}})->SetLineNumber(5);
     AddPath(doc, {{100.5, 200.5, 0}, {300.5, 200.5, 1}})->SetLineNumber(9);
@@ -447,7 +438,7 @@ TEST_F(DaltrixViewMouseTest, LeftClickInSelectModeSelectsTheNearestDrawingAndSho
 
     Click(Qt::LeftButton, {200, 200});
     EXPECT_EQ(doc.m_pSelected, doc.m_objects[1].get());
-    EXPECT_EQ(frame.panes[3], "9");
+    EXPECT_EQ(selection.lines, std::vector<int>{9});
     EXPECT_EQ(view->m_placement.m_metresPerPixel, 1000.0);
     const QImage image = view->grab().toImage();
     EXPECT_EQ(image.pixelColor(200, 200), QColor(Qt::red));
@@ -456,22 +447,27 @@ TEST_F(DaltrixViewMouseTest, LeftClickInSelectModeSelectsTheNearestDrawingAndSho
     // Far from every drawing the selection stays.
     Click(Qt::LeftButton, {700, 500});
     EXPECT_EQ(doc.m_pSelected, doc.m_objects[1].get());
-    EXPECT_EQ(frame.panes[3], "9");
+    EXPECT_EQ(selection.lines, (std::vector<int>{9, 9}));
 }
 
-TEST_F(DaltrixViewMouseTest, APointerMoveShowsTheGroundPositionInBothModes)
+TEST_F(DaltrixViewMouseTest, APointerMoveReportsTheGroundPositionInBothModes)
 {
     // QTest takes the point (0, 0) for "the centre", so this move is sent as is.
     QMouseEvent toCorner(QEvent::MouseMove, QPointF(0, 0), view->mapToGlobal(QPointF(0, 0)), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(view, &toCorner);
-    EXPECT_EQ(frame.panes[1], "N0d0m0.000s");
-    EXPECT_EQ(frame.panes[2], "E0d0m0.000s");
+    ASSERT_EQ(pointer.positions.size(), 1u);
+    EXPECT_EQ(pointer.positions[0].lat, 0.0);
+    EXPECT_EQ(pointer.positions[0].lon, 0.0);
 
+    // One pixel is 1000 metres south and east of the origin.
     view->OnZoomMode();
     QTest::mouseMove(view, {1, 1});
-    EXPECT_EQ(frame.panes[1], "S0d0m32.400s");
-    EXPECT_EQ(frame.panes[2], "E0d0m32.400s");
+    ASSERT_EQ(pointer.positions.size(), 2u);
+    double lat, lon;
+    OffsetToGeo(0.0, 0.0, -1000.0, 1000.0, lat, lon);
+    EXPECT_EQ(pointer.positions[1].lat, lat);
+    EXPECT_EQ(pointer.positions[1].lon, lon);
 }
 
 TEST_F(DaltrixViewMouseTest, TheZoomModeCommandTogglesTheCheckAndNothingElse)

@@ -6,13 +6,9 @@ constexpr unsigned int ID_SEPARATOR = 0;
 
 constexpr unsigned int ID_FILE_NEW = 57600;
 constexpr unsigned int ID_FILE_OPEN = 57601;
-constexpr unsigned int ID_FILE_CLOSE = 57602;
 constexpr unsigned int ID_FILE_SAVE = 57603;
 constexpr unsigned int ID_FILE_SAVE_AS = 57604;
-constexpr unsigned int ID_FILE_PRINT_SETUP = 57606;
 constexpr unsigned int ID_FILE_PRINT = 57607;
-constexpr unsigned int ID_FILE_PRINT_DIRECT = 57608;
-constexpr unsigned int ID_FILE_PRINT_PREVIEW = 57609;
 constexpr unsigned int ID_FILE_MRU_FILE1 = 57616;
 constexpr unsigned int ID_FILE_MRU_FILE16 = 57631;
 
@@ -37,8 +33,17 @@ constexpr unsigned int AFX_IDS_IDLEMESSAGE = 57345;
 constexpr unsigned int AFX_IDS_OPENFILE = 61440;
 constexpr unsigned int AFX_IDS_ALLFILTER = 61442;
 constexpr unsigned int AFX_IDS_UNTITLED = 61443;
-constexpr unsigned int AFX_IDP_FAILED_TO_CREATE_DOC = 61700;
 constexpr unsigned int AFX_IDP_FAILED_TO_OPEN_DOC = 61697;
+constexpr unsigned int AFX_IDP_FAILED_TO_CREATE_DOC = 61700;
+constexpr unsigned int AFX_IDP_FAILED_TO_START_PRINT = 61702;
+
+// What the command line's open and print report on the error stream, after the
+// program's name.
+constexpr unsigned int AFX_IDS_CANNOT_OPEN_FILE = 61760;
+constexpr unsigned int AFX_IDS_NO_FILE_TO_PRINT = 61761;
+constexpr unsigned int AFX_IDS_NO_PRINTER_NAMED = 61762;
+constexpr unsigned int AFX_IDS_NO_PRINTER = 61763;
+constexpr unsigned int AFX_IDS_CANNOT_PRINT = 61764;
 
 // The framework's texts of its own, told on the command line: the usage that
 // --help prints, and the notice that the settings file is no regular file (%1 its path).

@@ -8,7 +8,10 @@
 #include <QPrinter>
 #include <cmath>
 
+#include "FrameworkIds.h"
 #include "PainterDC.h"
+#include "Resources.h"
+#include "WinApp.h"
 
 namespace {
 
@@ -80,7 +83,7 @@ void CView::OnFilePrint()
         return;
     if (!PrintPage(printer, info))
         QMessageBox::warning(this, QGuiApplication::applicationDisplayName(),
-                             QStringLiteral("印刷を開始できませんでした。"));
+                             AfxGetApp()->GetResources().LoadString(AFX_IDP_FAILED_TO_START_PRINT));
 }
 
 bool CView::PrintDirect(QPrinter& printer)

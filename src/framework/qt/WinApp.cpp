@@ -154,7 +154,7 @@ bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info)
     if (info.m_strFileName.empty())
         return m_pDocTemplate->OpenNewDocument(true) != nullptr || FailStart({});
     if (OpenDocumentFile(info.m_strFileName) == nullptr)
-        return FailStart(QStringLiteral("cannot open %1: %2").arg(DisplayName(info.m_strFileName), DescribeOpenError()));
+        return FailStart(m_resources.LoadString(AFX_IDS_CANNOT_OPEN_FILE).arg(DisplayName(info.m_strFileName), DescribeOpenError()));
     return true;
 }
 
@@ -169,21 +169,21 @@ bool CWinApp::TellAndEnd(const QString& text)
 bool CWinApp::PrintFromCommandLine(const CCommandLineInfo& info)
 {
     if (info.m_strFileName.empty())
-        return FailStart(QStringLiteral("no file to print"));
+        return FailStart(m_resources.LoadString(AFX_IDS_NO_FILE_TO_PRINT));
     if (OpenDocumentFile(info.m_strFileName, false) == nullptr)
-        return FailStart(QStringLiteral("cannot open %1: %2").arg(DisplayName(info.m_strFileName), DescribeOpenError()));
+        return FailStart(m_resources.LoadString(AFX_IDS_CANNOT_OPEN_FILE).arg(DisplayName(info.m_strFileName), DescribeOpenError()));
 
     const bool toNamedPrinter = info.m_nShellCommand == CCommandLineInfo::FilePrintTo;
     const QPrinterInfo printerInfo =
         toNamedPrinter ? QPrinterInfo::printerInfo(info.m_strPrinterName) : QPrinterInfo::defaultPrinter();
     if (printerInfo.isNull()) {
-        return FailStart(toNamedPrinter ? QStringLiteral("no printer named \"%1\"").arg(info.m_strPrinterName)
-                                        : QStringLiteral("no printer available"));
+        return FailStart(toNamedPrinter ? m_resources.LoadString(AFX_IDS_NO_PRINTER_NAMED).arg(info.m_strPrinterName)
+                                        : m_resources.LoadString(AFX_IDS_NO_PRINTER));
     }
     QPrinter printer(printerInfo, QPrinter::HighResolution);
     if (!PrintDirect(printer))
         return FailStart(
-            QStringLiteral("cannot print %1 on %2").arg(DisplayName(info.m_strFileName), printerInfo.printerName()));
+            m_resources.LoadString(AFX_IDS_CANNOT_PRINT).arg(DisplayName(info.m_strFileName), printerInfo.printerName()));
     // The job is done: the program ends without showing its window.
     return false;
 }
@@ -304,9 +304,4 @@ QString CWinApp::DescribeOpenError() const
 CWinApp* AfxGetApp()
 {
     return g_pApp;
-}
-
-CFrameWnd* AfxGetMainWnd()
-{
-    return g_pApp == nullptr ? nullptr : g_pApp->GetMainWnd();
 }

@@ -97,5 +97,3 @@ private:
 };
 
 CWinApp* AfxGetApp();
-// The main frame, null until the first document has made it.
-CFrameWnd* AfxGetMainWnd();

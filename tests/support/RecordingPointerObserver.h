@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "PointerObserver.h"
+
+// Stands in for the main frame: keeps every position the view reports under the pointer.
+class RecordingPointerObserver : public CPointerObserver {
+public:
+    struct Position {
+        double lat;
+        double lon;
+    };
+
+    void OnPointerMoved(double lat, double lon) override { positions.push_back({lat, lon}); }
+
+    std::vector<Position> positions;
+};

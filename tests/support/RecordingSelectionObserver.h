@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+#include "SelectionObserver.h"
+
+// Stands in for the main frame: keeps every line the document reports as selected.
+class RecordingSelectionObserver : public CSelectionObserver {
+public:
+    void OnSelected(int selectedLine) override { lines.push_back(selectedLine); }
+
+    std::vector<int> lines;
+};
