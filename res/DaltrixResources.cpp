@@ -62,6 +62,8 @@ std::map<unsigned int, QString> StringTable()
     return strings;
 }
 
+// The tables are laid out as the menu and the keys they describe.
+// clang-format off
 CResources MakeResources()
 {
     return {
@@ -106,6 +108,7 @@ CResources MakeResources()
         .icons = {QStringLiteral(":/res/daltrix-32.xpm"), QStringLiteral(":/res/daltrix-16.xpm")},
     };
 }
+// clang-format on
 
 } // namespace
 
