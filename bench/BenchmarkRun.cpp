@@ -44,6 +44,7 @@ std::map<std::string, double> RunBenchmarks(int argc, char** argv)
 
 void PrintFigure(const std::string& name, double value, double baseline, const char* unit)
 {
-    std::printf("%s: %.4g %s, baseline %.4g %s, ratio %.3f\n", name.c_str(), value, unit, baseline, unit, value / baseline);
+    std::printf("%s: %.4g %s, baseline %.4g %s, ratio %.3f\n", name.c_str(), value, unit, baseline, unit,
+                value / baseline);
     std::fflush(stdout);
 }

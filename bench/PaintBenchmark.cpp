@@ -74,7 +74,8 @@ int main(int argc, char** argv)
         const std::string plain = std::string(figure) + "Plain";
         if (!best.contains(drawing) || !best.contains(plain))
             return 1;
-        PrintFigure(figure == std::string("Full") ? fullName : zoomName, best.at(drawing) * 1e3, best.at(plain) * 1e3, "ms");
+        PrintFigure(figure == std::string("Full") ? fullName : zoomName, best.at(drawing) * 1e3, best.at(plain) * 1e3,
+                    "ms");
     }
     return 0;
 }

@@ -50,7 +50,8 @@ double FreadStrtodLoop(const char* path)
         if (count == 0)
             break;
         kept = end - cut;
-        std::copy(buffer.begin() + static_cast<std::ptrdiff_t>(cut), buffer.begin() + static_cast<std::ptrdiff_t>(end), buffer.begin());
+        std::copy(buffer.begin() + static_cast<std::ptrdiff_t>(cut), buffer.begin() + static_cast<std::ptrdiff_t>(end),
+                  buffer.begin());
     }
     std::fclose(file);
     return sum;
@@ -68,21 +69,27 @@ int main(int argc, char** argv)
     const std::string name = argv[2];
     const double megabytes = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
 
-    benchmark::RegisterBenchmark("OnOpenDocument", [&](benchmark::State& state) {
-        for (auto _ : state) {
-            CDaltrixDoc doc;
-            if (!doc.OnOpenDocument(path))
-                state.SkipWithError("the file cannot be read");
-            benchmark::DoNotOptimize(doc.m_objects.size());
-            state.PauseTiming(); // freeing the objects is not part of reading
-            doc.DeleteContents();
-            state.ResumeTiming();
-        }
-    })->Unit(benchmark::kMillisecond)->Repetitions(3);
-    benchmark::RegisterBenchmark("FreadStrtodLoop", [&](benchmark::State& state) {
-        for (auto _ : state)
-            benchmark::DoNotOptimize(FreadStrtodLoop(path.c_str()));
-    })->Unit(benchmark::kMillisecond)->Repetitions(3);
+    benchmark::RegisterBenchmark("OnOpenDocument",
+                                 [&](benchmark::State& state) {
+                                     for (auto _ : state) {
+                                         CDaltrixDoc doc;
+                                         if (!doc.OnOpenDocument(path))
+                                             state.SkipWithError("the file cannot be read");
+                                         benchmark::DoNotOptimize(doc.m_objects.size());
+                                         state.PauseTiming(); // freeing the objects is not part of reading
+                                         doc.DeleteContents();
+                                         state.ResumeTiming();
+                                     }
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(3);
+    benchmark::RegisterBenchmark("FreadStrtodLoop",
+                                 [&](benchmark::State& state) {
+                                     for (auto _ : state)
+                                         benchmark::DoNotOptimize(FreadStrtodLoop(path.c_str()));
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(3);
 
     argv[2] = argv[0];
     const auto best = RunBenchmarks(argc - 2, argv + 2);

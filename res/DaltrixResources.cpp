@@ -39,23 +39,23 @@ std::map<unsigned int, QString> StringTable()
         {ID_VIEW_STATUS_BAR, QStringLiteral("ｽﾃｰﾀｽ ﾊﾞｰの表示/非表示\nｽﾃｰﾀｽ ﾊﾞｰの表示/非表示")},
         // Told on the command line, in English as the manual page.
         {IDS_COMMAND_LINE_USAGE,
-            QStringLiteral("usage: daltrix [FILE]\n"
-                           "       daltrix /p FILE\n"
-                           "       daltrix /pt FILE PRINTER DRIVER PORT\n"
-                           "       daltrix --help | --version\n"
-                           "\n"
-                           "Shows a scenery source file as a plan map; without FILE the window opens empty.\n"
-                           "\n"
-                           "  /p, -p      print one page of FILE on the default printer without a window, and end\n"
-                           "  /pt, -pt    the same on the printer PRINTER; DRIVER and PORT are not used\n"
-                           "  --help      show this text and end\n"
-                           "  --version   show the version and end\n"
-                           "\n"
-                           "Switches are case-sensitive; other switches are ignored. Qt's own options, such as\n"
-                           "-style or -platform, are not taken: the environment (QT_QPA_PLATFORM,\n"
-                           "QT_STYLE_OVERRIDE) chooses those. See daltrix(1).")},
+         QStringLiteral("usage: daltrix [FILE]\n"
+                        "       daltrix /p FILE\n"
+                        "       daltrix /pt FILE PRINTER DRIVER PORT\n"
+                        "       daltrix --help | --version\n"
+                        "\n"
+                        "Shows a scenery source file as a plan map; without FILE the window opens empty.\n"
+                        "\n"
+                        "  /p, -p      print one page of FILE on the default printer without a window, and end\n"
+                        "  /pt, -pt    the same on the printer PRINTER; DRIVER and PORT are not used\n"
+                        "  --help      show this text and end\n"
+                        "  --version   show the version and end\n"
+                        "\n"
+                        "Switches are case-sensitive; other switches are ignored. Qt's own options, such as\n"
+                        "-style or -platform, are not taken: the environment (QT_QPA_PLATFORM,\n"
+                        "QT_STYLE_OVERRIDE) chooses those. See daltrix(1).")},
         {IDS_SETTINGS_NOT_A_FILE,
-            QStringLiteral("the settings file %1 is not a regular file: starting without settings and leaving it alone")},
+         QStringLiteral("the settings file %1 is not a regular file: starting without settings and leaving it alone")},
     };
     for (unsigned int id = ID_FILE_MRU_FILE1; id <= ID_FILE_MRU_FILE16; ++id)
         strings.emplace(id, QStringLiteral("指定のﾌｧｲﾙを開く"));

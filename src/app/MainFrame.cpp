@@ -4,8 +4,8 @@
 #include <QGuiApplication>
 
 #include "CmdUI.h"
-#include "DaltrixResources.h"
 #include "DaltrixDoc.h"
+#include "DaltrixResources.h"
 #include "DaltrixView.h"
 #include "FrameworkIds.h"
 #include "Geo.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Document.h"
-#include "SceneryObject.h"
 #include "ReadProgress.h"
+#include "SceneryObject.h"
 #include "TableArena.h"
 
 class CDC;

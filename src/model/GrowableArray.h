@@ -114,7 +114,8 @@ private:
         if (count == m_reserved)
             return;
         if (m_arena) {
-            m_data = static_cast<T*>(m_arena->Reallocate(m_data, m_reserved * sizeof(T), m_written * sizeof(T), count * sizeof(T)));
+            m_data = static_cast<T*>(
+                m_arena->Reallocate(m_data, m_reserved * sizeof(T), m_written * sizeof(T), count * sizeof(T)));
         } else if (count == 0) {
             std::free(m_data);
             m_data = nullptr;

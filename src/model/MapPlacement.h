@@ -43,10 +43,10 @@ public:
 };
 
 static_assert(CMapPlacement::kFinestMetresPerPixel == CMapPlacement::kStartMetresPerPixel / (1 << 14)
-              && CMapPlacement::kFinestMetresPerPixel <= CMapPlacement::kZoomInLimit
-              && CMapPlacement::kFinestMetresPerPixel * 2 > CMapPlacement::kZoomInLimit,
+                  && CMapPlacement::kFinestMetresPerPixel <= CMapPlacement::kZoomInLimit
+                  && CMapPlacement::kFinestMetresPerPixel * 2 > CMapPlacement::kZoomInLimit,
               "halving ends at 1000 / 2^14");
 static_assert(CMapPlacement::kCoarsestMetresPerPixel == CMapPlacement::kStartMetresPerPixel * (1 << 4)
-              && CMapPlacement::kCoarsestMetresPerPixel >= CMapPlacement::kZoomOutLimit
-              && CMapPlacement::kCoarsestMetresPerPixel / 2 < CMapPlacement::kZoomOutLimit,
+                  && CMapPlacement::kCoarsestMetresPerPixel >= CMapPlacement::kZoomOutLimit
+                  && CMapPlacement::kCoarsestMetresPerPixel / 2 < CMapPlacement::kZoomOutLimit,
               "doubling ends at 1000 * 2^4");

@@ -91,7 +91,8 @@ void* CTableArena::Reallocate(void* block, std::size_t bytes, std::size_t keptBy
 
     const std::size_t size = Aligned(newBytes);
     if (m_chunks.empty() || m_chunks.back().size - m_chunks.back().used < size) {
-        const std::size_t next = m_chunks.empty() ? kFirstChunkSize : std::min(2 * m_chunks.back().size, kLargestChunkSize);
+        const std::size_t next = m_chunks.empty() ? kFirstChunkSize
+                                                  : std::min(2 * m_chunks.back().size, kLargestChunkSize);
         const std::size_t chunkSize = std::max(next, size);
         m_chunks.reserve(m_chunks.size() + 1); // so that the chunk cannot be lost
         m_chunks.push_back({static_cast<char*>(AllocateLargePages(chunkSize)), chunkSize, 0});

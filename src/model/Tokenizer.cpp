@@ -156,7 +156,8 @@ int Tokenize(std::string_view text, CTokenTable& tokens, int maxTokens)
         if (masks.nuls != 0) // a NUL ends the text: everything from it on ends tokens
             breaks |= ~((masks.nuls & -masks.nuls) - 1);
         const std::uint32_t tokenChars = ~breaks;
-        const std::uint32_t before = (tokenChars << 1) | (start ? 1u : 0u); // whether the character before is in a token
+        // Whether the character before is in a token.
+        const std::uint32_t before = (tokenChars << 1) | (start ? 1u : 0u);
         std::uint32_t starts = tokenChars & ~before;
         std::uint32_t ends = breaks & before;
         if (start && ends != 0) {

@@ -137,9 +137,7 @@ protected:
 
     void OpenWithDialog(const QString& path)
     {
-        AnswerNextModal<QFileDialog>([path](QFileDialog* dialog) {
-            ChooseFile(dialog, path);
-        });
+        AnswerNextModal<QFileDialog>([path](QFileDialog* dialog) { ChooseFile(dialog, path); });
         Command(ID_FILE_OPEN);
     }
 
@@ -171,7 +169,7 @@ TEST_F(DaltrixAppTest, SwitchesWithoutEffectStartAsWithoutThem)
 {
     const QString path = WriteFile(QStringLiteral("harbour.txt"), SceneryOf(2));
     for (const QString& option : {QStringLiteral("/P"), QStringLiteral("/Embedding"), QStringLiteral("-Automation"),
-             QStringLiteral("/dde"), QStringLiteral("-x")}) {
+                                  QStringLiteral("/dde"), QStringLiteral("-x")}) {
         ASSERT_TRUE(Start({option, path})) << option.toStdString();
         EXPECT_EQ(Caption(), QStringLiteral("harbour.txt - daltrix")) << option.toStdString();
         EXPECT_TRUE(Frame()->isVisible());
@@ -206,7 +204,7 @@ TEST_F(DaltrixAppTest, AFileNameThatIsNoTextOpensByItsBytesAndStaysOutOfTheRecen
 TEST_F(DaltrixAppTest, TheCaptionShowsAFileNameWithSquareBracketsAsItIs)
 {
     for (const QString& name : {QStringLiteral("a[*].txt"), QStringLiteral("[*]"), QStringLiteral("b[*][*]c[*].txt"),
-             QStringLiteral("[*[*]]")}) {
+                                QStringLiteral("[*[*]]")}) {
         ASSERT_TRUE(Start({WriteFile(name, SceneryOf(1))}));
         EXPECT_EQ(ShownCaption(), name + QStringLiteral(" - daltrix"));
     }
@@ -321,14 +319,16 @@ TEST_F(DaltrixAppTest, RecentFilesKeepTheFourLatestLatestFirst)
     QDir::setCurrent(m_files.path());
     ASSERT_TRUE(Start());
     for (const QString& name : {QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt"),
-             QStringLiteral("d&e.txt"), QStringLiteral("f.txt")})
+                                QStringLiteral("d&e.txt"), QStringLiteral("f.txt")})
         m_app->OpenDocumentFile(WriteFile(name, SceneryOf(1)));
-    EXPECT_EQ(RecentEntries(), (QStringList{QStringLiteral("&1 f.txt"), QStringLiteral("&2 d&&e.txt"),
-                                   QStringLiteral("&3 c.txt"), QStringLiteral("&4 b.txt")}));
+    EXPECT_EQ(RecentEntries(),
+              (QStringList{QStringLiteral("&1 f.txt"), QStringLiteral("&2 d&&e.txt"), QStringLiteral("&3 c.txt"),
+                           QStringLiteral("&4 b.txt")}));
 
     m_app->OpenDocumentFile(m_files.filePath(QStringLiteral("c.txt")));
-    EXPECT_EQ(RecentEntries(), (QStringList{QStringLiteral("&1 c.txt"), QStringLiteral("&2 f.txt"),
-                                   QStringLiteral("&3 d&&e.txt"), QStringLiteral("&4 b.txt")}));
+    EXPECT_EQ(RecentEntries(),
+              (QStringList{QStringLiteral("&1 c.txt"), QStringLiteral("&2 f.txt"), QStringLiteral("&3 d&&e.txt"),
+                           QStringLiteral("&4 b.txt")}));
     for (QAction* action : FileMenu()->actions()) {
         if (action->text().startsWith(QLatin1Char('&'))) {
             EXPECT_EQ(action->statusTip(), QStringLiteral("指定のﾌｧｲﾙを開く"));
@@ -373,15 +373,14 @@ TEST_F(DaltrixAppTest, RecentFileListIsReadAtStartAndWrittenAtTheEnd)
     }
     QDir::setCurrent(m_files.path());
     ASSERT_TRUE(Start());
-    EXPECT_EQ(RecentEntries(),
-        (QStringList{QStringLiteral("&1 kept.txt"), QStringLiteral("&2 /elsewhere/old.txt")}));
+    EXPECT_EQ(RecentEntries(), (QStringList{QStringLiteral("&1 kept.txt"), QStringLiteral("&2 /elsewhere/old.txt")}));
     m_app->OpenDocumentFile(WriteFile(QStringLiteral("new.txt"), SceneryOf(1)));
     EXPECT_EQ(m_app->ExitInstance(), 0);
 
     QSettings profile = Profile();
     profile.beginGroup(QStringLiteral("Recent File List"));
-    EXPECT_EQ(profile.childKeys(), (QStringList{QStringLiteral("File1"), QStringLiteral("File2"),
-                                      QStringLiteral("File3")}));
+    EXPECT_EQ(profile.childKeys(),
+              (QStringList{QStringLiteral("File1"), QStringLiteral("File2"), QStringLiteral("File3")}));
     EXPECT_EQ(profile.value(QStringLiteral("File1")).toString(), m_files.filePath(QStringLiteral("new.txt")));
     EXPECT_EQ(profile.value(QStringLiteral("File3")).toString(), QStringLiteral("/elsewhere/old.txt"));
 }
@@ -482,7 +481,8 @@ TEST_P(CommandLineFailureTest, TellsOnStandardErrorAndEndsWithStatusOne)
         arguments.append(argument == QLatin1String("HARBOUR") ? harbour : argument);
     const ProgramRun run = RunDaltrix(home.path(), arguments);
     EXPECT_EQ(run.status, 1);
-    const QString expected = QStringLiteral("daltrix: ") + QString(GetParam().error).replace(QLatin1String("HARBOUR"), harbour);
+    const QString expected = QStringLiteral("daltrix: ")
+        + QString(GetParam().error).replace(QLatin1String("HARBOUR"), harbour);
     EXPECT_TRUE(QString::fromLocal8Bit(run.err).contains(expected + QLatin1Char('\n'))) << expected.toStdString();
 }
 
@@ -517,8 +517,9 @@ TEST(DaltrixProgram, AFileNameThatIsNoTextIsOpenedFromTheCommandLine)
     // The shell hands the bytes over; Qt's process starter takes only text.
     const auto printFrom = [&](const char* name) {
         return RunProgram(home.path(), QStringLiteral("/bin/sh"),
-            {QStringLiteral("-c"), QStringLiteral("exec \"$0\" /p \"$(printf '%1')\"").arg(QLatin1String(name)),
-                QStringLiteral(DALTRIX_EXECUTABLE)});
+                          {QStringLiteral("-c"),
+                           QStringLiteral("exec \"$0\" /p \"$(printf '%1')\"").arg(QLatin1String(name)),
+                           QStringLiteral(DALTRIX_EXECUTABLE)});
     };
 
     // Opened, so it goes on to look for a printer; the text name goes into the
@@ -535,29 +536,36 @@ TEST(DaltrixProgram, AFileNameThatIsNoTextIsOpenedFromTheCommandLine)
     EXPECT_EQ(QSettings(settingsFile, QSettings::IniFormat).allKeys(), QStringList());
 }
 
-INSTANTIATE_TEST_SUITE_P(Switches, CommandLineFailureTest,
-    testing::Values(
-        CommandLineCase{"MissingFile", {QStringLiteral("nosuch.txt")},
-            QStringLiteral("cannot open nosuch.txt: ") + SystemReason(ENOENT)},
-        CommandLineCase{"PrintAMissingFile", {QStringLiteral("/p"), QStringLiteral("nosuch.txt")},
-            QStringLiteral("cannot open nosuch.txt: ") + SystemReason(ENOENT)},
-        CommandLineCase{"PrintWithoutAFile", {QStringLiteral("/p")}, QStringLiteral("no file to print")},
-        CommandLineCase{"PrintWithoutAPrinter", {QStringLiteral("/p"), QStringLiteral("HARBOUR")},
-            QStringLiteral("no printer available")},
-        CommandLineCase{"PrintSwitchAfterTheFileWithoutAPrinter", {QStringLiteral("HARBOUR"), QStringLiteral("-p")},
-            QStringLiteral("no printer available")},
-        CommandLineCase{"PrintToAnUnknownPrinter",
-            {QStringLiteral("/pt"), QStringLiteral("HARBOUR"), QStringLiteral("Office"), QStringLiteral("driver"),
-                QStringLiteral("port")},
-            QStringLiteral("no printer named \"Office\"")},
-        // Qt's own options are switches like any other, ignored: the word after
-        // them is the file to print.
-        CommandLineCase{"QtStyleOptionIsIgnored", {QStringLiteral("/p"), QStringLiteral("-style"), QStringLiteral("HARBOUR")},
-            QStringLiteral("no printer available")},
-        CommandLineCase{"QtPlatformOptionIsIgnored", {QStringLiteral("-platform"), QStringLiteral("HARBOUR"), QStringLiteral("/p")},
-            QStringLiteral("no printer available")},
-        CommandLineCase{"QtSessionOptionIsIgnored", {QStringLiteral("-session"), QStringLiteral("HARBOUR"), QStringLiteral("-p")},
-            QStringLiteral("no printer available")}),
+INSTANTIATE_TEST_SUITE_P(
+    Switches, CommandLineFailureTest,
+    testing::Values(CommandLineCase{"MissingFile",
+                                    {QStringLiteral("nosuch.txt")},
+                                    QStringLiteral("cannot open nosuch.txt: ") + SystemReason(ENOENT)},
+                    CommandLineCase{"PrintAMissingFile",
+                                    {QStringLiteral("/p"), QStringLiteral("nosuch.txt")},
+                                    QStringLiteral("cannot open nosuch.txt: ") + SystemReason(ENOENT)},
+                    CommandLineCase{"PrintWithoutAFile", {QStringLiteral("/p")}, QStringLiteral("no file to print")},
+                    CommandLineCase{"PrintWithoutAPrinter",
+                                    {QStringLiteral("/p"), QStringLiteral("HARBOUR")},
+                                    QStringLiteral("no printer available")},
+                    CommandLineCase{"PrintSwitchAfterTheFileWithoutAPrinter",
+                                    {QStringLiteral("HARBOUR"), QStringLiteral("-p")},
+                                    QStringLiteral("no printer available")},
+                    CommandLineCase{"PrintToAnUnknownPrinter",
+                                    {QStringLiteral("/pt"), QStringLiteral("HARBOUR"), QStringLiteral("Office"),
+                                     QStringLiteral("driver"), QStringLiteral("port")},
+                                    QStringLiteral("no printer named \"Office\"")},
+                    // Qt's own options are switches like any other, ignored: the word after
+                    // them is the file to print.
+                    CommandLineCase{"QtStyleOptionIsIgnored",
+                                    {QStringLiteral("/p"), QStringLiteral("-style"), QStringLiteral("HARBOUR")},
+                                    QStringLiteral("no printer available")},
+                    CommandLineCase{"QtPlatformOptionIsIgnored",
+                                    {QStringLiteral("-platform"), QStringLiteral("HARBOUR"), QStringLiteral("/p")},
+                                    QStringLiteral("no printer available")},
+                    CommandLineCase{"QtSessionOptionIsIgnored",
+                                    {QStringLiteral("-session"), QStringLiteral("HARBOUR"), QStringLiteral("-p")},
+                                    QStringLiteral("no printer available")}),
     CaseName());
 
 } // namespace

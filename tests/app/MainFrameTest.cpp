@@ -42,9 +42,9 @@ TEST_F(MainFrameTest, MenusHoldTheirEntriesInOrder)
 {
     EXPECT_EQ(m_frame->menuBar()->actions().size(), 3);
     EXPECT_EQ(m_frame->menuBar()->actions().at(0)->text(), QStringLiteral("ﾌｧｲﾙ(&F)"));
-    EXPECT_EQ(MenuTexts(0), (QStringList{QStringLiteral("開く(&O)..."), QStringLiteral("-"),
-                                QStringLiteral("最新のﾌｧｲﾙ"), QStringLiteral("-"),
-                                QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)")}));
+    EXPECT_EQ(MenuTexts(0),
+              (QStringList{QStringLiteral("開く(&O)..."), QStringLiteral("-"), QStringLiteral("最新のﾌｧｲﾙ"),
+                           QStringLiteral("-"), QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)")}));
     EXPECT_EQ(m_frame->menuBar()->actions().at(1)->text(), QStringLiteral("表示(&V)"));
     EXPECT_EQ(MenuTexts(1), (QStringList{QStringLiteral("ﾂｰﾙ ﾊﾞｰ(&T)"), QStringLiteral("ｽﾃｰﾀｽ ﾊﾞｰ(&S)")}));
     EXPECT_EQ(m_frame->menuBar()->actions().at(2)->text(), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
@@ -97,8 +97,8 @@ TEST_F(MainFrameTest, TheAcceleratorKeysDoWhatTheirCommandsDo)
 // frame, so their keys do nothing.
 TEST_F(MainFrameTest, SaveAndCommandsWithoutHandlerAreDisabled)
 {
-    for (const unsigned int id : {ID_FILE_SAVE, ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE,
-             ID_NEXT_PANE, ID_PREV_PANE})
+    for (const unsigned int id :
+         {ID_FILE_SAVE, ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_NEXT_PANE, ID_PREV_PANE})
         EXPECT_FALSE(Action(id)->isEnabled()) << id;
     CCmdUI saveAs(ID_FILE_SAVE_AS);
     m_frame->UpdateCmdUI(saveAs);
@@ -268,7 +268,8 @@ TEST_F(MainFrameTest, AboutBoxShowsNameAndVersionAndClosesWithOk)
     m_frame->OnCommand(ID_APP_ABOUT);
     EXPECT_EQ(caption, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix)"));
     // The major and minor version of the project, 0.1 of 0.1.0.1.
-    EXPECT_TRUE(texts.contains(QStringLiteral("daltrix Version ") + QStringLiteral(DALTRIX_VERSION).section('.', 0, 1)));
+    EXPECT_TRUE(
+        texts.contains(QStringLiteral("daltrix Version ") + QStringLiteral(DALTRIX_VERSION).section('.', 0, 1)));
     EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral(DALTRIX_VERSION));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

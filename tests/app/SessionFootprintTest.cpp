@@ -41,8 +41,9 @@ QMap<QString, QString> FilesUnder(const QStringList& roots)
         QDirIterator walk(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
         while (walk.hasNext()) {
             walk.next();
-            files.insert(walk.filePath(), QString::number(walk.fileInfo().size()) + QLatin1Char(' ')
-                                              + walk.fileInfo().lastModified().toString(Qt::ISODateWithMs));
+            files.insert(walk.filePath(),
+                         QString::number(walk.fileInfo().size()) + QLatin1Char(' ')
+                             + walk.fileInfo().lastModified().toString(Qt::ISODateWithMs));
         }
     }
     return files;
@@ -112,7 +113,7 @@ TEST_F(SessionFootprint, WritesNothingButTheSettingsAndThePrintedFile)
         ASSERT_TRUE(m_app->PrintDirect(printer));
     }
     for (const unsigned int id : {ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_MRU_FILE1, ID_EDIT_UNDO, ID_EDIT_CUT,
-             ID_EDIT_COPY, ID_EDIT_PASTE, ID_NEXT_PANE, ID_PREV_PANE})
+                                  ID_EDIT_COPY, ID_EDIT_PASTE, ID_NEXT_PANE, ID_PREV_PANE})
         Frame()->OnCommand(id);
     ASSERT_EQ(Doc()->m_objects.size(), 1u);
 
@@ -196,30 +197,33 @@ TEST_P(StartsOverBrokenSettings, WithTheWindowAndTheFile)
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, StartsOverBrokenSettings,
-    testing::Values(
-        BrokenSettings{"BinaryNoise",
-                       [](const QString& path) {
-                           QByteArray noise;
-                           for (int i = 0; i < 4096; ++i)
-                               noise += static_cast<char>((i * 7919) % 256);
-                           WriteSettings(path, noise);
-                       }},
-        BrokenSettings{"MalformedEntries",
-                       [](const QString& path) {
-                           WriteSettings(path, QByteArray("[Recent File List\nFile1=\nFile2=\"unterminated\nFile3=")
-                                                   + QByteArray(100000, 'x') + "\n[Settings]\nPreviewPages=1e999\n"
-                                                   + QByteArray("File4=\0\0\0\n", 10) + "=\n[[]]\n");
-                       }},
-        BrokenSettings{"RecentFilesThatAreNoFiles",
-                       [](const QString& path) {
-                           WriteSettings(path, "[Recent%20File%20List]\nFile1=/\nFile2=/dev/zero\nFile3=\nFile4=no such\n");
-                       }},
-        BrokenSettings{"AFolderInItsPlace", [](const QString& path) { QDir().mkpath(path); }},
-        BrokenSettings{"Unreadable",
-                       [](const QString& path) {
-                           WriteSettings(path, "[Settings]\nPreviewPages=2\n");
-                           QFile::setPermissions(path, {});
-                       }}),
+    testing::Values(BrokenSettings{"BinaryNoise",
+                                   [](const QString& path) {
+                                       QByteArray noise;
+                                       for (int i = 0; i < 4096; ++i)
+                                           noise += static_cast<char>((i * 7919) % 256);
+                                       WriteSettings(path, noise);
+                                   }},
+                    BrokenSettings{"MalformedEntries",
+                                   [](const QString& path) {
+                                       WriteSettings(
+                                           path,
+                                           QByteArray("[Recent File List\nFile1=\nFile2=\"unterminated\nFile3=")
+                                               + QByteArray(100000, 'x') + "\n[Settings]\nPreviewPages=1e999\n"
+                                               + QByteArray("File4=\0\0\0\n", 10) + "=\n[[]]\n");
+                                   }},
+                    BrokenSettings{"RecentFilesThatAreNoFiles",
+                                   [](const QString& path) {
+                                       WriteSettings(
+                                           path,
+                                           "[Recent%20File%20List]\nFile1=/\nFile2=/dev/zero\nFile3=\nFile4=no such\n");
+                                   }},
+                    BrokenSettings{"AFolderInItsPlace", [](const QString& path) { QDir().mkpath(path); }},
+                    BrokenSettings{"Unreadable",
+                                   [](const QString& path) {
+                                       WriteSettings(path, "[Settings]\nPreviewPages=2\n");
+                                       QFile::setPermissions(path, {});
+                                   }}),
     CaseName());
 
 struct SettingsInTheWay {
@@ -276,16 +280,17 @@ TEST_P(StartsBesideSettingsThatAreNoFile, WithoutWaitingAndLeavesThemAlone)
     const QString settingsFile = home.filePath(QStringLiteral(".config/Veltram-Soft/daltrix.conf"));
     if (GetParam().told)
         EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-            QStringList{QFileInfo(thing).fileName()});
+                  QStringList{QFileInfo(thing).fileName()});
     else
         EXPECT_TRUE(QSettings(settingsFile, QSettings::IniFormat).contains(QStringLiteral("Recent File List/File1")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, StartsBesideSettingsThatAreNoFile,
+INSTANTIATE_TEST_SUITE_P(
+    Settings, StartsBesideSettingsThatAreNoFile,
     testing::Values(SettingsInTheWay{"AFifoInPlaceOfTheSettingsFile", "Veltram-Soft/daltrix.conf", true, true},
-        SettingsInTheWay{"AFolderInPlaceOfTheSettingsFile", "Veltram-Soft/daltrix.conf", false, true},
-        // Qt would read the organisation's file as well; the program reads only its own.
-        SettingsInTheWay{"AFifoInPlaceOfTheOrganisationsFile", "Veltram-Soft.conf", true, false}),
+                    SettingsInTheWay{"AFolderInPlaceOfTheSettingsFile", "Veltram-Soft/daltrix.conf", false, true},
+                    // Qt would read the organisation's file as well; the program reads only its own.
+                    SettingsInTheWay{"AFifoInPlaceOfTheOrganisationsFile", "Veltram-Soft.conf", true, false}),
     CaseName());
 
 } // namespace

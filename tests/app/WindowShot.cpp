@@ -32,7 +32,7 @@ int main(int argc, char* argv[])
         for (int zoom = 0; zoom < arguments[5].toInt(); ++zoom, pixel = centre)
             view->ZoomAt(pixel.x(), pixel.y(), view->m_placement.FinerScale());
         QMouseEvent move(QEvent::MouseMove, centre, view->mapToGlobal(centre), Qt::NoButton, Qt::NoButton,
-            Qt::NoModifier);
+                         Qt::NoModifier);
         QApplication::sendEvent(view, &move);
     });
     QTimer::singleShot(1500, [&] {

@@ -26,7 +26,8 @@ std::vector<std::string> LinesOf(const std::string& path)
 void Step(const CSceneryObject& object, int from, int to, double& north, double& east)
 {
     double fromNorth, fromEast, toNorth, toEast;
-    GeoToOffset(object.m_refLat, object.m_refLon, object.m_path[from].lat, object.m_path[from].lon, fromNorth, fromEast);
+    GeoToOffset(object.m_refLat, object.m_refLon, object.m_path[from].lat, object.m_path[from].lon, fromNorth,
+                fromEast);
     GeoToOffset(object.m_refLat, object.m_refLon, object.m_path[to].lat, object.m_path[to].lon, toNorth, toEast);
     north = toNorth - fromNorth;
     east = toEast - fromEast;
@@ -97,8 +98,8 @@ TEST_P(Examples, TheDrawingLiesWithinTheDeclaredExtent)
     for (const auto& object : m_doc.m_objects) {
         for (int i = 0; i < object->m_vertexCount; ++i) {
             const PathVertex& v = object->m_path[i];
-            EXPECT_TRUE(v.lat >= m_doc.m_minNorth && v.lat <= m_doc.m_maxNorth
-                        && v.lon >= m_doc.m_minEast && v.lon <= m_doc.m_maxEast)
+            EXPECT_TRUE(v.lat >= m_doc.m_minNorth && v.lat <= m_doc.m_maxNorth && v.lon >= m_doc.m_minEast
+                        && v.lon <= m_doc.m_maxEast)
                 << "vertex " << i << " of the object of line " << object->GetLineNumber() << " at "
                 << RadiansToDms(v.lat, 1) << " " << RadiansToDms(v.lon, 0);
         }

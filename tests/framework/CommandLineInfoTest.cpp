@@ -64,7 +64,8 @@ TEST_P(CommandLineInfoTest, ParsesSwitchesAndNames)
 using C = CCommandLineInfo;
 const std::string kMap = "map.txt";
 
-INSTANTIATE_TEST_SUITE_P(Table, CommandLineInfoTest,
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineInfoTest,
     testing::Values(
         ParseCase{"NoArguments", {}, C::FileNew, {}, {}, {}, {}},
         ParseCase{"AFile", {kMap}, C::FileOpen, kMap, {}, {}, {}},
@@ -75,10 +76,16 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLineInfoTest,
         // Switch names are compared exactly, case included.
         ParseCase{"UpperCasePIsNoSwitch", {"/P", kMap}, C::FileOpen, kMap, {}, {}, {}},
         ParseCase{"UpperCasePtIsNoSwitch", {"-PT", kMap}, C::FileOpen, kMap, {}, {}, {}},
-        ParseCase{"PrintToWithPrinterDriverAndPort", {"/pt", kMap, "Office", "drv", "lpt1", "extra"}, C::FilePrintTo, kMap, QStringLiteral("Office"),
-            QStringLiteral("drv"), QStringLiteral("lpt1")},
+        ParseCase{"PrintToWithPrinterDriverAndPort",
+                  {"/pt", kMap, "Office", "drv", "lpt1", "extra"},
+                  C::FilePrintTo,
+                  kMap,
+                  QStringLiteral("Office"),
+                  QStringLiteral("drv"),
+                  QStringLiteral("lpt1")},
         // The first name is the file wherever the switch stands.
-        ParseCase{"PrintToAfterTheFile", {kMap, "-pt", "Office"}, C::FilePrintTo, kMap, QStringLiteral("Office"), {}, {}},
+        ParseCase{
+            "PrintToAfterTheFile", {kMap, "-pt", "Office"}, C::FilePrintTo, kMap, QStringLiteral("Office"), {}, {}},
         ParseCase{"EmbeddingIsIgnored", {"/Embedding", kMap}, C::FileOpen, kMap, {}, {}, {}},
         ParseCase{"AutomationIsIgnored", {"-Automation"}, C::FileNew, {}, {}, {}, {}},
         ParseCase{"OtherSwitchesAreIgnored", {"/embedding", "/x", "-"}, C::FileNew, {}, {}, {}, {}},
@@ -92,15 +99,28 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLineInfoTest,
         // Qt's options are switches like any other: ignored, and the word after
         // them is the file.
         ParseCase{"QtStyleOptionIsIgnored", {"-style", kMap}, C::FileOpen, kMap, {}, {}, {}},
-        ParseCase{"QtPlatformAndSessionOptionsAreIgnored", {"-platform", kMap, "-session", "x"}, C::FileOpen, kMap, {}, {}, {}},
+        ParseCase{"QtPlatformAndSessionOptionsAreIgnored",
+                  {"-platform", kMap, "-session", "x"},
+                  C::FileOpen,
+                  kMap,
+                  {},
+                  {},
+                  {}},
         // The usage wins over the version, and both over everything else.
         ParseCase{"Help", {"--help"}, C::AppHelp, {}, {}, {}, {}},
         ParseCase{"VersionAfterPrint", {"/p", kMap, "--version"}, C::AppVersion, kMap, {}, {}, {}},
         ParseCase{"HelpWinsOverVersion", {"--version", "--help", kMap}, C::AppHelp, kMap, {}, {}, {}},
-        ParseCase{"OnlyTwoDashesAskForHelpOrVersion", {"-help", "/help", "-version", "--HELP"}, C::FileNew, {}, {}, {}, {}},
+        ParseCase{
+            "OnlyTwoDashesAskForHelpOrVersion", {"-help", "/help", "-version", "--HELP"}, C::FileNew, {}, {}, {}, {}},
         // A name is kept as the bytes it is, also when it is no valid UTF-8.
         ParseCase{"ANameThatIsNoUtf8", {"map-\xff\xfe.txt"}, C::FileOpen, "map-\xff\xfe.txt", {}, {}, {}},
-        ParseCase{"APrinterNameThatIsNoUtf8", {"/pt", kMap, "B\xfcro"}, C::FilePrintTo, kMap, QStringLiteral("B\uFFFDro"), {}, {}}),
+        ParseCase{"APrinterNameThatIsNoUtf8",
+                  {"/pt", kMap, "B\xfcro"},
+                  C::FilePrintTo,
+                  kMap,
+                  QStringLiteral("B\uFFFDro"),
+                  {},
+                  {}}),
     CaseName());
 
 } // namespace

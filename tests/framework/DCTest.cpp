@@ -79,9 +79,8 @@ TEST(DCTest, CurrentPositionStartsAtTheOriginAndFollowsEveryLineDrawnOrNot)
     dc.LineTo(-50, -50);
     dc.LineTo(-40, -60);
     dc.LineTo(20, 5);
-    EXPECT_EQ(dc.GetLines(), (std::vector<RecordedLine>{{0, 0, 10, 10, kBlack},
-                                                        {10, 10, -1, -1, kBlack},
-                                                        {14, -1, 20, 5, kBlack}}));
+    EXPECT_EQ(dc.GetLines(),
+              (std::vector<RecordedLine>{{0, 0, 10, 10, kBlack}, {10, 10, -1, -1, kBlack}, {14, -1, 20, 5, kBlack}}));
 }
 
 TEST(DCTest, PositionLeftNotANumberDrawsNothingUntilTheNextMove)

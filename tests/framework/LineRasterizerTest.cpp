@@ -34,8 +34,8 @@ void PaintWithQt(QImage& image, QRgb colour, const std::vector<Line>& lines)
 
 void PaintWithRasterizer(QImage& image, QRgb colour, const std::vector<Line>& lines)
 {
-    CLineRasterizer rasterizer(
-        PixelBuffer{reinterpret_cast<std::uint32_t*>(image.bits()), image.bytesPerLine(), image.width(), image.height()});
+    CLineRasterizer rasterizer(PixelBuffer{reinterpret_cast<std::uint32_t*>(image.bits()), image.bytesPerLine(),
+                                           image.width(), image.height()});
     rasterizer.SetPixelValue(colour);
     for (const Line& line : lines)
         rasterizer.DrawLine(line.x1, line.y1, line.x2, line.y2);
@@ -53,9 +53,9 @@ void ExpectSameAndClear(QImage& qt, QImage& ours, const Line& line)
         const auto* qtRow = reinterpret_cast<const QRgb*>(qt.constScanLine(y));
         auto* ourRow = reinterpret_cast<const QRgb*>(ours.constScanLine(y));
         for (int x = left; x <= right; ++x)
-            ASSERT_EQ(ourRow[x], qtRow[x]) << "pixel " << x << ',' << y << " of the line (" << line.x1 << ','
-                                           << line.y1 << ")-(" << line.x2 << ',' << line.y2 << ") on "
-                                           << qt.width() << 'x' << qt.height();
+            ASSERT_EQ(ourRow[x], qtRow[x])
+                << "pixel " << x << ',' << y << " of the line (" << line.x1 << ',' << line.y1 << ")-(" << line.x2 << ','
+                << line.y2 << ") on " << qt.width() << 'x' << qt.height();
     }
     for (QImage* image : {&qt, &ours})
         for (int y = top; y <= bottom; ++y)

@@ -92,8 +92,9 @@ TEST(PainterDCTest, ADotWhereALongShallowLineFellShortOfItsEndIsDrawn)
 
 TEST(PainterDCTest, ThePixelsOfARasterizedDrawingAreThoseOfThePlainOne)
 {
-    const QImage plain = DrawPlainly({40, 30}, {QLine(-1, 5, 40, 20), QLine(40, 20, 3, 29), QLine(3, 29, 3, 29),
-                                                QLine(10, 10, 10, 10), QLine(10, 10, 30, 0)});
+    const QImage plain = DrawPlainly(
+        {40, 30},
+        {QLine(-1, 5, 40, 20), QLine(40, 20, 3, 29), QLine(3, 29, 3, 29), QLine(10, 10, 10, 10), QLine(10, 10, 30, 0)});
     // Ends are truncated toward zero: -0.5 becomes 0.
     const QImage image = DrawOnImage({40, 30}, [](CDC& dc) {
         dc.MoveTo(-1, 5);
@@ -109,10 +110,13 @@ TEST(PainterDCTest, ThePixelsOfARasterizedDrawingAreThoseOfThePlainOne)
 
 TEST(PainterDCTest, TheLineStaysOneDeviceUnitWideUnderAScaledPainter)
 {
-    const QImage image = DrawOnImage({40, 40}, [](CDC& dc) {
-        dc.MoveTo(1, 5);
-        dc.LineTo(9, 5);
-    }, 4.0);
+    const QImage image = DrawOnImage(
+        {40, 40},
+        [](CDC& dc) {
+            dc.MoveTo(1, 5);
+            dc.LineTo(9, 5);
+        },
+        4.0);
     EXPECT_EQ(image.pixelColor(20, 20), QColor(Qt::black));
     EXPECT_EQ(image.pixelColor(20, 19), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(20, 21), QColor(Qt::white));

@@ -77,8 +77,10 @@ TEST_P(AbbreviateNameTest, KeepsTheTailThatFitsInThirtyCharacters)
     EXPECT_EQ(shown, QString::fromUtf8(GetParam().shown));
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, AbbreviateNameTest,
-    testing::Values(Abbreviation{"ShortEnough", "/home/me/harbour.txt", "/home/me/harbour.txt"},
+INSTANTIATE_TEST_SUITE_P(
+    Paths, AbbreviateNameTest,
+    testing::Values(
+        Abbreviation{"ShortEnough", "/home/me/harbour.txt", "/home/me/harbour.txt"},
         Abbreviation{"FoldersDropFromTheFront", "/home/me/maps/japan/harbour.txt", "/.../me/maps/japan/harbour.txt"},
         Abbreviation{"ThirtyWithTheDots", "/123456789/123456789/1234567.txt", "/.../123456789/1234567.txt"},
         Abbreviation{"OnlyTheNameFitsAfterTheDots", "/a/12345678901234567890/file.txt", "/.../file.txt"},
@@ -86,9 +88,9 @@ INSTANTIATE_TEST_SUITE_P(Paths, AbbreviateNameTest,
         Abbreviation{"NameOf25AfterTheDots", "/ab/b/a-name-of-exactly-25c.txt", "/.../a-name-of-exactly-25c.txt"},
         Abbreviation{"NameOf26Alone", "/a/b/a-name-of-exactly-26ch.txt", "a-name-of-exactly-26ch.txt"},
         Abbreviation{"NameLongerThanThirty", "/maps/a-file-name-longer-than-thirty-characters.txt",
-            "a-file-name-longer-than-thirty-characters.txt"},
+                     "a-file-name-longer-than-thirty-characters.txt"},
         Abbreviation{"JapaneseFolders", "/ホーム/地図/日本/東京/港区/芝浦/ふ頭/岸壁/北/南/東/西/港.txt",
-            "/.../港区/芝浦/ふ頭/岸壁/北/南/東/西/港.txt"}),
+                     "/.../港区/芝浦/ふ頭/岸壁/北/南/東/西/港.txt"}),
     CaseName());
 
 } // namespace

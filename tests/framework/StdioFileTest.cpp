@@ -75,7 +75,11 @@ const TextModeCase kTextModeCases[] = {
     {"LineEnds", "a\nb\r\nc\rd\n\ne", 256, {"a\n", "b\n", "c\rd\n", "\n", "e"}},
     {"CarriageReturnsBeforeALineFeed", "a\r\r\n\r", 256, {"a\r\n", "\r"}},
     {"Empty", "", 256, {}},
-    {"ControlZEndsTheData", "ab\x1a" "cd\nef\n", 256, {"ab"}},
+    {"ControlZEndsTheData",
+     "ab\x1a"
+     "cd\nef\n",
+     256,
+     {"ab"}},
     {"ControlZFirst", "\x1a\n", 256, {}},
     // A line longer than the buffer is read in pieces.
     {"LongLine", "abcdefg\nh\n", 4, {"abc", "def", "g\n", "h\n"}},

@@ -95,8 +95,14 @@ TEST_F(Reader, WorkedExample)
     const CSceneryObject& b = Object(1);
     EXPECT_EQ(b.GetLineNumber(), 15);
     EXPECT_EQ(b.m_scale, 2.0);
-    ExpectPath(b, {{-30, -20, 0, 0}, {-30, 20, 0, 1}, {30, 20, 0, 1}, {30, -20, 0, 1}, {-30, -20, 0, 1},
-                   {0, 0, 0, 0}, {80, 0, 0, 1}});
+    ExpectPath(b,
+               {{-30, -20, 0, 0},
+                {-30, 20, 0, 1},
+                {30, 20, 0, 1},
+                {30, -20, 0, 1},
+                {-30, -20, 0, 1},
+                {0, 0, 0, 0},
+                {80, 0, 0, 1}});
 }
 
 TEST_F(Reader, EmptyFile)
@@ -205,14 +211,24 @@ TEST_F(Reader, OffsetCoordinatesAreWholeMetres)
 TEST_F(Reader, BuildingIsARectangleAboutTheReferencePoint)
 {
     ASSERT_TRUE(Read(std::string(kRef) + "Building 0 0 0 0 21 15\nBuilding 0 0 0 0 -21 x\n"));
-    ExpectPath(Object(0), {{-10, -7, 0, 0}, {-10, 7, 0, 1}, {10, 7, 0, 1}, {10, -7, 0, 1}, {-10, -7, 0, 1},
-                           {10, 0, 0, 0}, {10, 0, 0, 1}, {-10, 0, 0, 1}, {-10, 0, 0, 1}, {10, 0, 0, 1}});
+    ExpectPath(Object(0),
+               {{-10, -7, 0, 0},
+                {-10, 7, 0, 1},
+                {10, 7, 0, 1},
+                {10, -7, 0, 1},
+                {-10, -7, 0, 1},
+                {10, 0, 0, 0},
+                {10, 0, 0, 1},
+                {-10, 0, 0, 1},
+                {-10, 0, 0, 1},
+                {10, 0, 0, 1}});
 }
 
 TEST_F(Reader, PointBlocks)
 {
-    ASSERT_TRUE(Read(std::string(kRef) + "VecPoints 10\n1 2 3\n\n4 5 6 7 8 9\n7 8 9\n/ end of points\n"
-                     "MoveToPt 10\nDrawToPt 11\nDrawToPt 12\n"));
+    ASSERT_TRUE(Read(std::string(kRef)
+                     + "VecPoints 10\n1 2 3\n\n4 5 6 7 8 9\n7 8 9\n/ end of points\n"
+                       "MoveToPt 10\nDrawToPt 11\nDrawToPt 12\n"));
     const CSceneryObject& object = Object(0);
     EXPECT_EQ(object.m_pointBase, 10);
     EXPECT_EQ(object.m_pointCount, 3);
@@ -281,7 +297,8 @@ TEST_F(Reader, CommandsBeforeTheFirstRefPointAreIgnored)
 {
     ASSERT_TRUE(Read("MoveTo 1 0 1\nRotatedCall 0 0 45\nBuilding 0 0 0 0 10 10\n"
                      "Points 0\nRefPoint N1d0m0s E1d0m0s 0 1\n/\n3DPoly\nRefPoint N1d0m0s E1d0m0s 0 1\n"
-                     "0 1 /\n" + std::string(kRef) + "MoveTo 2 0 2\n"));
+                     "0 1 /\n"
+                     + std::string(kRef) + "MoveTo 2 0 2\n"));
     // The blocks were consumed as with an object: the first RefPoint line was a
     // point, the second ended the index list, and "0 1 /" was no command.
     ASSERT_EQ(m_doc.m_objects.size(), 1u);
@@ -292,8 +309,9 @@ TEST_F(Reader, CommandsBeforeTheFirstRefPointAreIgnored)
 
 TEST_F(Reader, MissingOperandsReadAsEmptyTokens)
 {
-    ASSERT_TRUE(Read(std::string(kRef) + "DotLine 5 6 7 8 9 10\nDrawTo\nRotatedCall 1 2 30\nRotatedCall\nMoveTo 0 0 9\n"
-                     "RefPoint N35d40m12.3s\n"));
+    ASSERT_TRUE(Read(std::string(kRef)
+                     + "DotLine 5 6 7 8 9 10\nDrawTo\nRotatedCall 1 2 30\nRotatedCall\nMoveTo 0 0 9\n"
+                       "RefPoint N35d40m12.3s\n"));
     ExpectPath(Object(0), {{5, 7, 6, 0}, {8, 10, 9, 1}, {0, 0, 0, 1}, {0, 9, 0, 0}});
     EXPECT_EQ(Object(0).m_rotation, 0.0);
     EXPECT_EQ(Object(1).m_refLon, 0.0);

@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <climits>
-#include <ostream>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -62,23 +62,33 @@ const std::vector<HostileFile> kHostileFiles = {
     {"Line10000", std::string(kRef) + "MoveTo 1 0 1\n" + std::string(10000, 'x') + "\nDrawTo 2 0 2\n", 43, {2}},
     {"Line1000000", std::string(kRef) + "MoveTo 1 0 1\n" + std::string(1000000, 'x') + "\nDrawTo 2 0 2\n", 3925, {2}},
     // In a point block every piece of the long line is a point of its own.
-    {"Line1000000InAPointBlock", std::string(kRef) + "Points 0\n" + std::string(1000000, 'x') + "\n/\nMoveToPt 3921\n",
-     3926, {1}},
+    {"Line1000000InAPointBlock",
+     std::string(kRef) + "Points 0\n" + std::string(1000000, 'x') + "\n/\nMoveToPt 3921\n",
+     3926,
+     {1}},
     // 200,001 characters in reads of 1023; every token is an index, the list
     // ends at the DrawTo line, and the outline is closed.
     {"IndexLine100000Tokens",
-     std::string(kRef) + "Points 0\n0 0 0\n/\n3DPoly\n" + Repeat("0 ", 100000) + "\nDrawTo 1 0 1\n", 202, {100001}},
+     std::string(kRef) + "Points 0\n0 0 0\n/\n3DPoly\n" + Repeat("0 ", 100000) + "\nDrawTo 1 0 1\n",
+     202,
+     {100001}},
     {"BinaryNoise", NoiseWithoutLineEnds(1 << 20), 4113, {}},
     {"NulBytesOnly", std::string(1000, '\0'), 4, {}},
     {"NulInsideTheCommandWord", std::string("Ref\0Point N1d0m0s E1d0m0s 0 1\nMoveTo 1 0 1\n", 43), 2, {}},
-    {"ControlZInsideARefPointLine", "RefPoint N1d0m0s E1\x1a" "d0m0s 0 1\nMoveTo 1 0 1\n", 1, {0}},
+    {"ControlZInsideARefPointLine",
+     "RefPoint N1d0m0s E1\x1a"
+     "d0m0s 0 1\nMoveTo 1 0 1\n",
+     1,
+     {0}},
     // Carriage returns alone do not end lines: this is one line.
     {"NoLineFeedAtAll", "RefPoint N1d0m0s E1d0m0s 0 1\rMoveTo 1 0 1\rDrawTo 2 0 2\r", 1, {0}},
     {"HugeNumbers",
-     std::string(kRef) + "MoveTo 99999999999999999999 0 -99999999999999999999\nDrawTo 1e999 -1e999 1e999\n"
-         "Building 0 0 0 0 99999999999 -99999999999\nRefPoint N99999999999d0m0s E-99999999999d0m1e999s 0 1e308\n"
-         "MoveTo 2147483647 0 -2147483648\n",
-     6, {7, 1}},
+     std::string(kRef)
+         + "MoveTo 99999999999999999999 0 -99999999999999999999\nDrawTo 1e999 -1e999 1e999\n"
+           "Building 0 0 0 0 99999999999 -99999999999\nRefPoint N99999999999d0m0s E-99999999999d0m1e999s 0 1e308\n"
+           "MoveTo 2147483647 0 -2147483648\n",
+     6,
+     {7, 1}},
     // An infinite scale times a zero offset, an infinite rotation, an infinite
     // reference latitude: every position they give is NaN or infinite.
     {"NonFiniteScaleRotationAndReference",
@@ -86,15 +96,19 @@ const std::vector<HostileFile> kHostileFiles = {
      "RefPoint N1d0m0s E1d0m0s 0 -1e999\nDrawTo 1 0 1\n"
      "RefPoint N1d0m0s E1d0m0s 0 1\nRotatedCall 0 0 1e999\nDrawTo 1 0 1\n"
      "RefPoint N0d0m1e999s E0d0m0s 0 1\nDrawTo 1 0 1\nDrawTo 2 0 2\n",
-     11, {2, 1, 1, 2}},
+     11,
+     {2, 1, 1, 2}},
     // Only the indices inside a point table add vertices, however far outside
     // the int range their base and tokens lie.
     {"PointIndicesNearTheIntLimits",
-     std::string(kRef) + "Points 2147483647\n1 0 1\n2 0 2\n/\nMoveToPt 2147483647\nDrawToPt 99999999999\n"
-         "DrawToPt -2147483648\nDrawToPt 2147483646\n3DPoly\n2147483647 2147483648 /\n" + kRef
+     std::string(kRef)
+         + "Points 2147483647\n1 0 1\n2 0 2\n/\nMoveToPt 2147483647\nDrawToPt 99999999999\n"
+           "DrawToPt -2147483648\nDrawToPt 2147483646\n3DPoly\n2147483647 2147483648 /\n"
+         + kRef
          + "Points -2147483648\n1 0 1\n/\nMoveToPt -2147483648\nDrawToPt -99999999999\nDrawToPt 2147483647\n"
            "DrawToPt -2147483647\n",
-     19, {5, 2}},
+     19,
+     {5, 2}},
 };
 
 const std::string& BytesOf(std::string_view name)
@@ -112,8 +126,9 @@ void ExpectDrawsInsideTheSurface(const CDaltrixDoc& doc)
     double originLat, originLon;
     doc.GetOrigin(originLat, originLon);
     const CMapPlacement placements[] = {
-        {originLat, originLon, 1000.0}, {originLat, originLon, kFinestScale}, {0.0174, 0.0174, kFinestScale},
-        {-1e6, 1e6, kFinestScale},      {1.5, -3.0, 4096000.0},
+        {originLat, originLon, 1000.0}, {originLat, originLon, kFinestScale},
+        {0.0174, 0.0174, kFinestScale}, {-1e6, 1e6, kFinestScale},
+        {1.5, -3.0, 4096000.0},
     };
     for (const auto& placement : placements) {
         for (const CSize size : {CSize{800, 600}, CSize{4800, 6600}}) {

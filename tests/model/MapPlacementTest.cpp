@@ -53,15 +53,17 @@ TEST(MapPlacement, GroundToPixelIsWhereTheDrawWalkPutsAVertex)
 {
     constexpr double kMagnification = 1 << 20;
     SeededSequence random(3);
-    for (const CMapPlacement placement : {CMapPlacement{0.6225, 2.439, 1000.0}, CMapPlacement{-0.9, -2.1, 0.25},
-                                          CMapPlacement{0.01, 0.02, 3.0}}) {
+    for (const CMapPlacement placement :
+         {CMapPlacement{0.6225, 2.439, 1000.0}, CMapPlacement{-0.9, -2.1, 0.25}, CMapPlacement{0.01, 0.02, 3.0}}) {
         CSceneryObject object;
         std::vector<RecordedLine> expected;
         for (int i = 0; i < 200; ++i) {
             const GeoPosition ground = placement.PixelToGeo(0, 0);
             // Anywhere within 500 pixels south-east of the corner, between pixels.
-            const double lat = ground.lat - random.Fraction() * 500 * placement.m_metresPerPixel * geo::kMetresToRadians;
-            const double lon = ground.lon + random.Fraction() * 300 * placement.m_metresPerPixel * geo::kMetresToRadians;
+            const double lat = ground.lat
+                - random.Fraction() * 500 * placement.m_metresPerPixel * geo::kMetresToRadians;
+            const double lon = ground.lon
+                + random.Fraction() * 300 * placement.m_metresPerPixel * geo::kMetresToRadians;
             object.AddVertex(lat, lon, 0.0, i % 2);
             double x, y;
             placement.GeoToPixel(lat, lon, x, y);
@@ -103,8 +105,8 @@ TEST(MapPlacement, TheEndsOfTheLadderAreStrict)
         double finer;
         double coarser;
     };
-    for (const Step& step : {Step{0.1, 0.1, 0.2}, Step{0.1000001, 0.05000005, 0.2000002}, Step{10000.0, 5000.0, 10000.0},
-                             Step{9999.0, 4999.5, 19998.0}}) {
+    for (const Step& step : {Step{0.1, 0.1, 0.2}, Step{0.1000001, 0.05000005, 0.2000002},
+                             Step{10000.0, 5000.0, 10000.0}, Step{9999.0, 4999.5, 19998.0}}) {
         const CMapPlacement placement{0.0, 0.0, step.before};
         EXPECT_EQ(placement.FinerScale(), step.finer) << step.before;
         EXPECT_EQ(placement.CoarserScale(), step.coarser) << step.before;
@@ -154,9 +156,11 @@ TEST(MapPlacement, TheGroundOfAPixelSelectsTheDrawingUnderIt)
     const Click clicks[] = {
         {10.0, 50, 12, 3},
         {10.0, 50, 28, 6},
-        {10.0, 150, 28, 3}, // 1500 metres east: beyond the end of line 6's drawing
+        // 1500 metres east: beyond the end of line 6's drawing.
+        {10.0, 150, 28, 3},
         {100.0, 5, 3, 6},
-        {100.0, 5, 30, -1}, // 3000 metres south: too far from both
+        // 3000 metres south: too far from both.
+        {100.0, 5, 30, -1},
     };
     for (const Click& click : clicks) {
         CDaltrixDoc doc;

@@ -2,12 +2,12 @@
 
 #include <bit>
 #include <climits>
-#include <cstdint>
-#include <iterator>
-#include <string>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <limits>
+#include <string>
 
 #include "SeededSequence.h"
 
@@ -19,12 +19,21 @@ TEST(ReadInteger, LeadingDecimalInteger)
         const char* text;
         int value;
     } cases[] = {
-        {"12", 12},          {"12.9", 12},         {"-7x", -7},
-        {"x7", 0},           {"", 0},              {"+5", 5},
-        {"-", 0},            {" \t12", 12},        {"0x10", 0},
-        {"2147483647", INT_MAX},                   {"-2147483648", INT_MIN},
-        {"2147483648", INT_MAX},                   {"-2147483649", INT_MIN},
-        {"99999999999999999999", INT_MAX},         {"-99999999999999999999", INT_MIN},
+        {"12", 12},
+        {"12.9", 12},
+        {"-7x", -7},
+        {"x7", 0},
+        {"", 0},
+        {"+5", 5},
+        {"-", 0},
+        {" \t12", 12},
+        {"0x10", 0},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"2147483648", INT_MAX},
+        {"-2147483649", INT_MIN},
+        {"99999999999999999999", INT_MAX},
+        {"-99999999999999999999", INT_MIN},
         {"000000000000000000000042", 42},
     };
     for (const auto& c : cases)
@@ -38,11 +47,17 @@ TEST(ReadReal, LeadingDecimalNumber)
         const char* text;
         double value;
     } cases[] = {
-        {"12.3", 12.3},   {"-1.5e3", -1500.0}, {"+2.5", 2.5}, {"  3", 3.0},  {".5", 0.5},
-        {"5.", 5.0},      {"1e", 1.0},         {"1e+", 1.0},  {"2E2x", 200}, {"1,5", 1.0},
-        {".", 0.0},       {"-.", 0.0},         {"", 0.0},     {"x1", 0.0},   {"0x10", 0.0},
-        {"inf", 0.0},     {"-infinity", 0.0},  {"nan", 0.0},  {"1e999", inf}, {"-1e999", -inf},
-        {"1e-999", 0.0},  {"99999999999999999999", 1e20},
+        {"12.3", 12.3},     {"-1.5e3", -1500.0},
+        {"+2.5", 2.5},      {"  3", 3.0},
+        {".5", 0.5},        {"5.", 5.0},
+        {"1e", 1.0},        {"1e+", 1.0},
+        {"2E2x", 200},      {"1,5", 1.0},
+        {".", 0.0},         {"-.", 0.0},
+        {"", 0.0},          {"x1", 0.0},
+        {"0x10", 0.0},      {"inf", 0.0},
+        {"-infinity", 0.0}, {"nan", 0.0},
+        {"1e999", inf},     {"-1e999", -inf},
+        {"1e-999", 0.0},    {"99999999999999999999", 1e20},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadReal(c.text), c.value) << '"' << c.text << '"';

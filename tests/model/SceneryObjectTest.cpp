@@ -153,9 +153,16 @@ TEST(SceneryObject, IndicesOutsideTheTableAddNoVertex)
         int points;
         int index;
     } cases[] = {
-        {-1, 0, -1},     {-1, 0, 0},       {0, 3, 3},          {0, 3, -1},
-        {5, 3, 4},       {5, 3, 8},        {1, 3, INT_MIN},    {-1, 3, INT_MAX},
-        {INT_MAX, 3, INT_MIN}, {INT_MIN, 3, INT_MAX},
+        {-1, 0, -1},
+        {-1, 0, 0},
+        {0, 3, 3},
+        {0, 3, -1},
+        {5, 3, 4},
+        {5, 3, 8},
+        {1, 3, INT_MIN},
+        {-1, 3, INT_MAX},
+        {INT_MAX, 3, INT_MIN},
+        {INT_MIN, 3, INT_MAX},
     };
     for (const auto& c : cases) {
         CSceneryObject object = MakeObject(1.0);

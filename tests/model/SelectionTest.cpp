@@ -94,7 +94,8 @@ constexpr const char* kSegmentBlock = "RefPoint N35d40m12.3s E139d45m0s 0 1.0\nM
 
 TEST_F(SelectNearest, SelectsWithinTheThresholdAndReportsTheLine)
 {
-    Open(std::string("; two objects\n") + kSegmentBlock + "RefPoint N35d41m0s E139d45m0s 0 1.0\nDotLine -50 0 0 50 0 0\n");
+    Open(std::string("; two objects\n") + kSegmentBlock
+         + "RefPoint N35d41m0s E139d45m0s 0 1.0\nDotLine -50 0 0 50 0 0\n");
     SelectAt(30, 50);
     EXPECT_EQ(m_doc.m_pSelected, m_doc.m_objects[0].get());
     EXPECT_EQ(m_doc.m_selectedLine, 2);

@@ -1,7 +1,7 @@
 #include <QImage>
 #include <QPainter>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 

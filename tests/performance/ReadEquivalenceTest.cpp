@@ -134,7 +134,8 @@ TEST(ReadEquivalence, MutatedFiles)
             const std::size_t at = random.Below(static_cast<unsigned>(bytes.size()));
             const unsigned kind = random.Below(round % 4 == 0 ? 14 : 13); // Ctrl-Z ends the data: seldom
             if (kind == 12 && random.Below(4) == 0)
-                bytes = bytes.substr(0, at) + std::string(200 + random.Below(900), '1') + bytes.substr(at); // a long line
+                bytes = bytes.substr(0, at) + std::string(200 + random.Below(900), '1')
+                    + bytes.substr(at); // a long line
             else
                 bytes[at] = replacements[kind];
         }
@@ -156,7 +157,8 @@ TEST(ReadEquivalence, ObjectsLargerThanTheFirstBlocks)
             text += std::to_string(random.Below(2000)) + ".5 0 -" + std::to_string(random.Below(2000)) + "\n";
         text += "/\n";
         for (int i = 0; i < 150'000; ++i)
-            text += "DrawTo " + std::to_string(random.Below(20000)) + " 0 -" + std::to_string(random.Below(20000)) + "\n";
+            text += "DrawTo " + std::to_string(random.Below(20000)) + " 0 -" + std::to_string(random.Below(20000))
+                + "\n";
     }
     ExpectSameReading(text, "large objects");
 }

@@ -74,14 +74,16 @@ TEST(DaltrixRender, WritesTheMapInTheFormatOfTheOutputName)
         EXPECT_EQ(run.status, 0) << name << ": " << run.err.toStdString();
         EXPECT_TRUE(run.err.isEmpty()) << name << ": " << run.err.toStdString();
     }
-    EXPECT_TRUE(Contents(scratch.Folder() / "map.svg").startsWith("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"600\""));
+    EXPECT_TRUE(Contents(scratch.Folder() / "map.svg")
+                    .startsWith("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"600\""));
     EXPECT_EQ(QImage::fromData(Contents(scratch.Folder() / "map.png"), "PNG").size(), QSize(800, 600));
     EXPECT_TRUE(Contents(scratch.Folder() / "map.pdf").startsWith("%PDF-"));
 }
 
 TEST(DaltrixRender, ReportsTheSelectionOfAPick)
 {
-    const ToolRun run = RunTool({"--scale", "10", "--size", "200x100", "--pick", "50,28", DALTRIX_TEST_DATA "/two-lines.txt"});
+    const ToolRun run = RunTool(
+        {"--scale", "10", "--size", "200x100", "--pick", "50,28", DALTRIX_TEST_DATA "/two-lines.txt"});
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.contains("\"selectedLine\":6,")) << run.out.left(200).toStdString();
 }
@@ -105,7 +107,7 @@ TEST(DaltrixRender, CannotOpenGivesTheReasonAndWritesNothing)
         }
     }
     const ToolRun fresh = RunTool({"-o", QString::fromStdString((scratch.Folder() / "new.json").string()),
-                               QString::fromStdString(missing.string())});
+                                   QString::fromStdString(missing.string())});
     EXPECT_EQ(fresh.status, 1);
     EXPECT_FALSE(std::filesystem::exists(scratch.Folder() / "new.json"));
 }
@@ -163,22 +165,42 @@ TEST_P(DaltrixRenderMistakes, TellTheFirstMistakeAndWriteNothing)
     EXPECT_FALSE(std::filesystem::exists(output.toStdString()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DaltrixRenderMistakes,
+INSTANTIATE_TEST_SUITE_P(
+    Table, DaltrixRenderMistakes,
     testing::Values(
-        MistakeCase{"SizeBeforeAnUntoldFormat", {"-o", "OUT", "--size", "0x0", kWorkedExample}, 2,
+        MistakeCase{
+            "SizeBeforeAnUntoldFormat",
+            {"-o", "OUT", "--size", "0x0", kWorkedExample},
+            2,
             "invalid --size '0x0': width and height are whole numbers from 1 to 32767, such as 800x600, and together "
             "at most 67108864 pixels"},
-        MistakeCase{"ScaleBeforeAnUntoldFormat", {"-o", "OUT", "--scale", "-1", kWorkedExample}, 2,
-            "invalid --scale '-1': the metres per pixel are a positive number, such as 250"},
-        MistakeCase{"MissingInputBeforeAnUntoldFormat", {"-o", "OUT", "MISSING"}, 1, "cannot open MISSING: No such file or directory"},
-        MistakeCase{"ScaleBeforeAMissingInput", {"-o", "OUT", "--scale", "-1", "MISSING"}, 2,
-            "invalid --scale '-1': the metres per pixel are a positive number, such as 250"},
+        MistakeCase{"ScaleBeforeAnUntoldFormat",
+                    {"-o", "OUT", "--scale", "-1", kWorkedExample},
+                    2,
+                    "invalid --scale '-1': the metres per pixel are a positive number, such as 250"},
+        MistakeCase{"MissingInputBeforeAnUntoldFormat",
+                    {"-o", "OUT", "MISSING"},
+                    1,
+                    "cannot open MISSING: No such file or directory"},
+        MistakeCase{"ScaleBeforeAMissingInput",
+                    {"-o", "OUT", "--scale", "-1", "MISSING"},
+                    2,
+                    "invalid --scale '-1': the metres per pixel are a positive number, such as 250"},
         MistakeCase{"NoInput", {"-o", "OUT"}, 2, "no scenery file given"},
-        MistakeCase{"UntoldFormat", {"-o", "OUT", kWorkedExample}, 2, "cannot tell the format from the name 'OUT': give --format"},
-        MistakeCase{"LatitudeBeyondThePole", {"--origin", "N95d0m0s,E0d0m0s", kWorkedExample}, 2,
+        MistakeCase{"UntoldFormat",
+                    {"-o", "OUT", kWorkedExample},
+                    2,
+                    "cannot tell the format from the name 'OUT': give --format"},
+        MistakeCase{
+            "LatitudeBeyondThePole",
+            {"--origin", "N95d0m0s,E0d0m0s", kWorkedExample},
+            2,
             "invalid --origin 'N95d0m0s,E0d0m0s': a latitude is at most 90 degrees and a longitude at most 180, with "
             "minutes and seconds below 60"},
-        MistakeCase{"SeventyMinutes", {"--origin", "N38d70m0s,E0d0m0s", "-o", "OUT", kWorkedExample}, 2,
+        MistakeCase{
+            "SeventyMinutes",
+            {"--origin", "N38d70m0s,E0d0m0s", "-o", "OUT", kWorkedExample},
+            2,
             "invalid --origin 'N38d70m0s,E0d0m0s': a latitude is at most 90 degrees and a longitude at most 180, "
             "with minutes and seconds below 60"}),
     CaseName());

@@ -62,8 +62,8 @@ TEST_F(WorkedExample, HasTheContractedShape)
     EXPECT_EQ(b["line"], 15);
     EXPECT_EQ(a["pointBase"], 0);
     EXPECT_EQ(b["pointBase"], -1);
-    EXPECT_EQ(a["points"].toArray(), QJsonArray({QJsonArray{0, 0, 0}, QJsonArray{100, 0, 0}, QJsonArray{100, 50, 0},
-                                                 QJsonArray{0, 50, 0}}));
+    EXPECT_EQ(a["points"].toArray(),
+              QJsonArray({QJsonArray{0, 0, 0}, QJsonArray{100, 0, 0}, QJsonArray{100, 50, 0}, QJsonArray{0, 50, 0}}));
     EXPECT_EQ(b["points"].toArray(), QJsonArray());
 
     const auto pens = [](const QJsonObject& object) {

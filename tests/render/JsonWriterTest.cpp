@@ -51,8 +51,15 @@ std::uint64_t Bits(double value)
 TEST(JsonWriter, ReadsBackToTheSameBits)
 {
     const double values[] = {
-        -0.0, 1.0 / 3.0, 2.4390976299805556, -0.00872664626111111, 6366197.722844561, 9007199254740993.0,
-        12345678901234567890.0, std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
+        -0.0,
+        1.0 / 3.0,
+        2.4390976299805556,
+        -0.00872664626111111,
+        6366197.722844561,
+        9007199254740993.0,
+        12345678901234567890.0,
+        std::numeric_limits<double>::denorm_min(),
+        std::numeric_limits<double>::min(),
         -std::numeric_limits<double>::max(),
     };
     for (const double value : values) {
@@ -82,7 +89,8 @@ TEST(JsonWriter, SeparatesArrayItems)
 {
     for (const auto& [count, text] : {std::pair<int, const char*>{0, "[]"}, {1, "[0]"}, {3, "[0;1;2]"}}) {
         std::ostringstream out;
-        WriteJsonArray(out, count, [&](std::size_t i) { out << Json(static_cast<int>(i)); }, ";");
+        WriteJsonArray(
+            out, count, [&](std::size_t i) { out << Json(static_cast<int>(i)); }, ";");
         EXPECT_EQ(out.str(), text);
     }
 }

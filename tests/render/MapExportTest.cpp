@@ -66,8 +66,8 @@ TEST_F(TwoLines, PngShowsThinCrispLinesOnWhite)
         int x, y;
         QRgb colour;
     } pixels[] = {
-        {0, 10, black},  {50, 10, black}, {199, 10, black}, {50, 9, white},    {50, 11, white},
-        {0, 30, red},    {50, 30, red},   {100, 30, red},   {101, 30, white},  {50, 29, white},
+        {0, 10, black},  {50, 10, black}, {199, 10, black}, {50, 9, white},   {50, 11, white},
+        {0, 30, red},    {50, 30, red},   {100, 30, red},   {101, 30, white}, {50, 29, white},
         {50, 31, white}, {0, 0, white},   {199, 99, white}, {150, 50, white},
     };
     for (const auto& pixel : pixels)

@@ -43,9 +43,8 @@ TEST(RenderOptions, DefaultsToJsonOnStandardOutputAtTheDocumentsCorner)
 
 TEST(RenderOptions, ReadsEveryValue)
 {
-    const RenderOptions options = Accepted({"--format", "geojson", "-o", "out.json", "--size", "32767x2048",
-                                            "--scale", "0.25", "--origin", "S33d52m4.7s,W0d30m", "--pick",
-                                            "32766,0", "map.txt"});
+    const RenderOptions options = Accepted({"--format", "geojson", "-o", "out.json", "--size", "32767x2048", "--scale",
+                                            "0.25", "--origin", "S33d52m4.7s,W0d30m", "--pick", "32766,0", "map.txt"});
     EXPECT_EQ(options.output, "out.json");
     EXPECT_EQ(options.format, RenderFormat::GeoJson); // --format wins over the extension
     EXPECT_EQ(options.size.cx, 32767);
@@ -108,8 +107,9 @@ TEST(RenderOptions, RejectsBadValuesWithAMessage)
         {{"--origin", "N35d41m1e999s,E139d45m0s", "a.txt"}, "invalid --origin"},
         // A position on the earth: latitudes to 90 degrees, longitudes to 180,
         // minutes and seconds below 60.
-        {{"--origin", "N95d0m0s,E0d0m0s", "a.txt"}, "invalid --origin 'N95d0m0s,E0d0m0s': a latitude is at most 90 "
-                                                    "degrees and a longitude at most 180, with minutes and seconds below 60"},
+        {{"--origin", "N95d0m0s,E0d0m0s", "a.txt"},
+         "invalid --origin 'N95d0m0s,E0d0m0s': a latitude is at most 90 "
+         "degrees and a longitude at most 180, with minutes and seconds below 60"},
         {{"--origin", "N38d70m0s,E139d", "a.txt"}, "invalid --origin 'N38d70m0s,E139d': a latitude is at most 90"},
         {{"--origin", "S38d0m60s,E139d", "a.txt"}, "invalid --origin 'S38d0m60s,E139d': a latitude is at most 90"},
         {{"--origin", "N38d0m6e1s,E139d", "a.txt"}, "invalid --origin 'N38d0m6e1s,E139d': a latitude is at most 90"},
@@ -119,7 +119,8 @@ TEST(RenderOptions, RejectsBadValuesWithAMessage)
         {{"--origin", "N0d,E180d0m0.5s", "a.txt"}, "invalid --origin 'N0d,E180d0m0.5s': a latitude is at most 90"},
         {{"--origin", "N1000000000000000000000d,E0d", "a.txt"}, "invalid --origin"},
         {{"--pick", "800,0", "a.txt"}, "invalid --pick '800,0': give the pixel as X,Y within the 800x600 surface"},
-        {{"--size", "10x10", "--pick", "5,10", "a.txt"}, "invalid --pick '5,10': give the pixel as X,Y within the 10x10"},
+        {{"--size", "10x10", "--pick", "5,10", "a.txt"},
+         "invalid --pick '5,10': give the pixel as X,Y within the 10x10"},
         {{"--pick", "-1,5", "a.txt"}, "invalid --pick '-1,5'"},
         {{"--pick", "5", "a.txt"}, "invalid --pick '5'"},
         // Each value is checked in turn; a wrong format comes after the rest.
@@ -140,7 +141,7 @@ TEST(RenderOptions, RejectsBadValuesWithAMessage)
 TEST(RenderOptions, TakesAngleTokensAsTheFormatWritesThemUpToThePolesAndTheDateLine)
 {
     for (const char* origin : {"N35d41m0s,E139d45m0s", "N35d,E139d", "S0d0m.5s,W179d0m0.25e1s", "N90d,E180d",
-             "S90d0m0s,W180d0m0.0s", "N89d59m59.999s,E179d59m59.999s", "N0d59m,E0d0m5.99e1s"})
+                               "S90d0m0s,W180d0m0.0s", "N89d59m59.999s,E179d59m59.999s", "N0d59m,E0d0m5.99e1s"})
         EXPECT_TRUE(Accepted({"--origin", origin, "a.txt"}).origin) << origin;
 }
 

@@ -59,7 +59,7 @@ inline ProgramRun RunDaltrix(const QString& home, const QStringList& arguments)
 inline QSettings Profile()
 {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Veltram-Soft"),
-        QStringLiteral("daltrix"));
+                     QStringLiteral("daltrix"));
 }
 
 // Each test starts with no settings, as on a first run.

@@ -29,9 +29,10 @@ std::vector<GeoPosition> ClickPositions(const CDaltrixDoc& doc, int count, std::
         GeoPosition click;
         if (i % 2 == 0) {
             const CSceneryObject& object = *drawn[static_cast<std::size_t>(random.Fraction() * drawn.size())];
-            const PathVertex& vertex = object.m_path[static_cast<std::size_t>(random.Fraction() * object.m_vertexCount)];
-            OffsetToGeo(vertex.lat, vertex.lon, (random.Fraction() - 0.5) * 3000, (random.Fraction() - 0.5) * 3000, click.lat,
-                        click.lon);
+            const PathVertex& vertex =
+                object.m_path[static_cast<std::size_t>(random.Fraction() * object.m_vertexCount)];
+            OffsetToGeo(vertex.lat, vertex.lon, (random.Fraction() - 0.5) * 3000, (random.Fraction() - 0.5) * 3000,
+                        click.lat, click.lon);
         } else {
             click.lat = extent.south + random.Fraction() * (extent.north - extent.south);
             click.lon = extent.west + random.Fraction() * (extent.east - extent.west);

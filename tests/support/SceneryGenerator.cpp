@@ -20,7 +20,10 @@ public:
         return z ^ (z >> 31);
     }
     // A whole number from low to high, both included.
-    int Between(int low, int high) { return low + static_cast<int>(Next() % static_cast<std::uint64_t>(high - low + 1)); }
+    int Between(int low, int high)
+    {
+        return low + static_cast<int>(Next() % static_cast<std::uint64_t>(high - low + 1));
+    }
     bool Chance(int percent) { return Between(1, 100) <= percent; }
 
 private:
@@ -77,8 +80,10 @@ private:
     void RefPoint(const char* scale)
     {
         ++m_objects;
-        const std::string lat = Dms('N', kSouthSeconds + m_random.Between(0, kAreaSecondsNorth - 1), m_random.Between(0, 9));
-        const std::string lon = Dms('E', kWestSeconds + m_random.Between(0, kAreaSecondsEast - 1), m_random.Between(0, 9));
+        const std::string lat = Dms('N', kSouthSeconds + m_random.Between(0, kAreaSecondsNorth - 1),
+                                    m_random.Between(0, 9));
+        const std::string lon = Dms('E', kWestSeconds + m_random.Between(0, kAreaSecondsEast - 1),
+                                    m_random.Between(0, 9));
         Line("RefPoint " + lat + ' ' + lon + " 0 " + scale);
     }
 
@@ -152,7 +157,8 @@ private:
             const int east = m_random.Between(-1500, 1500);
             const int north = m_random.Between(-1500, 1500);
             Line("DotLine " + std::to_string(east) + " 0 " + std::to_string(north) + ' '
-                 + std::to_string(east + m_random.Between(-60, 60)) + " 0 " + std::to_string(north + m_random.Between(-60, 60)));
+                 + std::to_string(east + m_random.Between(-60, 60)) + " 0 "
+                 + std::to_string(north + m_random.Between(-60, 60)));
         }
     }
 
@@ -164,7 +170,8 @@ private:
     static std::string Decimal(double value)
     {
         char text[32];
-        const auto result = std::to_chars(text, text + sizeof text, std::round(value * 100) / 100, std::chars_format::fixed, 2);
+        const auto result = std::to_chars(text, text + sizeof text, std::round(value * 100) / 100,
+                                          std::chars_format::fixed, 2);
         return std::string(text, result.ptr);
     }
 

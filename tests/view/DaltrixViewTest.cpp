@@ -41,8 +41,8 @@ CSceneryObject* AddPath(CDaltrixDoc& doc, const std::vector<Vertex>& vertices)
 {
     auto object = std::make_unique<CSceneryObject>();
     for (const Vertex& vertex : vertices)
-        object->AddVertex(-vertex.y * 1000.0 * geo::kMetresToRadians, vertex.x * 1000.0 * geo::kMetresToRadians,
-                          0.0, vertex.penDown);
+        object->AddVertex(-vertex.y * 1000.0 * geo::kMetresToRadians, vertex.x * 1000.0 * geo::kMetresToRadians, 0.0,
+                          vertex.penDown);
     doc.m_objects.push_back(std::move(object));
     return doc.m_objects.back().get();
 }
@@ -78,8 +78,8 @@ TEST_F(DaltrixViewTest, EachObjectDrawsWithItsOwnPenAndTheSelectedOneIsRed)
 
     const CRecordingDC dc = Paint();
 
-    EXPECT_EQ(dc.GetLines(), (std::vector<RecordedLine>{
-                                 {10, 10, 20, 10, kBlack}, {10, 30, 20, 30, kRed}, {10, 50, 20, 50, kBlack}}));
+    EXPECT_EQ(dc.GetLines(),
+              (std::vector<RecordedLine>{{10, 10, 20, 10, kBlack}, {10, 30, 20, 30, kRed}, {10, 50, 20, 50, kBlack}}));
     // One pen selected and then the previous one restored, per object.
     EXPECT_EQ(dc.GetPenSelections(), (std::vector<COLORREF>{kBlack, kBlack, kRed, kBlack, kBlack, kBlack}));
     EXPECT_EQ(dc.GetCurrentPen().GetColour(), kBlack);
@@ -105,14 +105,19 @@ struct PathCase {
 // Every move vertex sets the position wherever it lies; every draw vertex draws
 // from it; the device context clips to the surface.
 const PathCase kPathCases[] = {
-    {"move vertex just inside the old window", {4000, 3000}, {{2999.9, -0.5, 0}, {2999.9, 50.2, 1}},
+    {"move vertex just inside the old window",
+     {4000, 3000},
+     {{2999.9, -0.5, 0}, {2999.9, 50.2, 1}},
      {{2999, 0, 2999, 50, kBlack}}},
-    {"move vertex beyond 3000 units on a wide page", {4000, 3000}, {{3000.5, 10.5, 0}, {3500.5, 10.5, 1}},
+    {"move vertex beyond 3000 units on a wide page",
+     {4000, 3000},
+     {{3000.5, 10.5, 0}, {3500.5, 10.5, 1}},
      {{3000, 10, 3500, 10, kBlack}}},
-    {"polyline starting far outside", {800, 600}, {{-5000.5, 100.5, 0}, {100.5, 100.5, 1}, {100.5, 200.5, 1}},
+    {"polyline starting far outside",
+     {800, 600},
+     {{-5000.5, 100.5, 0}, {100.5, 100.5, 1}, {100.5, 200.5, 1}},
      {{-1, 100, 100, 100, kBlack}, {100, 100, 100, 200, kBlack}}},
-    {"draw vertex far outside", {800, 600}, {{10.5, 20.5, 0}, {100000.5, 100010.5, 1}},
-     {{10, 20, 590, 600, kBlack}}},
+    {"draw vertex far outside", {800, 600}, {{10.5, 20.5, 0}, {100000.5, 100010.5, 1}}, {{10, 20, 590, 600, kBlack}}},
     {"path starting with a draw vertex", {800, 600}, {{50.5, 60.5, 1}}, {{0, 0, 50, 60, kBlack}}},
     {"no vertices", {800, 600}, {}, {}},
 };
@@ -336,7 +341,8 @@ TEST_F(DaltrixViewMouseTest, WithAButtonHeldOnlyWhatHappensOverTheViewReachesIt)
     const double lat = view->m_placement.m_originLat, lon = view->m_placement.m_originLon;
     const std::size_t reported = pointer.positions.size();
 
-    for (const QPoint outside : {QPoint(900, 300), QPoint(400, 650), QPoint(800, 0), QPoint(-20, 300), QPoint(1200, 900)}) {
+    for (const QPoint outside :
+         {QPoint(900, 300), QPoint(400, 650), QPoint(800, 0), QPoint(-20, 300), QPoint(1200, 900)}) {
         QTest::mouseMove(window, outside);
         EXPECT_EQ(pointer.positions.size(), reported) << outside.x() << "," << outside.y();
     }
@@ -453,8 +459,8 @@ TEST_F(DaltrixViewMouseTest, LeftClickInSelectModeSelectsTheNearestDrawingAndRep
 TEST_F(DaltrixViewMouseTest, APointerMoveReportsTheGroundPositionInBothModes)
 {
     // QTest takes the point (0, 0) for "the centre", so this move is sent as is.
-    QMouseEvent toCorner(QEvent::MouseMove, QPointF(0, 0), view->mapToGlobal(QPointF(0, 0)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+    QMouseEvent toCorner(QEvent::MouseMove, QPointF(0, 0), view->mapToGlobal(QPointF(0, 0)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
     QApplication::sendEvent(view, &toCorner);
     ASSERT_EQ(pointer.positions.size(), 1u);
     EXPECT_EQ(pointer.positions[0].lat, 0.0);

@@ -82,6 +82,7 @@ void WriteGeoJson(std::ostream& out, const CDaltrixDoc& doc)
 {
     out << "{\"type\":\"FeatureCollection\",\"features\":";
     // One feature a line, so that line tools can take the file apart too.
-    WriteJsonArray(out, doc.m_objects.size(), [&](std::size_t i) { WriteFeature(out, *doc.m_objects[i]); }, ",\n");
+    WriteJsonArray(
+        out, doc.m_objects.size(), [&](std::size_t i) { WriteFeature(out, *doc.m_objects[i]); }, ",\n");
     out << "}\n";
 }

@@ -39,6 +39,7 @@ void WriteJson(std::ostream& out, const CDaltrixDoc& doc)
     WriteExtent(out, doc);
     out << ",\"selectedLine\":" << Json(doc.m_selectedLine) << ",\"objects\":";
     // One object a line, so that line tools can take the dump apart too.
-    WriteJsonArray(out, doc.m_objects.size(), [&](std::size_t i) { WriteObject(out, *doc.m_objects[i]); }, ",\n");
+    WriteJsonArray(
+        out, doc.m_objects.size(), [&](std::size_t i) { WriteObject(out, *doc.m_objects[i]); }, ",\n");
     out << "}\n";
 }

@@ -15,8 +15,14 @@ struct JsonInt {
 // Makes a number print as JSON with <<. A double prints in the shortest form that
 // reads back to the same double; JSON cannot hold an infinity or a NaN, so they
 // print as null.
-inline JsonDouble Json(double value) { return {value}; }
-inline JsonInt Json(int value) { return {value}; }
+inline JsonDouble Json(double value)
+{
+    return {value};
+}
+inline JsonInt Json(int value)
+{
+    return {value};
+}
 
 std::ostream& operator<<(std::ostream& out, JsonDouble number);
 std::ostream& operator<<(std::ostream& out, JsonInt number);

@@ -50,9 +50,9 @@ bool WritePdf(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement& pl
     QPdfWriter writer(&device);
     writer.setCreator(QStringLiteral("daltrix-render"));
     writer.setResolution(kPdfUnitsPerInch);
-    writer.setPageLayout(QPageLayout(QPageSize(QSizeF(size.cx, size.cy), QPageSize::Point,
-                                               QString(), QPageSize::ExactMatch),
-                                     QPageLayout::Portrait, QMarginsF()));
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QSizeF(size.cx, size.cy), QPageSize::Point, QString(), QPageSize::ExactMatch),
+                    QPageLayout::Portrait, QMarginsF()));
     QPainter painter;
     if (!painter.begin(&writer))
         return false;

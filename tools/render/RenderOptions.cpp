@@ -20,10 +20,8 @@ const QString kPick = QStringLiteral("pick");
 std::optional<RenderFormat> FormatNamed(const QString& name)
 {
     static const std::pair<QString, RenderFormat> formats[] = {
-        {QStringLiteral("json"), RenderFormat::Json},
-        {QStringLiteral("geojson"), RenderFormat::GeoJson},
-        {QStringLiteral("svg"), RenderFormat::Svg},
-        {QStringLiteral("png"), RenderFormat::Png},
+        {QStringLiteral("json"), RenderFormat::Json}, {QStringLiteral("geojson"), RenderFormat::GeoJson},
+        {QStringLiteral("svg"), RenderFormat::Svg},   {QStringLiteral("png"), RenderFormat::Png},
         {QStringLiteral("pdf"), RenderFormat::Pdf},
     };
     for (const auto& [formatName, format] : formats) {
@@ -129,8 +127,9 @@ std::optional<QString> ReadOrigin(const QCommandLineParser& parser, RenderOption
     if (!lat || !lon)
         return Invalid(kOrigin, value, QStringLiteral("give a latitude and a longitude, such as N35d41m0s,E139d45m0s"));
     if (!WithinDegrees(*lat, 90.0) || !WithinDegrees(*lon, 180.0))
-        return Invalid(kOrigin, value, QStringLiteral("a latitude is at most 90 degrees and a longitude at most 180, "
-                                                      "with minutes and seconds below 60"));
+        return Invalid(kOrigin, value,
+                       QStringLiteral("a latitude is at most 90 degrees and a longitude at most 180, "
+                                      "with minutes and seconds below 60"));
     options.origin = GeoPosition{DmsToRadians(tokens[0].toStdString()), DmsToRadians(tokens[1].toStdString())};
     return std::nullopt;
 }
@@ -142,8 +141,9 @@ std::optional<QString> ReadPick(const QCommandLineParser& parser, RenderOptions&
         return std::nullopt;
     const QString value = parser.value(kPick);
     const auto match = MatchWhole(QStringLiteral("(\\d{1,9}),(\\d{1,9})"), value);
-    const QString rule =
-        QStringLiteral("give the pixel as X,Y within the %1x%2 surface, such as 400,300").arg(options.size.cx).arg(options.size.cy);
+    const QString rule = QStringLiteral("give the pixel as X,Y within the %1x%2 surface, such as 400,300")
+                             .arg(options.size.cx)
+                             .arg(options.size.cy);
     if (!match)
         return Invalid(kPick, value, rule);
     const int x = match->captured(1).toInt();
@@ -163,17 +163,22 @@ void DescribeRenderOptions(QCommandLineParser& parser)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({
-        {kFormat, QStringLiteral("Output format: json, geojson, svg, png or pdf (default: from the output "
-                                 "file's extension, else json)."),
+        {kFormat,
+         QStringLiteral("Output format: json, geojson, svg, png or pdf (default: from the output "
+                        "file's extension, else json)."),
          QStringLiteral("FORMAT")},
-        {{QStringLiteral("o"), kOutput}, QStringLiteral("Write to FILE instead of standard output."), QStringLiteral("FILE")},
+        {{QStringLiteral("o"), kOutput},
+         QStringLiteral("Write to FILE instead of standard output."),
+         QStringLiteral("FILE")},
         {kSize, QStringLiteral("Map size in pixels (default 800x600)."), QStringLiteral("WxH")},
         {kScale, QStringLiteral("Metres per pixel (default 1000)."), QStringLiteral("MPP")},
-        {kOrigin, QStringLiteral("Position of the top-left pixel, such as N35d41m0s,E139d45m0s (default: the "
-                                 "file's north-west corner)."),
+        {kOrigin,
+         QStringLiteral("Position of the top-left pixel, such as N35d41m0s,E139d45m0s (default: the "
+                        "file's north-west corner)."),
          QStringLiteral("LAT,LON")},
-        {kPick, QStringLiteral("Select the drawing nearest the pixel X,Y before writing, as a click in select "
-                               "mode does."),
+        {kPick,
+         QStringLiteral("Select the drawing nearest the pixel X,Y before writing, as a click in select "
+                        "mode does."),
          QStringLiteral("X,Y")},
     });
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The scenery source file to read."));

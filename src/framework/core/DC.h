@@ -14,9 +14,18 @@ constexpr COLORREF RGB(int red, int green, int blue)
     return static_cast<COLORREF>(red & 0xff) | static_cast<COLORREF>(green & 0xff) << 8
         | static_cast<COLORREF>(blue & 0xff) << 16;
 }
-constexpr int GetRValue(COLORREF colour) { return colour & 0xff; }
-constexpr int GetGValue(COLORREF colour) { return colour >> 8 & 0xff; }
-constexpr int GetBValue(COLORREF colour) { return colour >> 16 & 0xff; }
+constexpr int GetRValue(COLORREF colour)
+{
+    return colour & 0xff;
+}
+constexpr int GetGValue(COLORREF colour)
+{
+    return colour >> 8 & 0xff;
+}
+constexpr int GetBValue(COLORREF colour)
+{
+    return colour >> 16 & 0xff;
+}
 
 constexpr int PS_SOLID = 0;
 
@@ -108,10 +117,7 @@ protected:
 private:
     ClipRect Surface() const;
     // Whether the point lies on the surface, [-1, width] x [-1, height].
-    bool Within(double x, double y) const
-    {
-        return x >= -1.0 && x <= m_size.cx && y >= -1.0 && y <= m_size.cy;
-    }
+    bool Within(double x, double y) const { return x >= -1.0 && x <= m_size.cx && y >= -1.0 && y <= m_size.cy; }
     void ClipAndDraw(double x1, double y1, double x2, double y2);
     void DrawPixelLine(int x1, int y1, int x2, int y2)
     {

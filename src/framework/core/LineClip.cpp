@@ -100,8 +100,8 @@ bool ClipLine(double& x1, double& y1, double& x2, double& y2, const ClipRect& re
     constexpr int shift = 64;
     double sx1 = std::ldexp(x1, -shift), sy1 = std::ldexp(y1, -shift);
     double sx2 = std::ldexp(x2, -shift), sy2 = std::ldexp(y2, -shift);
-    const ClipRect scaled{std::ldexp(rect.left, -shift), std::ldexp(rect.top, -shift),
-                          std::ldexp(rect.right, -shift), std::ldexp(rect.bottom, -shift)};
+    const ClipRect scaled{std::ldexp(rect.left, -shift), std::ldexp(rect.top, -shift), std::ldexp(rect.right, -shift),
+                          std::ldexp(rect.bottom, -shift)};
     if (!ClipFinite(sx1, sy1, sx2, sy2, scaled))
         return false;
     x1 = std::ldexp(sx1, shift);

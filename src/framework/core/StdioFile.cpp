@@ -115,7 +115,8 @@ int CStdioFile::ReadString(char* buffer, int maxCount)
         const char* from = m_buffer.data() + m_pos;
         const std::size_t plain = std::min(limit - length, m_special - m_pos);
         const void* lineFeed = std::memchr(from, '\n', plain);
-        const std::size_t count = lineFeed ? static_cast<std::size_t>(static_cast<const char*>(lineFeed) - from) + 1 : plain;
+        const std::size_t count = lineFeed ? static_cast<std::size_t>(static_cast<const char*>(lineFeed) - from) + 1
+                                           : plain;
         std::memcpy(buffer + length, from, count);
         length += count;
         m_pos += count;

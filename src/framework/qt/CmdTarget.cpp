@@ -45,7 +45,8 @@ void CCmdTarget::MapUpdate(unsigned int id, std::function<void(CCmdUI*)> handler
 
 const CCmdTarget::CommandEntry* CCmdTarget::FindCommand(unsigned int id) const
 {
-    const auto latest = std::ranges::find_if(m_commands | std::views::reverse,
-        [id](const CommandEntry& entry) { return id >= entry.first && id <= entry.last; });
+    const auto latest = std::ranges::find_if(m_commands | std::views::reverse, [id](const CommandEntry& entry) {
+        return id >= entry.first && id <= entry.last;
+    });
     return latest == (m_commands | std::views::reverse).end() ? nullptr : &*latest;
 }

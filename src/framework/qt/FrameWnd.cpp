@@ -116,9 +116,8 @@ void CFrameWnd::UpdateCmdUI(CCmdUI& cmdUI)
         if (target != nullptr && target->OnUpdateCmdMsg(cmdUI))
             return;
     }
-    cmdUI.Enable(std::ranges::any_of(route, [&](CCmdTarget* target) {
-        return target != nullptr && target->HasCommand(cmdUI.m_nID);
-    }));
+    cmdUI.Enable(std::ranges::any_of(
+        route, [&](CCmdTarget* target) { return target != nullptr && target->HasCommand(cmdUI.m_nID); }));
 }
 
 void CFrameWnd::UpdateCommandUI()
@@ -141,7 +140,8 @@ void CFrameWnd::UpdateCommandUI()
 
 void CFrameWnd::OnUpdateFrameTitle()
 {
-    QString title = m_pDocument == nullptr ? QString() : QFile::decodeName(QByteArray::fromStdString(m_pDocument->GetTitle()));
+    QString title = m_pDocument == nullptr ? QString()
+                                           : QFile::decodeName(QByteArray::fromStdString(m_pDocument->GetTitle()));
     // Qt takes "[*]" in a caption for the place of the modified mark; doubled, it
     // shows as itself.
     title.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));

@@ -8,11 +8,9 @@
 #include "Resources.h"
 
 CSingleDocTemplate::CSingleDocTemplate(const CResources& resources, DocumentFactory createDocument,
-    FrameFactory createFrame, ViewFactory createView)
-    : m_resources(resources)
-    , m_createDocument(std::move(createDocument))
-    , m_createFrame(std::move(createFrame))
-    , m_createView(std::move(createView))
+                                       FrameFactory createFrame, ViewFactory createView)
+    : m_resources(resources), m_createDocument(std::move(createDocument)), m_createFrame(std::move(createFrame)),
+      m_createView(std::move(createView))
 {
 }
 
@@ -57,7 +55,7 @@ bool CSingleDocTemplate::CreateDocumentAndFrame()
         return true;
     m_frame.reset();
     QMessageBox::critical(nullptr, m_resources.LoadString(AFX_IDS_APP_TITLE),
-        m_resources.LoadString(AFX_IDP_FAILED_TO_CREATE_DOC));
+                          m_resources.LoadString(AFX_IDP_FAILED_TO_CREATE_DOC));
     return false;
 }
 

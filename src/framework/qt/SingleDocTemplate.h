@@ -19,7 +19,7 @@ public:
     using ViewFactory = std::function<CView*(CDocument*)>;
 
     CSingleDocTemplate(const CResources& resources, DocumentFactory createDocument, FrameFactory createFrame,
-        ViewFactory createView);
+                       ViewFactory createView);
 
     // A new, empty document titled "Untitled". Null when the frame cannot be made.
     CDocument* OpenNewDocument(bool makeVisible);

@@ -21,7 +21,8 @@ bool CToolBar::LoadToolBar(const CToolBarResource& resource)
 {
     const QPixmap bitmap(resource.bitmap);
     const QSize size = resource.buttonSize;
-    const auto buttonCount = std::ranges::count_if(resource.buttons, [](unsigned int id) { return id != ID_SEPARATOR; });
+    const auto buttonCount = std::ranges::count_if(resource.buttons,
+                                                   [](unsigned int id) { return id != ID_SEPARATOR; });
     if (bitmap.isNull() || bitmap.width() < size.width() * buttonCount || bitmap.height() < size.height())
         return false;
 

@@ -107,8 +107,8 @@ void CWinApp::SetRegistryKey(const QString& organisation)
     // alone, so that it reads no other. It would wait for ever reading a FIFO, so
     // anything but a regular file there is neither read nor written.
     const QString path = QStringLiteral("%1/%2/%3.conf")
-                             .arg(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
-                                 organisation, QCoreApplication::applicationName());
+                             .arg(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), organisation,
+                                  QCoreApplication::applicationName());
     const QFileInfo file(path);
     if (file.exists() && !file.isFile()) {
         ReportOnStandardError(m_resources.LoadString(IDS_SETTINGS_NOT_A_FILE).arg(path));
@@ -143,8 +143,8 @@ bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info)
     case CCommandLineInfo::AppHelp:
         return TellAndEnd(m_resources.LoadString(IDS_COMMAND_LINE_USAGE));
     case CCommandLineInfo::AppVersion:
-        return TellAndEnd(
-            QStringLiteral("%1 %2").arg(m_resources.LoadString(AFX_IDS_APP_TITLE), QCoreApplication::applicationVersion()));
+        return TellAndEnd(QStringLiteral("%1 %2").arg(m_resources.LoadString(AFX_IDS_APP_TITLE),
+                                                      QCoreApplication::applicationVersion()));
     case CCommandLineInfo::FilePrint:
     case CCommandLineInfo::FilePrintTo:
         return PrintFromCommandLine(info);
@@ -154,7 +154,8 @@ bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info)
     if (info.m_strFileName.empty())
         return m_pDocTemplate->OpenNewDocument(true) != nullptr || FailStart({});
     if (OpenDocumentFile(info.m_strFileName) == nullptr)
-        return FailStart(m_resources.LoadString(AFX_IDS_CANNOT_OPEN_FILE).arg(DisplayName(info.m_strFileName), DescribeOpenError()));
+        return FailStart(
+            m_resources.LoadString(AFX_IDS_CANNOT_OPEN_FILE).arg(DisplayName(info.m_strFileName), DescribeOpenError()));
     return true;
 }
 
@@ -171,19 +172,20 @@ bool CWinApp::PrintFromCommandLine(const CCommandLineInfo& info)
     if (info.m_strFileName.empty())
         return FailStart(m_resources.LoadString(AFX_IDS_NO_FILE_TO_PRINT));
     if (OpenDocumentFile(info.m_strFileName, false) == nullptr)
-        return FailStart(m_resources.LoadString(AFX_IDS_CANNOT_OPEN_FILE).arg(DisplayName(info.m_strFileName), DescribeOpenError()));
+        return FailStart(
+            m_resources.LoadString(AFX_IDS_CANNOT_OPEN_FILE).arg(DisplayName(info.m_strFileName), DescribeOpenError()));
 
     const bool toNamedPrinter = info.m_nShellCommand == CCommandLineInfo::FilePrintTo;
-    const QPrinterInfo printerInfo =
-        toNamedPrinter ? QPrinterInfo::printerInfo(info.m_strPrinterName) : QPrinterInfo::defaultPrinter();
+    const QPrinterInfo printerInfo = toNamedPrinter ? QPrinterInfo::printerInfo(info.m_strPrinterName)
+                                                    : QPrinterInfo::defaultPrinter();
     if (printerInfo.isNull()) {
         return FailStart(toNamedPrinter ? m_resources.LoadString(AFX_IDS_NO_PRINTER_NAMED).arg(info.m_strPrinterName)
                                         : m_resources.LoadString(AFX_IDS_NO_PRINTER));
     }
     QPrinter printer(printerInfo, QPrinter::HighResolution);
     if (!PrintDirect(printer))
-        return FailStart(
-            m_resources.LoadString(AFX_IDS_CANNOT_PRINT).arg(DisplayName(info.m_strFileName), printerInfo.printerName()));
+        return FailStart(m_resources.LoadString(AFX_IDS_CANNOT_PRINT)
+                             .arg(DisplayName(info.m_strFileName), printerInfo.printerName()));
     // The job is done: the program ends without showing its window.
     return false;
 }
@@ -279,7 +281,8 @@ void CWinApp::OnAppExit()
 
 void CWinApp::ReportOpenFailure(const std::string& path) const
 {
-    QMessageBox::warning(GetMainWnd(), m_resources.LoadString(AFX_IDS_APP_TITLE),
+    QMessageBox::warning(
+        GetMainWnd(), m_resources.LoadString(AFX_IDS_APP_TITLE),
         m_resources.LoadString(AFX_IDP_FAILED_TO_OPEN_DOC).arg(DisplayName(CanonicalPath(path)), DescribeOpenError()));
 }
 
