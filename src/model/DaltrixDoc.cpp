@@ -271,6 +271,7 @@ bool CDaltrixDoc::OnNewDocument()
 void CDaltrixDoc::DeleteContents()
 {
     m_objects.clear();
+    m_objectArena.Release();
     m_pointArena.Release();
     m_pathArena.Release();
     m_maxNorth = m_minNorth = m_maxEast = m_minEast = 0.0;
@@ -369,8 +370,7 @@ void CDaltrixDoc::ReadRefPoint(CSceneryObject*& current)
 {
     if (current)
         current->FreeExtra(); // its block has ended
-    auto object = std::make_unique<CSceneryObject>();
-    object->UseArenas(&m_pointArena, &m_pathArena);
+    auto object = CSceneryObject::CreateInArenas(m_objectArena, m_pointArena, m_pathArena);
     object->SetReference(g_tokens[1], g_tokens[2]);
     object->SetScale(Real(4));
     object->SetLineNumber(m_linesRead);
