@@ -34,13 +34,13 @@ void Register(const std::string& name, const CDaltrixDoc& doc, QImage& image, Ma
     benchmark::RegisterBenchmark((name + "Drawing").c_str(), [&doc, &image, view](benchmark::State& state) {
         for (auto _ : state)
             Paint<CPainterDC>(image, [&](CDC& dc) { doc.Draw(&dc, view.originLat, view.originLon, view.metresPerPixel); });
-    })->Unit(benchmark::kMillisecond);
+    })->Unit(benchmark::kMillisecond)->Repetitions(5);
     benchmark::RegisterBenchmark((name + "Plain").c_str(), [&doc, &image, view](benchmark::State& state) {
         for (auto _ : state)
             Paint<CPlainPainterDC>(image, [&](CDC& dc) {
                 PlainDraw(doc, dc, view.originLat, view.originLon, view.metresPerPixel);
             });
-    })->Unit(benchmark::kMillisecond);
+    })->Unit(benchmark::kMillisecond)->Repetitions(5);
 }
 
 } // namespace
