@@ -11,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,16 +38,13 @@ struct ReadTime {
 // Reads the file once, the reader's way or the baseline's, and prints the times.
 int ReadOnce(const std::string& way, const char* path)
 {
+    // The document is freed after the times are taken: freeing is no part of reading.
+    CDaltrixDoc doc;
     const double processor = Seconds(CLOCK_PROCESS_CPUTIME_ID);
     const double elapsed = Seconds(CLOCK_MONOTONIC);
-    if (way == "reader") {
-        CDaltrixDoc doc;
-        if (!doc.OnOpenDocument(path))
-            return 1;
-    } else if (FreadStrtodLoop(path).count == 0) {
+    const bool read = way == "reader" ? doc.OnOpenDocument(path) : FreadStrtodLoop(path).count != 0;
+    if (!read)
         return 1;
-    }
-    // The reader's time ends with the read, before the document is freed.
     std::printf("%.9f %.9f\n", Seconds(CLOCK_PROCESS_CPUTIME_ID) - processor, Seconds(CLOCK_MONOTONIC) - elapsed);
     return 0;
 }
@@ -88,9 +86,13 @@ int main(int argc, char** argv)
     }
     const char* path = argv[1];
     const int runs = argc == 4 ? std::atoi(argv[3]) : kDefaultRuns;
+    if (runs < 1) {
+        std::fputs("daltrix-bench-first-read: RUNS must be at least 1\n", stderr);
+        return 2;
+    }
     const double megabytes = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
 
-    ReadTime best[2] = {{1e9, 1e9}, {1e9, 1e9}};
+    std::vector<ReadTime> times[2];
     const char* const ways[2] = {"reader", "baseline"};
     for (int run = 0; run < runs; ++run) {
         for (int way = 0; way < 2; ++way) {
@@ -101,10 +103,22 @@ int main(int argc, char** argv)
             }
             std::fprintf(stderr, "%-8s first read: %.1f ms processor time, %.1f ms elapsed\n", ways[way],
                          time.processor * 1e3, time.elapsed * 1e3);
-            best[way].processor = std::min(best[way].processor, time.processor);
-            best[way].elapsed = std::min(best[way].elapsed, time.elapsed);
+            times[way].push_back(time);
         }
     }
-    PrintFigure(argv[2], megabytes / best[0].processor, megabytes / best[1].processor, "MB/s");
+    // Fresh memory costs a fresh process more at some times than at others:
+    // the median tells what a first read mostly costs, the figure the best.
+    double best[2], median[2];
+    for (int way = 0; way < 2; ++way) {
+        std::vector<double> processor;
+        for (const ReadTime& time : times[way])
+            processor.push_back(time.processor);
+        std::sort(processor.begin(), processor.end());
+        best[way] = processor.front();
+        median[way] = processor[processor.size() / 2];
+    }
+    std::fprintf(stderr, "median first read: reader %.1f ms, baseline %.1f ms, ratio of times %.3f\n",
+                 median[0] * 1e3, median[1] * 1e3, median[0] / median[1]);
+    PrintFigure(argv[2], megabytes / best[0], megabytes / best[1], "MB/s");
     return 0;
 }

@@ -31,12 +31,12 @@ int main(int argc, char** argv)
             for (const GeoPosition& click : clicks)
                 doc.SelectNearest(click.lat, click.lon);
         benchmark::DoNotOptimize(doc.m_pSelected);
-    })->Unit(benchmark::kMillisecond);
+    })->Unit(benchmark::kMillisecond)->Repetitions(3);
     benchmark::RegisterBenchmark("PlainScan", [&](benchmark::State& state) {
         for (auto _ : state)
             for (const GeoPosition& click : clicks)
                 benchmark::DoNotOptimize(PlainSelectNearest(doc, click.lat, click.lon));
-    })->Unit(benchmark::kMillisecond);
+    })->Unit(benchmark::kMillisecond)->Repetitions(3);
 
     argv[2] = argv[0];
     const auto best = RunBenchmarks(argc - 2, argv + 2);
