@@ -5,7 +5,7 @@
 // The command that switches between zoom mode and select mode.
 constexpr unsigned int ID_ZOOM_MODE = 32772;
 // The command that reads the shown file again (F5).
-constexpr unsigned int ID_VIEW_RELOAD = 32775;
+constexpr unsigned int ID_VIEW_RELOAD = 32774;
 
 // Status pane 0 while a long read goes on; %1 is the percentage read.
 constexpr unsigned int IDS_READ_PROGRESS = 61204;

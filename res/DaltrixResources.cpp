@@ -16,9 +16,9 @@ std::map<unsigned int, QString> StringTable()
         {AFX_IDS_UNTITLED, QStringLiteral("Untitled")},
         {IDS_READ_PROGRESS, QStringLiteral("ﾌｧｲﾙを読み込み中... %1%")},
         {IDS_NOTHING_TO_DRAW, QStringLiteral("ﾌｧｲﾙに描画するものがありません")},
-        {IDS_FILE_GONE, QStringLiteral("ﾌｧｲﾙが見つかりません。表示は前回読み込んだ内容です")},
+        {IDS_FILE_GONE, QStringLiteral("ﾌｧｲﾙが見つかりません。前回の内容を表示中")},
         // %1 the system's reason.
-        {IDS_RELOAD_FAILED, QStringLiteral("ﾌｧｲﾙを読み込めませんでした (%1)。表示は前回読み込んだ内容です")},
+        {IDS_RELOAD_FAILED, QStringLiteral("ﾌｧｲﾙを読み込めません (%1)。前回の内容を表示中")},
         {IDS_DROP_ONE_FILE, QStringLiteral("ﾄﾞﾛｯﾌﾟで開けるのは1つのﾌｧｲﾙだけです")},
         {AFX_IDP_FAILED_TO_CREATE_DOC, QStringLiteral("空のﾄﾞｷｭﾒﾝﾄの作成に失敗しました。")},
         // %1 the file, %2 the system's reason.

@@ -142,9 +142,9 @@ TEST_F(FileDropTest, ADroppedFileThatCannotBeReadIsToldAsFromTheOpenDialog)
     });
     EXPECT_TRUE(Enter(*data));
     EXPECT_TRUE(Drop(*data));
-    EXPECT_EQ(message, QStringLiteral("ﾌｧｲﾙを開けませんでした。\n%1\n%2")
-                           .arg(QString::fromStdString(gone),
-                                QString::fromLocal8Bit(std::generic_category().message(ENOENT))));
+    EXPECT_EQ(message,
+              QStringLiteral("ﾌｧｲﾙを開けませんでした。\n%1\n%2")
+                  .arg(QString::fromStdString(gone), QString::fromLocal8Bit(std::generic_category().message(ENOENT))));
     EXPECT_EQ(m_app.GetRecentFileList().GetCount(), 0);
 }
 

@@ -28,11 +28,11 @@
 namespace {
 
 const QString kIdle = QStringLiteral("ﾚﾃﾞｨ");
-const QString kGone = QStringLiteral("ﾌｧｲﾙが見つかりません。表示は前回読み込んだ内容です");
+const QString kGone = QStringLiteral("ﾌｧｲﾙが見つかりません。前回の内容を表示中");
 
 QString CannotReadNotice(int error)
 {
-    return QStringLiteral("ﾌｧｲﾙを読み込めませんでした (%1)。表示は前回読み込んだ内容です")
+    return QStringLiteral("ﾌｧｲﾙを読み込めません (%1)。前回の内容を表示中")
         .arg(QString::fromLocal8Bit(std::generic_category().message(error)));
 }
 

@@ -137,7 +137,6 @@ TEST_F(FileWatcherTest, NothingIsToldOnceStopped)
     m_watcher.Stop();
     SaveByRename(m_file.Path(), "MoveTo 2 0 2\n");
     EXPECT_EQ(ChangesAfterSilence(), 0);
-    EXPECT_TRUE(m_watcher.GetPath().empty());
 }
 
 } // namespace

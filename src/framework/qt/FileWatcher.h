@@ -24,7 +24,6 @@ public:
     void Stop();
     // What the owner last found of the file, so that only a later change counts.
     void SetKnown(const std::optional<CFileStamp>& known) { m_known = known; }
-    const std::string& GetPath() const { return m_path; }
 
 signals:
     void Changed();
