@@ -5,6 +5,7 @@
 
 #include "CmdUI.h"
 #include "DaltrixDoc.h"
+#include "DaltrixIds.h"
 #include "DaltrixResources.h"
 #include "DaltrixView.h"
 #include "FrameworkIds.h"
@@ -28,6 +29,8 @@ CMainFrame::CMainFrame()
 {
     for (const unsigned int id : {ID_FILE_SAVE, ID_FILE_SAVE_AS})
         MapUpdate(id, [this](CCmdUI* cmdUI) { OnUpdateFileSave(cmdUI); });
+    MapCommand(ID_VIEW_RELOAD, [this] { m_follower->OnReload(); });
+    MapUpdate(ID_VIEW_RELOAD, [this](CCmdUI* cmdUI) { m_follower->OnUpdateReload(cmdUI); });
 }
 
 CMainFrame::~CMainFrame()
@@ -47,6 +50,8 @@ int CMainFrame::OnCreate(CCreateContext* context)
     doc->SetSelectionObserver(this);
     doc->SetReadProgress(this);
     static_cast<CDaltrixView*>(GetActiveView())->SetPointerObserver(this);
+    m_follower = new CFileFollower(*doc, *this);
+    DragAcceptFiles();
 
     m_toolBar.Create(this, AFX_IDW_TOOLBAR);
     if (!m_toolBar.LoadToolBar(GetResources().toolBar))
@@ -91,6 +96,9 @@ void CMainFrame::OnReadStarted()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     m_readTime.start();
+    // A drop is no input to Qt and would start another read inside this one.
+    DragAcceptFiles(false);
+    m_follower->OnReadStarted();
 }
 
 void CMainFrame::OnReadProgress(std::uint64_t bytesRead, std::uint64_t fileSize)
@@ -106,4 +114,12 @@ void CMainFrame::OnReadEnded()
     if (m_readTime.elapsed() >= kQuietReadMilliseconds)
         SetMessageText({});
     QGuiApplication::restoreOverrideCursor();
+    DragAcceptFiles();
+    m_follower->OnReadEnded();
+}
+
+void CMainFrame::OnUpdateFrameTitle()
+{
+    CFrameWnd::OnUpdateFrameTitle();
+    m_follower->OnDocumentChanged();
 }
