@@ -26,7 +26,9 @@ constexpr std::uint64_t kTwoPartFileSize = std::uint64_t{4} << 20;
 std::uint64_t FindSplit(const CSceneryReader& reader, std::uint64_t twoPartSize);
 
 // Reads the file that the reader has just opened to its end, into the document
-// it reads into; in two parts when the split, a line start, is not 0. Progress
+// it reads into; in two parts when the split is not 0. Any byte may be the
+// split: where one read would not be at a RefPoint line between blocks there,
+// the rest is dropped as above. Progress
 // reports stay on the calling thread, in bytes of the whole file counting both
 // parts; while the calling thread waits for the rest, it reports as the rest
 // advances. True when the rest read by the worker was taken, false when one

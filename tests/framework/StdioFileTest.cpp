@@ -224,8 +224,9 @@ TEST_P(StopTable, EndsTheDataOnlyBetweenLines)
         lines.emplace_back(buffer.data(), static_cast<std::size_t>(length));
     EXPECT_EQ(lines, c.beforeTheStop);
     EXPECT_EQ(reader.IsStopped(), c.stopped);
-    if (c.stopped)
+    if (c.stopped) {
         EXPECT_EQ(reader.GetPosition(), c.stop);
+    }
     reader.StopAt(CStdioFile::kNoStop);
     while (const int length = reader.ReadString(buffer.data(), c.maxCount))
         lines.emplace_back(buffer.data(), static_cast<std::size_t>(length));
