@@ -158,8 +158,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     doc.SetSelectionObserver(&observer);
     Require(doc.OnOpenDocument(path));
     CheckObjects(doc);
+    // Splits around the middle only: every split read fills two documents'
+    // fresh arenas, which costs more than the rest of an input.
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    for (const std::uint64_t split : SplitsToTry(bytes, 4)) {
+    for (const std::uint64_t split : SplitsToTry(bytes, 2)) {
         CDaltrixDoc parts;
         ReadSplitAt(path, split, parts);
         Require(DifferenceBetween(parts, doc).empty());
