@@ -132,6 +132,22 @@ TEST(ReadEquivalence, MutatedFiles)
     }
 }
 
+TEST(ReadEquivalence, FilesSplitWhereOneReadIsInsideABlockAfterAControlZOrInALongLine)
+{
+    // What is put before the first RefPoint line from the middle on keeps it
+    // the line where the document splits the file.
+    const std::string text = Generated(400'000, 9);
+    const std::size_t split = text.find("\nRefPoint", text.size() / 2) + 1;
+    const std::string before = text.substr(0, split);
+    const std::string after = text.substr(split);
+    ExpectSameReading(before + "Points 0\n1 0 1\n" + after, "point block");
+    ExpectSameReading(before + "3DPoly\n0 1\n" + after, "index block");
+    ExpectSameReading(before.substr(0, split / 2) + "\x1a" + before.substr(split / 2) + after, "Ctrl-Z");
+    ExpectSameReading(before.substr(0, split - 1) + std::string(3000, '7') + "\n" + after, "long line before");
+    const std::size_t middle = text.size() / 2 - 1500;
+    ExpectSameReading(text.substr(0, middle) + std::string(3000, '7') + text.substr(middle), "long line across");
+}
+
 TEST(ReadEquivalence, ObjectsLargerThanTheFirstBlocks)
 {
     // The first object's path outgrows the block it began in, the second's
