@@ -1,8 +1,5 @@
 #include "MainFrame.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
-
 #include "CmdUI.h"
 #include "DaltrixDoc.h"
 #include "DaltrixResources.h"
@@ -89,21 +86,19 @@ void CMainFrame::OnUpdateFileSave(CCmdUI* cmdUI)
 
 void CMainFrame::OnReadStarted()
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    m_readTime.start();
+    BeginRead();
 }
 
 void CMainFrame::OnReadProgress(std::uint64_t bytesRead, std::uint64_t fileSize)
 {
-    if (m_readTime.elapsed() >= kQuietReadMilliseconds && fileSize > 0)
+    if (GetReadTime() >= kQuietReadMilliseconds && fileSize > 0)
         SetMessageText(GetResources().LoadString(IDS_READ_PROGRESS).arg(bytesRead * 100 / fileSize));
-    // Paint and other window events, but no input: nothing may start another read.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ContinueRead();
 }
 
 void CMainFrame::OnReadEnded()
 {
-    if (m_readTime.elapsed() >= kQuietReadMilliseconds)
+    if (GetReadTime() >= kQuietReadMilliseconds)
         SetMessageText({});
-    QGuiApplication::restoreOverrideCursor();
+    EndRead();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <string>
 
 #include "FrameWnd.h"
@@ -16,8 +15,8 @@
 // 3 the line number of the selected object. It hears of the pointer from the
 // view and of the selection from the document, and shows both as pane texts.
 //
-// While a file is read the pointer shows a wait cursor; past half a second pane
-// 0 shows how far the read has come, and the window keeps painting.
+// While a file is read the pointer shows a wait cursor, the map shows what has
+// been read, and past half a second pane 0 shows how far the read has come.
 class CMainFrame : public CFrameWnd, public CPointerObserver, public CSelectionObserver, public CReadProgress {
     Q_OBJECT
 public:
@@ -46,7 +45,4 @@ public:
 
 protected:
     int OnCreate(CCreateContext* context) override;
-
-private:
-    QElapsedTimer m_readTime;
 };

@@ -1,8 +1,11 @@
 #include "FrameWnd.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -17,6 +20,15 @@
 #include "StatusBar.h"
 #include "View.h"
 #include "WinApp.h"
+
+namespace {
+
+// Often enough that a read shows its progress on the map at least four times a
+// second, seldom enough that repainting a part of a huge file costs the read
+// little.
+constexpr qint64 kReadRepaintMilliseconds = 200;
+
+} // namespace
 
 CFrameWnd::CFrameWnd()
 {
@@ -158,9 +170,52 @@ void CFrameWnd::InitialUpdateFrame(bool makeVisible)
 
 void CFrameWnd::ActivateFrame()
 {
+    if (m_bClosed)
+        return;
     show();
     raise();
     activateWindow();
+}
+
+void CFrameWnd::BeginOpen(bool makeVisible)
+{
+    m_bOpening = true;
+    m_bShowWhenReadBegins = makeVisible;
+}
+
+void CFrameWnd::EndOpen()
+{
+    m_bOpening = false;
+    m_bShowWhenReadBegins = false;
+}
+
+void CFrameWnd::BeginRead()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_readTime.start();
+    m_lastReadRepaint = 0;
+    if (m_bShowWhenReadBegins) {
+        m_bShowWhenReadBegins = false;
+        ActivateFrame();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+void CFrameWnd::ContinueRead()
+{
+    if (m_readTime.elapsed() - m_lastReadRepaint >= kReadRepaintMilliseconds) {
+        m_lastReadRepaint = m_readTime.elapsed();
+        if (m_bOpening)
+            m_pView->OnInitialUpdate();
+        else
+            m_pView->OnUpdate(nullptr, 0);
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void CFrameWnd::EndRead()
+{
+    QGuiApplication::restoreOverrideCursor();
 }
 
 void CFrameWnd::AddControlBar(unsigned int id, QWidget* bar)
@@ -208,6 +263,13 @@ bool CFrameWnd::eventFilter(QObject* watched, QEvent* event)
             SetMessageText({});
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void CFrameWnd::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        m_bClosed = true;
 }
 
 void CFrameWnd::OnBarCheck(unsigned int id)
