@@ -1,0 +1,39 @@
+#pragma once
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+// What one run took: the processor time of every thread of its process and the
+// time that passed, in seconds.
+struct RunTime {
+    double processor;
+    double elapsed;
+};
+
+// One way to run this program anew: its name in the report, and the arguments
+// after the program's name.
+struct RunWay {
+    std::string name;
+    std::vector<std::string> arguments;
+};
+
+// The clock's time in seconds.
+double Seconds(clockid_t clock);
+
+// In a run: the time that has passed since RunWaysInTurn started this process.
+double SecondsSinceStarted();
+
+// In a run: prints the run's times on stdout, where RunWaysInTurn reads them.
+void ReportRunTime(const RunTime& time);
+
+// Runs this program anew, runs times in each of the ways, the ways taking
+// turns, and gives each way's times in the order of the runs; each run is
+// shown on the error stream. A run that fails, or reports no times, fails the
+// whole.
+bool RunWaysInTurn(const std::vector<RunWay>& ways, int runs, std::vector<std::vector<RunTime>>& times);
+
+// The least and the middle processor time of a way's runs: the figures take
+// the least, and the middle tells what a run mostly costs.
+double BestProcessorTime(const std::vector<RunTime>& times);
+double MedianProcessorTime(const std::vector<RunTime>& times);

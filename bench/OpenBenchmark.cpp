@@ -1,0 +1,100 @@
+// Opening a file as a user does: from starting the program with the file on its
+// command line to the end of its first paint of the map once the file has been
+// read, beside the plain fread + strtod loop over the same file. Every run
+// starts a fresh process, on the offscreen platform, the program's runs and the
+// plain loop's taking turns; the best processor time of each makes the figure.
+// Usage: daltrix-bench-open FILE NAME [RUNS]; prints
+// "NAME: X ms, baseline Y ms, ratio R".
+#include <QApplication>
+#include <QEvent>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "BenchmarkRun.h"
+#include "DaltrixApp.h"
+#include "DaltrixDoc.h"
+#include "DaltrixView.h"
+#include "FreadStrtodLoop.h"
+#include "FreshProcessRuns.h"
+
+namespace {
+
+constexpr int kDefaultRuns = 5;
+
+// The plain loop's time is its read alone, without the start of its process.
+int RunBaseline(const char* path)
+{
+    const double processor = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double elapsed = Seconds(CLOCK_MONOTONIC);
+    if (FreadStrtodLoop(path).count == 0)
+        return 1;
+    ReportRunTime({Seconds(CLOCK_PROCESS_CPUTIME_ID) - processor, Seconds(CLOCK_MONOTONIC) - elapsed});
+    return 0;
+}
+
+// The application as main() runs it, with a look at every event it handles: the
+// first paint of the map once the document holds the file ends the run, with
+// the times since the process started.
+class WatchedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        const bool handled = QApplication::notify(receiver, event);
+        if (event->type() != QEvent::Paint)
+            return handled;
+        const auto* view = qobject_cast<CDaltrixView*>(receiver);
+        if (view != nullptr && !view->GetDocument()->GetPathName().empty()) {
+            ReportRunTime({Seconds(CLOCK_PROCESS_CPUTIME_ID), SecondsSinceStarted()});
+            // What comes after the paint is no part of opening.
+            std::_Exit(0);
+        }
+        return handled;
+    }
+};
+
+int RunProgram(const char* path)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    char name[] = "daltrix";
+    char* argv[] = {name, nullptr};
+    int argc = 1;
+    WatchedApplication application(argc, argv);
+    CDaltrixApp app({name, path});
+    app.Run();
+    std::fputs("daltrix-bench-open: the program ended without painting the file\n", stderr);
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "--program") == 0)
+        return RunProgram(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--baseline") == 0)
+        return RunBaseline(argv[2]);
+    if (argc < 3 || argc > 4) {
+        std::fputs("usage: daltrix-bench-open FILE NAME [RUNS]\n", stderr);
+        return 2;
+    }
+    const char* path = argv[1];
+    const int runs = argc == 4 ? std::atoi(argv[3]) : kDefaultRuns;
+    if (runs < 1) {
+        std::fputs("daltrix-bench-open: RUNS must be at least 1\n", stderr);
+        return 2;
+    }
+
+    std::vector<std::vector<RunTime>> times;
+    if (!RunWaysInTurn({{"program", {"--program", path}}, {"baseline", {"--baseline", path}}}, runs, times))
+        return 1;
+    std::fprintf(stderr, "median open: program %.1f ms, baseline %.1f ms, ratio of times %.3f\n",
+                 MedianProcessorTime(times[0]) * 1e3, MedianProcessorTime(times[1]) * 1e3,
+                 MedianProcessorTime(times[0]) / MedianProcessorTime(times[1]));
+    PrintFigure(argv[2], BestProcessorTime(times[0]) * 1e3, BestProcessorTime(times[1]) * 1e3, "ms");
+    return 0;
+}
