@@ -37,24 +37,34 @@ int RunBaseline(const char* path)
 
 // The application as main() runs it, with a look at every event it handles: the
 // first paint of the map once the document holds the file ends the run, with
-// the times since the process started.
+// the times since the process started. The paints of what had been read until
+// then are told on the error stream, for what they add to the open.
 class WatchedApplication : public QApplication {
 public:
     using QApplication::QApplication;
 
     bool notify(QObject* receiver, QEvent* event) override
     {
+        const auto* view = event->type() == QEvent::Paint ? qobject_cast<CDaltrixView*>(receiver) : nullptr;
+        if (view == nullptr)
+            return QApplication::notify(receiver, event);
+        const double paintStarted = Seconds(CLOCK_PROCESS_CPUTIME_ID);
         const bool handled = QApplication::notify(receiver, event);
-        if (event->type() != QEvent::Paint)
+        if (view->GetDocument()->GetPathName().empty()) {
+            ++m_readPaints;
+            m_readPaintTime += Seconds(CLOCK_PROCESS_CPUTIME_ID) - paintStarted;
             return handled;
-        const auto* view = qobject_cast<CDaltrixView*>(receiver);
-        if (view != nullptr && !view->GetDocument()->GetPathName().empty()) {
-            ReportRunTime({Seconds(CLOCK_PROCESS_CPUTIME_ID), SecondsSinceStarted()});
-            // What comes after the paint is no part of opening.
-            std::_Exit(0);
         }
-        return handled;
+        ReportRunTime({Seconds(CLOCK_PROCESS_CPUTIME_ID), SecondsSinceStarted()});
+        std::fprintf(stderr, "program  %d paints during the read, %.1f ms processor time\n", m_readPaints,
+                     m_readPaintTime * 1e3);
+        // What comes after the paint is no part of opening.
+        std::_Exit(0);
     }
+
+private:
+    int m_readPaints = 0;
+    double m_readPaintTime = 0.0;
 };
 
 int RunProgram(const char* path)
