@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kDefaultRuns = 5;
-
 // Reads the file once, the reader's way or the baseline's, and reports the times.
 int ReadOnce(const std::string& way, const char* path)
 {
@@ -39,16 +37,10 @@ int main(int argc, char** argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "--once") == 0)
         return ReadOnce(argv[2], argv[3]);
-    if (argc < 3 || argc > 4) {
-        std::fputs("usage: daltrix-bench-first-read FILE NAME [RUNS]\n", stderr);
+    const int runs = RunsAskedFor(argc, argv, "daltrix-bench-first-read");
+    if (runs == 0)
         return 2;
-    }
     const char* path = argv[1];
-    const int runs = argc == 4 ? std::atoi(argv[3]) : kDefaultRuns;
-    if (runs < 1) {
-        std::fputs("daltrix-bench-first-read: RUNS must be at least 1\n", stderr);
-        return 2;
-    }
     const double megabytes = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
 
     std::vector<std::vector<RunTime>> times;

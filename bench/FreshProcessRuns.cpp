@@ -12,6 +12,8 @@ namespace {
 // Where a run finds the monotonic time at which it was started.
 constexpr const char* kStartedVariable = "DALTRIX_BENCH_STARTED";
 
+constexpr int kDefaultRuns = 5;
+
 bool RunInFreshProcess(const std::vector<std::string>& arguments, RunTime& time)
 {
     std::vector<char*> argv{const_cast<char*>("/proc/self/exe")};
@@ -70,6 +72,18 @@ void ReportRunTime(const RunTime& time)
 {
     std::printf("%.9f %.9f\n", time.processor, time.elapsed);
     std::fflush(stdout);
+}
+
+int RunsAskedFor(int argc, char** argv, const char* program)
+{
+    if (argc < 3 || argc > 4) {
+        std::fprintf(stderr, "usage: %s FILE NAME [RUNS]\n", program);
+        return 0;
+    }
+    const int runs = argc == 4 ? std::atoi(argv[3]) : kDefaultRuns;
+    if (runs < 1)
+        std::fprintf(stderr, "%s: RUNS must be at least 1\n", program);
+    return std::max(runs, 0);
 }
 
 bool RunWaysInTurn(const std::vector<RunWay>& ways, int runs, std::vector<std::vector<RunTime>>& times)

@@ -27,6 +27,11 @@ double SecondsSinceStarted();
 // In a run: prints the run's times on stdout, where RunWaysInTurn reads them.
 void ReportRunTime(const RunTime& time);
 
+// The runs of each way that "PROGRAM FILE NAME [RUNS]" asks for, five unless
+// told; 0, with the usage or the fault told on the error stream, for arguments
+// that ask for none.
+int RunsAskedFor(int argc, char** argv, const char* program);
+
 // Runs this program anew, runs times in each of the ways, the ways taking
 // turns, and gives each way's times in the order of the runs; each run is
 // shown on the error stream. A run that fails, or reports no times, fails the

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int kDefaultRuns = 5;
-
 // The plain loop's time is its read alone, without the start of its process.
 int RunBaseline(const char* path)
 {
@@ -88,16 +86,10 @@ int main(int argc, char** argv)
         return RunProgram(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "--baseline") == 0)
         return RunBaseline(argv[2]);
-    if (argc < 3 || argc > 4) {
-        std::fputs("usage: daltrix-bench-open FILE NAME [RUNS]\n", stderr);
+    const int runs = RunsAskedFor(argc, argv, "daltrix-bench-open");
+    if (runs == 0)
         return 2;
-    }
     const char* path = argv[1];
-    const int runs = argc == 4 ? std::atoi(argv[3]) : kDefaultRuns;
-    if (runs < 1) {
-        std::fputs("daltrix-bench-open: RUNS must be at least 1\n", stderr);
-        return 2;
-    }
 
     std::vector<std::vector<RunTime>> times;
     if (!RunWaysInTurn({{"program", {"--program", path}}, {"baseline", {"--baseline", path}}}, runs, times))
