@@ -203,12 +203,11 @@ void CFrameWnd::BeginRead()
 
 void CFrameWnd::ContinueRead()
 {
-    if (m_readTime.elapsed() - m_lastReadRepaint >= kReadRepaintMilliseconds) {
+    // Only an open reads into the shown document; any other read leaves the map
+    // as it is until the read is over.
+    if (m_bOpening && m_readTime.elapsed() - m_lastReadRepaint >= kReadRepaintMilliseconds) {
         m_lastReadRepaint = m_readTime.elapsed();
-        if (m_bOpening)
-            m_pView->OnInitialUpdate();
-        else
-            m_pView->OnUpdate(nullptr, 0);
+        m_pView->OnInitialUpdate();
     }
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

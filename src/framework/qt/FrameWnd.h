@@ -56,9 +56,9 @@ public:
 
     // The template opens a file between these two: the document opens the file
     // and reads it. A hidden window that is to be shown shows as soon as the read
-    // begins, so that a file that cannot be opened shows no window; and during
-    // the read the view takes its initial update before each repaint, so that
-    // what has been read shows where all of it will.
+    // begins, so that a file that cannot be opened shows no window; and at least
+    // four times a second during the read the view takes its initial update and
+    // repaints, so that what has been read shows where all of it will.
     void BeginOpen(bool makeVisible);
     void EndOpen();
 
@@ -75,9 +75,9 @@ protected:
 
     // The frame's part in a read of the document's file, for its read progress.
     // The pointer shows the wait cursor; a window that an open is to show shows;
-    // the view repaints what has been read at least four times a second; and
-    // window events go on while user input waits, so that nothing can start
-    // another read of the document before this one is over.
+    // an open repaints what has been read; and window events go on while user
+    // input waits, so that nothing can start another read of the document before
+    // this one is over.
     void BeginRead();
     void ContinueRead();
     void EndRead();
