@@ -4,6 +4,14 @@
 
 // The command that switches between zoom mode and select mode.
 constexpr unsigned int ID_ZOOM_MODE = 32772;
+// The command that reads the shown file again (F5).
+constexpr unsigned int ID_VIEW_RELOAD = 32774;
 
 // Status pane 0 while a long read goes on; %1 is the percentage read.
 constexpr unsigned int IDS_READ_PROGRESS = 61204;
+// Status pane 0 about the shown file: it holds nothing to draw; it is gone; it
+// could not be read again (%1 the system's reason). The last two keep the
+// drawing last read.
+constexpr unsigned int IDS_NOTHING_TO_DRAW = 61205;
+constexpr unsigned int IDS_FILE_GONE = 61206;
+constexpr unsigned int IDS_RELOAD_FAILED = 61207;

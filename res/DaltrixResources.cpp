@@ -15,6 +15,11 @@ std::map<unsigned int, QString> StringTable()
         {AFX_IDS_ALLFILTER, QStringLiteral("すべてのﾌｧｲﾙ (*.*)")},
         {AFX_IDS_UNTITLED, QStringLiteral("Untitled")},
         {IDS_READ_PROGRESS, QStringLiteral("ﾌｧｲﾙを読み込み中... %1%")},
+        {IDS_NOTHING_TO_DRAW, QStringLiteral("ﾌｧｲﾙに描画するものがありません")},
+        {IDS_FILE_GONE, QStringLiteral("ﾌｧｲﾙが見つかりません。前回の内容を表示中")},
+        // %1 the system's reason.
+        {IDS_RELOAD_FAILED, QStringLiteral("ﾌｧｲﾙを読み込めません (%1)。前回の内容を表示中")},
+        {IDS_DROP_ONE_FILE, QStringLiteral("ﾄﾞﾛｯﾌﾟで開けるのは1つのﾌｧｲﾙだけです")},
         {AFX_IDP_FAILED_TO_CREATE_DOC, QStringLiteral("空のﾄﾞｷｭﾒﾝﾄの作成に失敗しました。")},
         // %1 the file, %2 the system's reason.
         {AFX_IDP_FAILED_TO_OPEN_DOC, QStringLiteral("ﾌｧｲﾙを開けませんでした。\n%1\n%2")},
@@ -37,6 +42,7 @@ std::map<unsigned int, QString> StringTable()
         {ID_APP_EXIT, QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示\n終了")},
         {ID_VIEW_TOOLBAR, QStringLiteral("ﾂｰﾙ ﾊﾞｰの表示/非表示\nﾂｰﾙ ﾊﾞｰの表示/非表示")},
         {ID_VIEW_STATUS_BAR, QStringLiteral("ｽﾃｰﾀｽ ﾊﾞｰの表示/非表示\nｽﾃｰﾀｽ ﾊﾞｰの表示/非表示")},
+        {ID_VIEW_RELOAD, QStringLiteral("表示中のﾌｧｲﾙを読み込み直す\n再読み込み")},
         // Told on the command line, in English as the manual page.
         {IDS_COMMAND_LINE_USAGE,
          QStringLiteral("usage: daltrix [FILE]\n"
@@ -79,6 +85,8 @@ CResources MakeResources()
             {QStringLiteral("表示(&V)"), {
                 {ID_VIEW_TOOLBAR, QStringLiteral("ﾂｰﾙ ﾊﾞｰ(&T)")},
                 {ID_VIEW_STATUS_BAR, QStringLiteral("ｽﾃｰﾀｽ ﾊﾞｰ(&S)")},
+                {ID_SEPARATOR, {}},
+                {ID_VIEW_RELOAD, QStringLiteral("再読み込み(&R)")},
             }},
             {QStringLiteral("ﾍﾙﾌﾟ(&H)"), {
                 {ID_APP_ABOUT, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix) (&A)...")},
@@ -99,6 +107,7 @@ CResources MakeResources()
             {QKeySequence(Qt::SHIFT | Qt::Key_Insert), ID_EDIT_PASTE},
             {QKeySequence(Qt::Key_F6), ID_NEXT_PANE},
             {QKeySequence(Qt::SHIFT | Qt::Key_F6), ID_PREV_PANE},
+            {QKeySequence(Qt::Key_F5), ID_VIEW_RELOAD},
         },
         .toolBar = {
             .bitmap = QStringLiteral(":/res/toolbar.xpm"),

@@ -2,6 +2,7 @@
 
 #include "CmdUI.h"
 #include "DaltrixDoc.h"
+#include "DaltrixIds.h"
 #include "DaltrixResources.h"
 #include "DaltrixView.h"
 #include "FrameworkIds.h"
@@ -25,6 +26,8 @@ CMainFrame::CMainFrame()
 {
     for (const unsigned int id : {ID_FILE_SAVE, ID_FILE_SAVE_AS})
         MapUpdate(id, [this](CCmdUI* cmdUI) { OnUpdateFileSave(cmdUI); });
+    MapCommand(ID_VIEW_RELOAD, [this] { m_follower->OnReload(); });
+    MapUpdate(ID_VIEW_RELOAD, [this](CCmdUI* cmdUI) { m_follower->OnUpdateReload(cmdUI); });
 }
 
 CMainFrame::~CMainFrame()
@@ -44,6 +47,8 @@ int CMainFrame::OnCreate(CCreateContext* context)
     doc->SetSelectionObserver(this);
     doc->SetReadProgress(this);
     static_cast<CDaltrixView*>(GetActiveView())->SetPointerObserver(this);
+    m_follower = new CFileFollower(*doc, *this);
+    DragAcceptFiles();
 
     m_toolBar.Create(this, AFX_IDW_TOOLBAR);
     if (!m_toolBar.LoadToolBar(GetResources().toolBar))
@@ -86,6 +91,9 @@ void CMainFrame::OnUpdateFileSave(CCmdUI* cmdUI)
 
 void CMainFrame::OnReadStarted()
 {
+    // A drop is no input to Qt and would start another read inside this one.
+    DragAcceptFiles(false);
+    m_follower->OnReadStarted();
     BeginRead();
 }
 
@@ -101,4 +109,12 @@ void CMainFrame::OnReadEnded()
     if (GetReadTime() >= kQuietReadMilliseconds)
         SetMessageText({});
     EndRead();
+    DragAcceptFiles();
+    m_follower->OnReadEnded();
+}
+
+void CMainFrame::OnUpdateFrameTitle()
+{
+    CFrameWnd::OnUpdateFrameTitle();
+    m_follower->OnDocumentChanged();
 }

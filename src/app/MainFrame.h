@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "FileFollower.h"
 #include "FrameWnd.h"
 #include "PointerObserver.h"
 #include "ReadProgress.h"
@@ -15,8 +16,10 @@
 // 3 the line number of the selected object. It hears of the pointer from the
 // view and of the selection from the document, and shows both as pane texts.
 //
-// While a file is read the pointer shows a wait cursor, the map shows what has
-// been read, and past half a second pane 0 shows how far the read has come.
+// While a file is read the pointer shows a wait cursor, an open shows on the
+// map what has been read, past half a second pane 0 shows how far the read has
+// come, and the window keeps painting but takes no input and no dropped file.
+// The shown file is followed (see CFileFollower).
 class CMainFrame : public CFrameWnd, public CPointerObserver, public CSelectionObserver, public CReadProgress {
     Q_OBJECT
 public:
@@ -40,9 +43,15 @@ public:
     void OnReadProgress(std::uint64_t bytesRead, std::uint64_t fileSize) override;
     void OnReadEnded() override;
 
+    // The caption names the shown file, and the follower follows it.
+    void OnUpdateFrameTitle() override;
+
     CStatusBar m_statusBar;
     CToolBar m_toolBar;
 
 protected:
     int OnCreate(CCreateContext* context) override;
+
+private:
+    CFileFollower* m_follower = nullptr;
 };

@@ -46,7 +46,9 @@ TEST_F(MainFrameTest, MenusHoldTheirEntriesInOrder)
               (QStringList{QStringLiteral("開く(&O)..."), QStringLiteral("-"), QStringLiteral("最新のﾌｧｲﾙ"),
                            QStringLiteral("-"), QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)")}));
     EXPECT_EQ(m_frame->menuBar()->actions().at(1)->text(), QStringLiteral("表示(&V)"));
-    EXPECT_EQ(MenuTexts(1), (QStringList{QStringLiteral("ﾂｰﾙ ﾊﾞｰ(&T)"), QStringLiteral("ｽﾃｰﾀｽ ﾊﾞｰ(&S)")}));
+    EXPECT_EQ(MenuTexts(1),
+              (QStringList{QStringLiteral("ﾂｰﾙ ﾊﾞｰ(&T)"), QStringLiteral("ｽﾃｰﾀｽ ﾊﾞｰ(&S)"), QStringLiteral("-"),
+                           QStringLiteral("再読み込み(&R)")}));
     EXPECT_EQ(m_frame->menuBar()->actions().at(2)->text(), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     EXPECT_EQ(MenuTexts(2), QStringList{QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix) (&A)...")});
     EXPECT_FALSE(Action(ID_FILE_MRU_FILE1)->isEnabled());

@@ -15,6 +15,7 @@
 #include "AppTestSupport.h"
 #include "CaseName.h"
 #include "DaltrixDoc.h"
+#include "DaltrixIds.h"
 #include "DaltrixView.h"
 #include "SceneryGenerator.h"
 #include "ScratchFile.h"
@@ -269,6 +270,44 @@ TEST_F(ReadWithWindowTest, AnOpenFromTheMenuPaintsWhatHasBeenReadWhereTheNewFile
     for (const MapPaint& paint : partial)
         EXPECT_TRUE(paint.placedAsAfterRead) << "at " << paint.time << " ms";
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("big.txt - daltrix"));
+}
+
+// A read again goes into a document of its own: while it reads, a paint of the
+// map shows the whole drawing read before, where the user left it.
+TEST_F(ReadWithWindowTest, AReadAgainKeepsTheMapAsItWasUntilItIsOver)
+{
+    const GeneratedFile file(kLongReadBytes / 2);
+    const std::size_t wholeFile = file.ObjectCount();
+    ASSERT_TRUE(Start({file.Path()}));
+    auto* view = static_cast<CDaltrixView*>(Frame()->GetActiveView());
+    // A click zooms in where it points.
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(40, 30));
+    const CMapPlacement placement = view->m_placement;
+    ASSERT_NE(placement.m_metresPerPixel, CMapPlacement::kStartMetresPerPixel);
+
+    std::vector<CMapPlacement> placements;
+    const ReadWatch watch(App(), kWaitEachTurnMs, [&] {
+        placements.push_back(view->m_placement);
+        // As an expose of the window would.
+        view->update();
+    });
+    Frame()->OnCommand(ID_VIEW_RELOAD);
+
+    ASSERT_GE(placements.size(), 2u);
+    for (const CMapPlacement& during : placements) {
+        EXPECT_EQ(during.m_originLat, placement.m_originLat);
+        EXPECT_EQ(during.m_originLon, placement.m_originLon);
+        EXPECT_EQ(during.m_metresPerPixel, placement.m_metresPerPixel);
+    }
+    std::size_t paintsDuringRead = 0;
+    for (const MapPaint& paint : watch.paints) {
+        if (!paint.duringRead)
+            continue;
+        ++paintsDuringRead;
+        EXPECT_EQ(paint.objects, wholeFile) << "at " << paint.time << " ms";
+    }
+    EXPECT_GE(paintsDuringRead, 1u);
+    EXPECT_EQ(Doc()->m_objects.size(), wholeFile);
 }
 
 struct CloseCase {
