@@ -1,8 +1,5 @@
 #include "MainFrame.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
-
 #include "CmdUI.h"
 #include "DaltrixDoc.h"
 #include "DaltrixIds.h"
@@ -94,26 +91,24 @@ void CMainFrame::OnUpdateFileSave(CCmdUI* cmdUI)
 
 void CMainFrame::OnReadStarted()
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    m_readTime.start();
     // A drop is no input to Qt and would start another read inside this one.
     DragAcceptFiles(false);
     m_follower->OnReadStarted();
+    BeginRead();
 }
 
 void CMainFrame::OnReadProgress(std::uint64_t bytesRead, std::uint64_t fileSize)
 {
-    if (m_readTime.elapsed() >= kQuietReadMilliseconds && fileSize > 0)
+    if (GetReadTime() >= kQuietReadMilliseconds && fileSize > 0)
         SetMessageText(GetResources().LoadString(IDS_READ_PROGRESS).arg(bytesRead * 100 / fileSize));
-    // Paint and other window events, but no input: nothing may start another read.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ContinueRead();
 }
 
 void CMainFrame::OnReadEnded()
 {
-    if (m_readTime.elapsed() >= kQuietReadMilliseconds)
+    if (GetReadTime() >= kQuietReadMilliseconds)
         SetMessageText({});
-    QGuiApplication::restoreOverrideCursor();
+    EndRead();
     DragAcceptFiles();
     m_follower->OnReadEnded();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <string>
 
 #include "FileFollower.h"
@@ -17,9 +16,10 @@
 // 3 the line number of the selected object. It hears of the pointer from the
 // view and of the selection from the document, and shows both as pane texts.
 //
-// While a file is read the pointer shows a wait cursor; past half a second pane
-// 0 shows how far the read has come, and the window keeps painting but takes no
-// input and no dropped file. The shown file is followed (see CFileFollower).
+// While a file is read the pointer shows a wait cursor, an open shows on the
+// map what has been read, past half a second pane 0 shows how far the read has
+// come, and the window keeps painting but takes no input and no dropped file.
+// The shown file is followed (see CFileFollower).
 class CMainFrame : public CFrameWnd, public CPointerObserver, public CSelectionObserver, public CReadProgress {
     Q_OBJECT
 public:
@@ -53,6 +53,5 @@ protected:
     int OnCreate(CCreateContext* context) override;
 
 private:
-    QElapsedTimer m_readTime;
     CFileFollower* m_follower = nullptr;
 };

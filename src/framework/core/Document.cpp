@@ -30,6 +30,11 @@ void CDocument::UpdateAllViews(CDocumentView* sender, long hint)
 void CDocument::SetPathName(const std::string& path)
 {
     m_pathName = path;
+    m_title = TitleOf(path);
+}
+
+std::string CDocument::TitleOf(const std::string& path)
+{
     const auto slash = path.find_last_of('/');
-    m_title = slash == std::string::npos ? path : path.substr(slash + 1);
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }

@@ -30,6 +30,8 @@ public:
     void SetPathName(const std::string& path);
     const std::string& GetTitle() const { return m_title; }
     void SetTitle(const std::string& title) { m_title = title; }
+    // The title of the file at the path: its name.
+    static std::string TitleOf(const std::string& path);
 
 private:
     std::string m_pathName;

@@ -1,10 +1,13 @@
 #include "FrameWnd.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -24,6 +27,11 @@
 #include "WinApp.h"
 
 namespace {
+
+// Often enough that a read shows its progress on the map at least four times a
+// second, seldom enough that repainting a part of a huge file costs the read
+// little.
+constexpr qint64 kReadRepaintMilliseconds = 200;
 
 // The one local file that is no folder, or none: a viewer of one file at a time
 // would have to guess which of several to show.
@@ -180,9 +188,51 @@ void CFrameWnd::InitialUpdateFrame(bool makeVisible)
 
 void CFrameWnd::ActivateFrame()
 {
+    if (m_bClosed)
+        return;
     show();
     raise();
     activateWindow();
+}
+
+void CFrameWnd::BeginOpen(bool makeVisible)
+{
+    m_bOpening = true;
+    m_bShowWhenReadBegins = makeVisible;
+}
+
+void CFrameWnd::EndOpen()
+{
+    m_bOpening = false;
+    m_bShowWhenReadBegins = false;
+}
+
+void CFrameWnd::BeginRead()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_readTime.start();
+    m_lastReadRepaint = 0;
+    if (m_bShowWhenReadBegins) {
+        m_bShowWhenReadBegins = false;
+        ActivateFrame();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+void CFrameWnd::ContinueRead()
+{
+    // Only an open reads into the shown document; any other read leaves the map
+    // as it is until the read is over.
+    if (m_bOpening && m_readTime.elapsed() - m_lastReadRepaint >= kReadRepaintMilliseconds) {
+        m_lastReadRepaint = m_readTime.elapsed();
+        m_pView->OnInitialUpdate();
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void CFrameWnd::EndRead()
+{
+    QGuiApplication::restoreOverrideCursor();
 }
 
 void CFrameWnd::AddControlBar(unsigned int id, QWidget* bar)
@@ -239,6 +289,13 @@ bool CFrameWnd::eventFilter(QObject* watched, QEvent* event)
             SetMessageText({});
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void CFrameWnd::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        m_bClosed = true;
 }
 
 // While a drag is over the window, pane 0 tells what a drop would do. The frame

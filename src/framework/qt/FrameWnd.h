@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <functional>
 #include <map>
@@ -49,8 +50,18 @@ public:
     virtual void OnUpdateFrameTitle();
     // The view's initial update, then the window is shown when asked for.
     void InitialUpdateFrame(bool makeVisible);
-    // Shows the window and brings it to the front.
+    // Shows the window and brings it to the front, unless the user has closed it.
     void ActivateFrame();
+    // The user closed the window, and so ends the program: it is not shown again.
+    bool IsClosed() const { return m_bClosed; }
+
+    // The template opens a file between these two: the document opens the file
+    // and reads it. A hidden window that is to be shown shows as soon as the read
+    // begins, so that a file that cannot be opened shows no window; and at least
+    // four times a second during the read the view takes its initial update and
+    // repaints, so that what has been read shows where all of it will.
+    void BeginOpen(bool makeVisible);
+    void EndOpen();
 
     void AddControlBar(unsigned int id, QWidget* bar);
     QWidget* GetControlBar(unsigned int id) const;
@@ -70,7 +81,19 @@ protected:
     // the frame's creation.
     virtual int OnCreate(CCreateContext* context);
 
+    // The frame's part in a read of the document's file, for its read progress.
+    // The pointer shows the wait cursor; a window that an open is to show shows;
+    // an open repaints what has been read; and window events go on while user
+    // input waits, so that nothing can start another read of the document before
+    // this one is over.
+    void BeginRead();
+    void ContinueRead();
+    void EndRead();
+    // How long the read has run, in milliseconds.
+    qint64 GetReadTime() const { return m_readTime.elapsed(); }
+
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -92,4 +115,9 @@ private:
     CView* m_pView = nullptr;
     CDocument* m_pDocument = nullptr;
     QString m_idleMessage;
+    QElapsedTimer m_readTime;
+    qint64 m_lastReadRepaint = 0;
+    bool m_bOpening = false;
+    bool m_bShowWhenReadBegins = false;
+    bool m_bClosed = false;
 };

@@ -28,7 +28,13 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const std::string& path, bool ma
 {
     if (!CreateDocumentAndFrame())
         return nullptr;
-    if (!m_document->OnOpenDocument(path)) {
+    // The window names the file while it is read.
+    m_document->SetTitle(CDocument::TitleOf(path));
+    m_frame->OnUpdateFrameTitle();
+    m_frame->BeginOpen(makeVisible);
+    const bool opened = m_document->OnOpenDocument(path);
+    m_frame->EndOpen();
+    if (!opened) {
         // Nothing of the file is kept, not even its name: the window shows an
         // empty, untitled document, and the file can be opened again.
         m_document->OnNewDocument();

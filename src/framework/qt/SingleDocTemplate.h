@@ -24,7 +24,9 @@ public:
     // A new, empty document titled "Untitled". Null when the frame cannot be made.
     CDocument* OpenNewDocument(bool makeVisible);
     // Reads the file into the document; the caller has made the path canonical.
-    // On failure the document is empty and untitled, and null is returned.
+    // A window to be shown shows once the file is open, before it is read, with
+    // the file's name in its caption. On failure the document is empty and
+    // untitled, and null is returned.
     CDocument* OpenDocumentFile(const std::string& path, bool makeVisible);
 
     CDocument* GetDocument() const { return m_document.get(); }

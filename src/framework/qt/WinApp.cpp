@@ -153,10 +153,18 @@ bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info)
     }
     if (info.m_strFileName.empty())
         return m_pDocTemplate->OpenNewDocument(true) != nullptr || FailStart({});
-    if (OpenDocumentFile(info.m_strFileName) == nullptr)
-        return FailStart(
-            m_resources.LoadString(AFX_IDS_CANNOT_OPEN_FILE).arg(DisplayName(info.m_strFileName), DescribeOpenError()));
-    return true;
+    if (OpenDocumentFile(info.m_strFileName) == nullptr) {
+        // The window shows once the file is open. A file that cannot be opened
+        // shows none; a read that fails after that is told in the window, as for
+        // a file opened from the menu.
+        const CFrameWnd* frame = GetMainWnd();
+        if (frame == nullptr || (frame->isHidden() && !frame->IsClosed()))
+            return FailStart(m_resources.LoadString(AFX_IDS_CANNOT_OPEN_FILE)
+                                 .arg(DisplayName(info.m_strFileName), DescribeOpenError()));
+        ReportOpenFailure(info.m_strFileName);
+    }
+    // Closed while the file was read, the window ends the program now that the read is over.
+    return !GetMainWnd()->IsClosed();
 }
 
 bool CWinApp::TellAndEnd(const QString& text)
@@ -285,6 +293,9 @@ void CWinApp::OnAppExit()
 
 void CWinApp::ReportOpenFailure(const std::string& path) const
 {
+    // Closed during the read, the window has no one left to tell.
+    if (GetMainWnd()->IsClosed())
+        return;
     QMessageBox::warning(
         GetMainWnd(), m_resources.LoadString(AFX_IDS_APP_TITLE),
         m_resources.LoadString(AFX_IDP_FAILED_TO_OPEN_DOC).arg(DisplayName(CanonicalPath(path)), DescribeOpenError()));

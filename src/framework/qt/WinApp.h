@@ -66,7 +66,8 @@ protected:
     void ParseCommandLine(CCommandLineInfo& info) const;
     // A new document, or the named file opened, or printed, or the usage or the
     // version told on stdout; false when the program is to end (after printing or
-    // telling, or on a failure told on stderr).
+    // telling, on a failure told on stderr, or when the user closed the window
+    // while the file was read).
     bool ProcessShellCommand(const CCommandLineInfo& info);
 
     void OnFileNew();

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+// What one run took: the processor time of every thread of its process and the
+// time that passed, in seconds.
+struct RunTime {
+    double processor;
+    double elapsed;
+};
+
+// One way to run this program anew: its name in the report, and the arguments
+// after the program's name.
+struct RunWay {
+    std::string name;
+    std::vector<std::string> arguments;
+};
+
+// The clock's time in seconds.
+double Seconds(clockid_t clock);
+
+// In a run: the time that has passed since RunWaysInTurn started this process.
+double SecondsSinceStarted();
+
+// In a run: prints the run's times on stdout, where RunWaysInTurn reads them.
+void ReportRunTime(const RunTime& time);
+
+// The runs of each way that "PROGRAM FILE NAME [RUNS]" asks for, five unless
+// told; 0, with the usage or the fault told on the error stream, for arguments
+// that ask for none.
+int RunsAskedFor(int argc, char** argv, const char* program);
+
+// Runs this program anew, runs times in each of the ways, the ways taking
+// turns, and gives each way's times in the order of the runs; each run is
+// shown on the error stream. A run that fails, or reports no times, fails the
+// whole.
+bool RunWaysInTurn(const std::vector<RunWay>& ways, int runs, std::vector<std::vector<RunTime>>& times);
+
+// The run of a way with the least and the middle elapsed time: the figures take
+// the least, as a user waits for it, and the middle tells what a run mostly
+// costs; fresh memory costs a fresh process more at some times than at others.
+RunTime BestRun(const std::vector<RunTime>& times);
+RunTime MedianRun(const std::vector<RunTime>& times);
