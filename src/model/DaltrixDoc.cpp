@@ -1,5 +1,6 @@
 #include "DaltrixDoc.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ReadProgress.h"
@@ -43,6 +44,7 @@ void CDaltrixDoc::DeleteContents()
     m_pointArena.Release();
     m_pathArena.Release();
     m_maxNorth = m_minNorth = m_maxEast = m_minEast = 0.0;
+    m_declared = {};
     m_pSelected = nullptr;
     m_selectedLine = -1;
     CDocument::DeleteContents();
@@ -103,4 +105,19 @@ void CDaltrixDoc::SelectNearest(double lat, double lon)
     }
     if (m_selectionObserver)
         m_selectionObserver->OnSelected(m_selectedLine);
+}
+
+const CSceneryObject* CDaltrixDoc::SelectLine(int line)
+{
+    // The objects stand in the order of their RefPoint lines, which the reader
+    // numbers upwards.
+    const auto after = std::ranges::upper_bound(m_objects, line, {},
+                                                [](const auto& object) { return object->GetLineNumber(); });
+    if (after == m_objects.begin())
+        return nullptr;
+    m_pSelected = std::prev(after)->get();
+    m_selectedLine = m_pSelected->GetLineNumber();
+    if (m_selectionObserver)
+        m_selectionObserver->OnSelected(m_selectedLine);
+    return m_pSelected;
 }
