@@ -31,16 +31,23 @@ void Paint(QImage& image, Drawing draw)
 
 void Register(const std::string& name, const CDaltrixDoc& doc, QImage& image, CMapPlacement placement)
 {
-    benchmark::RegisterBenchmark((name + "Drawing").c_str(), [&doc, &image, placement](benchmark::State& state) {
-        for (auto _ : state)
-            Paint<CPainterDC>(image, [&](CDC& dc) {
-                doc.Draw(&dc, placement.m_originLat, placement.m_originLon, placement.m_metresPerPixel);
-            });
-    })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((name + "Plain").c_str(), [&doc, &image, placement](benchmark::State& state) {
-        for (auto _ : state)
-            Paint<CPlainPainterDC>(image, [&](CDC& dc) { PlainDraw(doc, dc, placement); });
-    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((name + "Drawing").c_str(),
+                                 [&doc, &image, placement](benchmark::State& state) {
+                                     for (auto _ : state)
+                                         Paint<CPainterDC>(image, [&](CDC& dc) {
+                                             doc.Draw(&dc, placement.m_originLat, placement.m_originLon,
+                                                      placement.m_metresPerPixel);
+                                         });
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5);
+    benchmark::RegisterBenchmark((name + "Plain").c_str(),
+                                 [&doc, &image, placement](benchmark::State& state) {
+                                     for (auto _ : state)
+                                         Paint<CPlainPainterDC>(image, [&](CDC& dc) { PlainDraw(doc, dc, placement); });
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5);
 }
 
 } // namespace

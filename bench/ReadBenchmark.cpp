@@ -3,61 +3,12 @@
 // "NAME: X MB/s, baseline Y MB/s, ratio R".
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <vector>
+#include <string>
 
 #include "BenchmarkRun.h"
 #include "DaltrixDoc.h"
-
-namespace {
-
-// Splits the text into blank-separated tokens and converts each with strtod, the
-// way a simple reader of a numeric text format would; gives the sum so that
-// nothing can be left out.
-double FreadStrtodLoop(const char* path)
-{
-    std::FILE* file = std::fopen(path, "rb");
-    if (!file)
-        return 0.0;
-    constexpr std::size_t kBlock = 1 << 16;
-    std::vector<char> buffer(2 * kBlock + 1);
-    std::size_t kept = 0;
-    double sum = 0.0;
-    for (;;) {
-        const std::size_t count = std::fread(buffer.data() + kept, 1, kBlock, file);
-        std::size_t end = kept + count;
-        // A token cut by the end of the block is carried over to the next one.
-        std::size_t cut = end;
-        while (count != 0 && cut > 0 && buffer[cut - 1] != '\n' && buffer[cut - 1] != ' ')
-            --cut;
-        if (cut == 0)
-            cut = end;
-        buffer[cut] = '\0';
-        char* p = buffer.data();
-        while (*p) {
-            char* stop;
-            sum += std::strtod(p, &stop);
-            if (stop == p) {
-                while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r')
-                    ++p;
-                while (*p && *p != ' ' && *p != '\t' && *p != '\n' && *p != '\r')
-                    ++p;
-            } else {
-                p = stop;
-            }
-        }
-        if (count == 0)
-            break;
-        kept = end - cut;
-        std::copy(buffer.begin() + static_cast<std::ptrdiff_t>(cut), buffer.begin() + static_cast<std::ptrdiff_t>(end),
-                  buffer.begin());
-    }
-    std::fclose(file);
-    return sum;
-}
-
-} // namespace
+#include "FreadStrtodLoop.h"
 
 int main(int argc, char** argv)
 {
@@ -86,7 +37,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("FreadStrtodLoop",
                                  [&](benchmark::State& state) {
                                      for (auto _ : state)
-                                         benchmark::DoNotOptimize(FreadStrtodLoop(path.c_str()));
+                                         benchmark::DoNotOptimize(FreadStrtodLoop(path.c_str()).sum);
                                  })
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(3);

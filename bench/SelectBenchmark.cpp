@@ -26,17 +26,23 @@ int main(int argc, char** argv)
     // Few clicks: a plain scan of a large file takes a good part of a second.
     const std::vector<GeoPosition> clicks = ClickPositions(doc, 16, 1);
 
-    benchmark::RegisterBenchmark("SelectNearest", [&](benchmark::State& state) {
-        for (auto _ : state)
-            for (const GeoPosition& click : clicks)
-                doc.SelectNearest(click.lat, click.lon);
-        benchmark::DoNotOptimize(doc.m_pSelected);
-    })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("PlainScan", [&](benchmark::State& state) {
-        for (auto _ : state)
-            for (const GeoPosition& click : clicks)
-                benchmark::DoNotOptimize(PlainSelectNearest(doc, click.lat, click.lon));
-    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SelectNearest",
+                                 [&](benchmark::State& state) {
+                                     for (auto _ : state)
+                                         for (const GeoPosition& click : clicks)
+                                             doc.SelectNearest(click.lat, click.lon);
+                                     benchmark::DoNotOptimize(doc.m_pSelected);
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(3);
+    benchmark::RegisterBenchmark("PlainScan",
+                                 [&](benchmark::State& state) {
+                                     for (auto _ : state)
+                                         for (const GeoPosition& click : clicks)
+                                             benchmark::DoNotOptimize(PlainSelectNearest(doc, click.lat, click.lon));
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(3);
 
     argv[2] = argv[0];
     const auto best = RunBenchmarks(argc - 2, argv + 2);

@@ -41,6 +41,7 @@ CDaltrixDoc::~CDaltrixDoc()
 void CDaltrixDoc::DeleteContents()
 {
     m_objects.clear();
+    m_objectArena.Release();
     m_pointArena.Release();
     m_pathArena.Release();
     m_maxNorth = m_minNorth = m_maxEast = m_minEast = 0.0;
@@ -74,8 +75,7 @@ bool CDaltrixDoc::OnOpenDocument(const std::string& path)
 
 CSceneryObject& CDaltrixDoc::AddObject()
 {
-    auto object = std::make_unique<CSceneryObject>();
-    object->UseArenas(&m_pointArena, &m_pathArena);
+    auto object = CSceneryObject::CreateInArenas(m_objectArena, m_pointArena, m_pathArena);
     m_objects.push_back(std::move(object));
     return *m_objects.back();
 }

@@ -66,14 +66,15 @@ public:
     DeclaredExtent m_declared;
     int m_linesRead = 0;
     const CSceneryObject* m_pSelected = nullptr;
-    // The objects read from a file keep their tables in the document's arenas,
-    // so they live no longer than the document's contents.
+    // The objects read from a file live, with their tables, in the document's
+    // arenas, so they live no longer than the document's contents.
     std::vector<std::unique_ptr<CSceneryObject>> m_objects;
 
 private:
-    // The objects' point tables and paths, so that reading fills large pages
-    // one after another and never copies a growing table: only the current
-    // object's tables grow. Released after the objects.
+    // The objects, their point tables and their paths, so that reading fills
+    // large pages one after another and never copies a growing table: only the
+    // current object's tables grow. Released after the objects.
+    CTableArena m_objectArena;
     CTableArena m_pointArena;
     CTableArena m_pathArena;
     std::error_code m_openError;

@@ -13,6 +13,29 @@
 
 CSceneryObject::CSceneryObject() : m_points(kInitialPointTableLength) {}
 
+std::unique_ptr<CSceneryObject> CSceneryObject::CreateInArenas(CTableArena& objectArena, CTableArena& pointArena,
+                                                               CTableArena& pathArena)
+{
+    void* memory = objectArena.Reallocate(nullptr, 0, 0, sizeof(CSceneryObject));
+    std::unique_ptr<CSceneryObject> object(::new (memory) CSceneryObject);
+    object->m_inArena.set = true;
+    object->UseArenas(&pointArena, &pathArena);
+    return object;
+}
+
+void* CSceneryObject::operator new(std::size_t bytes)
+{
+    return ::operator new(bytes);
+}
+
+void CSceneryObject::operator delete(CSceneryObject* object, std::destroying_delete_t)
+{
+    const bool inArena = object->m_inArena.set;
+    object->~CSceneryObject();
+    if (!inArena)
+        ::operator delete(object);
+}
+
 void CSceneryObject::SetReference(std::string_view latitudeToken, std::string_view longitudeToken)
 {
     m_refLat = DmsToRadians(latitudeToken);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <new>
 #include <string_view>
 
 #include "Geo.h"
@@ -38,6 +40,19 @@ public:
     static constexpr int kGrowBy = 10;
 
     CSceneryObject();
+
+    // An object whose own memory comes from the object arena and its tables'
+    // storage from the other two, all of which must outlive it; each arena
+    // should hold one growing table at a time. The reader makes its objects so:
+    // memory from the heap comes a small page at a time, and a read of a large
+    // file waits long for those pages.
+    static std::unique_ptr<CSceneryObject> CreateInArenas(CTableArena& objectArena, CTableArena& pointArena,
+                                                          CTableArena& pathArena);
+    // Deleting an object made by CreateInArenas only destroys it: its memory
+    // goes back with the arena. Any other object comes from the heap and goes
+    // back there.
+    static void* operator new(std::size_t bytes);
+    static void operator delete(CSceneryObject* object, std::destroying_delete_t);
 
     // Takes the storage of the point table and of the path from arenas, which
     // must outlive the object; each arena should hold one growing table at a time.
@@ -106,6 +121,16 @@ private:
     // again only when the reference latitude has changed.
     double m_cosineOf = std::numeric_limits<double>::quiet_NaN();
     double m_cosRefLat = std::numeric_limits<double>::quiet_NaN();
+    // Whether the object's own memory belongs to an arena. A copy is made
+    // elsewhere, so the mark is never copied.
+    struct ArenaMark {
+        bool set = false;
+        ArenaMark() = default;
+        ArenaMark(const ArenaMark&) {}
+        ArenaMark& operator=(const ArenaMark&) { return *this; }
+    };
+
+    ArenaMark m_inArena;
     // What drawing needs of a path that it can leave out: where it lies, whether
     // it begins by drawing from the position left before it, and where it ends.
     GeoBounds m_bounds;

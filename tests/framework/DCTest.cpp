@@ -106,12 +106,13 @@ TEST(DCTest, LinesTakeThePenInForceAndSelectionReturnsThePrevious)
 }
 
 // A surface of 32-bit pixels whose thin lines go to a rasterizer, as a painter's
-// over an image does, or to DrawLine as pixels of the same rasterizer.
+// over an image does, or to DrawLine as pixels of the same rasterizer. The image
+// may be smaller or larger than the surface.
 class RasterDC : public CDC {
 public:
-    RasterDC(CSize size, bool direct)
-        : CDC(size), m_pixels(static_cast<std::size_t>(size.cx) * size.cy, 0xffffffffu),
-          m_rasterizer(PixelBuffer{m_pixels.data(), size.cx * 4, size.cx, size.cy})
+    RasterDC(CSize size, bool direct, CSize image)
+        : CDC(size), m_pixels(static_cast<std::size_t>(image.cx) * image.cy, 0xffffffffu),
+          m_rasterizer(PixelBuffer{m_pixels.data(), image.cx * 4, image.cx, image.cy})
     {
         m_rasterizer.SetPixelValue(0xff000000u);
         if (direct)
@@ -127,23 +128,14 @@ private:
     CLineRasterizer m_rasterizer;
 };
 
-TEST(DCTest, PolyDrawVisitsThePointsAsMoveToAndLineToDo)
+// Draws the points one by one and in runs of 97 both into the rasterizer and
+// through DrawLine, and expects the same pixels.
+void ExpectPolyDrawAsMoveToAndLineTo(CSize size, const std::vector<double>& xs, const std::vector<double>& ys,
+                                     const std::vector<char>& lineTo, CSize image)
 {
-    // Points on, beside and far off the surface, not a number among them, in
-    // runs that start with a line from where the run before left the position.
-    SeededSequence random(7);
-    const auto near = [&random] { return -30.0 + 160.0 * random.Fraction(); };
-    std::vector<double> xs, ys;
-    std::vector<char> lineTo;
-    for (int i = 0; i < 5000; ++i) {
-        const int kind = static_cast<int>(random.Below(20));
-        xs.push_back(kind == 0 ? kNaN : kind == 1 ? -1e300 : kind == 2 ? -1.0 : near());
-        ys.push_back(kind == 3 ? kInfinity : kind == 4 ? 100.0 : kind == 5 ? 99.9 : near() * 0.8);
-        lineTo.push_back(random.Below(6) != 0);
-    }
     for (const bool direct : {false, true}) {
-        RasterDC oneByOne({100, 80}, direct);
-        RasterDC inRuns({100, 80}, direct);
+        RasterDC oneByOne(size, direct, image);
+        RasterDC inRuns(size, direct, image);
         for (std::size_t i = 0; i < xs.size(); ++i)
             lineTo[i] ? oneByOne.LineTo(xs[i], ys[i]) : oneByOne.MoveTo(xs[i], ys[i]);
         for (std::size_t start = 0; start < xs.size(); start += 97) {
@@ -153,9 +145,65 @@ TEST(DCTest, PolyDrawVisitsThePointsAsMoveToAndLineToDo)
                 flags[i] = lineTo[start + i] != 0;
             inRuns.PolyDraw(&xs[start], &ys[start], flags, count);
         }
-        EXPECT_EQ(inRuns.Pixels(), oneByOne.Pixels()) << (direct ? "into the rasterizer" : "through DrawLine");
-        EXPECT_GT(std::count(oneByOne.Pixels().begin(), oneByOne.Pixels().end(), 0xff000000u), 500);
+        EXPECT_EQ(inRuns.Pixels(), oneByOne.Pixels())
+            << (direct ? "into the rasterizer" : "through DrawLine") << " on " << image.cx << 'x' << image.cy;
+        // Enough lines to compare, and room left for a wrong one to show.
+        const auto inked = std::count(oneByOne.Pixels().begin(), oneByOne.Pixels().end(), 0xff000000u);
+        EXPECT_GT(inked, image.cx * image.cy / 16);
+        EXPECT_LT(inked, image.cx * image.cy * 7 / 8);
     }
+}
+
+TEST(DCTest, PolyDrawVisitsThePointsAsMoveToAndLineToDo)
+{
+    // A walk of short steps on, beside and off the surface, now and then to a
+    // point far off it or not a number, in runs that start with a line from
+    // where the run before left the position.
+    SeededSequence random(7);
+    const auto step = [&random] { return -6.0 + 12.0 * random.Fraction(); };
+    std::vector<double> xs, ys;
+    std::vector<char> lineTo;
+    double x = 50.0, y = 40.0;
+    for (int i = 0; i < 3000; ++i) {
+        x = std::clamp(x + step(), -30.0, 130.0);
+        y = std::clamp(y + step(), -24.0, 104.0);
+        const int kind = static_cast<int>(random.Below(150));
+        xs.push_back(kind == 0 ? kNaN : kind == 1 ? -1e300 : kind == 2 ? -1.0 : x);
+        ys.push_back(kind == 3 ? kInfinity : kind == 4 ? 100.0 : kind == 5 ? 99.9 : y);
+        lineTo.push_back(random.Below(6) != 0);
+    }
+    ExpectPolyDrawAsMoveToAndLineTo({100, 80}, xs, ys, lineTo, {100, 80});
+}
+
+TEST(DCTest, PolyDrawNearTheEdgesOfTheImageAndTheSurface)
+{
+    // Short lines, as on a map, mostly within the 400 x 300 image. Now and
+    // then a point, inside a run or at its end, lies at or just past an edge of
+    // the image or of the surface around it, or is not a number, and the next
+    // run starts from there.
+    SeededSequence random(11);
+    const auto step = [&random] { return -4.0 + 8.0 * random.Fraction(); };
+    const double edgesX[] = {-1.0, -0.999999, -1.000001, 399.999999, 400.0, 400.5, kNaN};
+    const double edgesY[] = {-1.0, -0.999999, -1.000001, 299.999999, 300.0, 300.5, kNaN};
+    std::vector<double> xs, ys;
+    std::vector<char> lineTo;
+    double x = 200.0, y = 150.0;
+    int edge = 0;
+    for (int i = 0; i < 6000; ++i) {
+        x = std::clamp(x + step(), -0.9, 399.9);
+        y = std::clamp(y + step(), -0.9, 299.9);
+        const bool atEdge = i % 150 == 149 || i % 291 == 290;
+        if (atEdge)
+            edge = (edge + 1) % 14;
+        xs.push_back(atEdge && edge < 7 ? edgesX[edge] : x);
+        ys.push_back(atEdge && edge >= 7 ? edgesY[edge - 7] : y);
+        lineTo.push_back(random.Below(8) != 0);
+    }
+    // An image as large as the surface, and images narrower or lower than it,
+    // as a painter's may be, where the lines on the surface but beyond the
+    // image must leave the memory after it untouched.
+    for (const CSize image : {CSize{400, 300}, CSize{250, 300}, CSize{400, 170}})
+        ExpectPolyDrawAsMoveToAndLineTo({400, 300}, xs, ys, lineTo, image);
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include <climits>
 #include <gtest/gtest.h>
+#include <memory>
+
+#include "TableArena.h"
 
 #include "Geo.h"
 
@@ -207,6 +210,32 @@ TEST(SceneryObject, MoveAndDrawToTheSamePoint)
     EXPECT_EQ(object.m_path[0].lon, object.m_path[1].lon);
     EXPECT_EQ(object.m_path[0].penDown, 0);
     EXPECT_EQ(object.m_path[1].penDown, 1);
+}
+
+// An object made in arenas takes its own memory and its tables' storage from
+// them; deleting it leaves that memory to the arenas, which a free of it would
+// not (the heap would abort, or the leak checker report it). Its copies live
+// on the heap and are freed there.
+TEST(SceneryObject, AnObjectInArenasLeavesItsMemoryToThem)
+{
+    CTableArena objectArena;
+    CTableArena pointArena;
+    CTableArena pathArena;
+    auto object = CSceneryObject::CreateInArenas(objectArena, pointArena, pathArena);
+    object->SetReference("N35d40m12.3s", "E139d45m0s");
+    object->SetScale(1.0);
+    object->SetPointBase(0);
+    object->AddPoint(4, 5, 6);
+    object->MoveToPt(0);
+    object->DrawTo(10, 20, 0);
+    EXPECT_GT(objectArena.GetMemoryHeld(), 0u);
+    EXPECT_GT(pointArena.GetMemoryHeld(), 0u);
+    EXPECT_GT(pathArena.GetMemoryHeld(), 0u);
+
+    auto copy = std::make_unique<CSceneryObject>(*object);
+    object.reset();
+    ASSERT_EQ(copy->m_vertexCount, 2);
+    EXPECT_EQ(copy->m_path[1].penDown, 1);
 }
 
 } // namespace

@@ -1,0 +1,74 @@
+#include "FreadStrtodLoop.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kBlock = 1 << 16;
+
+// The white space of strtod in the C locale: a token begins where strtod would
+// begin converting, so that it never skips anything itself.
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Converts the tokens from p to end, where a NUL stands after the last one.
+void ConvertTokens(const char* p, const char* end, TokenNumbers& numbers)
+{
+    for (;;) {
+        while (p != end && IsBlank(*p))
+            ++p;
+        if (p == end)
+            return;
+        char* stop;
+        const double value = std::strtod(p, &stop);
+        if (stop != p) {
+            numbers.sum += value;
+            ++numbers.count;
+            p = stop;
+        }
+        while (p != end && !IsBlank(*p))
+            ++p;
+    }
+}
+
+} // namespace
+
+TokenNumbers FreadStrtodLoop(const char* path)
+{
+    TokenNumbers numbers;
+    std::FILE* file = std::fopen(path, "rb");
+    if (!file)
+        return numbers;
+    // A carried token is shorter than a block, so a block and a NUL fit after it.
+    std::vector<char> buffer(2 * kBlock + 1);
+    char* const text = buffer.data();
+    std::size_t kept = 0;
+    for (;;) {
+        const std::size_t count = std::fread(text + kept, 1, kBlock, file);
+        const std::size_t end = kept + count;
+        // The last token goes on in the next block unless the file ends here.
+        // A token longer than a block is converted a block's length at a time.
+        std::size_t cut = end;
+        while (count != 0 && cut > 0 && !IsBlank(text[cut - 1]))
+            --cut;
+        if (cut == 0)
+            cut = end;
+        // The NUL ends strtod's number at the cut; the byte it covers is the
+        // first of the token carried over, and is put back before the move.
+        const char covered = text[cut];
+        text[cut] = '\0';
+        ConvertTokens(text, text + cut, numbers);
+        text[cut] = covered;
+        if (count == 0)
+            break;
+        kept = end - cut;
+        std::memmove(text, text + cut, kept);
+    }
+    std::fclose(file);
+    return numbers;
+}
