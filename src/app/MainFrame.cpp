@@ -5,6 +5,7 @@
 
 #include "CmdUI.h"
 #include "DaltrixDoc.h"
+#include "DaltrixIds.h"
 #include "DaltrixResources.h"
 #include "DaltrixView.h"
 #include "FrameworkIds.h"
@@ -29,6 +30,8 @@ CMainFrame::CMainFrame()
 {
     for (const unsigned int id : {ID_FILE_SAVE, ID_FILE_SAVE_AS})
         MapUpdate(id, [this](CCmdUI* cmdUI) { OnUpdateFileSave(cmdUI); });
+    MapCommand(ID_VIEW_RELOAD, [this] { m_follower->OnReload(); });
+    MapUpdate(ID_VIEW_RELOAD, [this](CCmdUI* cmdUI) { m_follower->OnUpdateReload(cmdUI); });
     MapCommand(ID_VIEW_GO_TO_LINE, [this] { OnViewGoToLine(); });
     MapUpdate(ID_VIEW_GO_TO_LINE, [this](CCmdUI* cmdUI) { OnUpdateViewGoToLine(cmdUI); });
 }
@@ -50,6 +53,8 @@ int CMainFrame::OnCreate(CCreateContext* context)
     doc->SetSelectionObserver(this);
     doc->SetReadProgress(this);
     static_cast<CDaltrixView*>(GetActiveView())->SetPointerObserver(this);
+    m_follower = new CFileFollower(*doc, *this);
+    DragAcceptFiles();
 
     m_toolBar.Create(this, AFX_IDW_TOOLBAR);
     if (!m_toolBar.LoadToolBar(GetResources().toolBar))
@@ -112,6 +117,9 @@ void CMainFrame::OnReadStarted()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     m_readTime.start();
+    // A drop is no input to Qt and would start another read inside this one.
+    DragAcceptFiles(false);
+    m_follower->OnReadStarted();
 }
 
 void CMainFrame::OnReadProgress(std::uint64_t bytesRead, std::uint64_t fileSize)
@@ -127,4 +135,12 @@ void CMainFrame::OnReadEnded()
     if (m_readTime.elapsed() >= kQuietReadMilliseconds)
         SetMessageText({});
     QGuiApplication::restoreOverrideCursor();
+    DragAcceptFiles();
+    m_follower->OnReadEnded();
+}
+
+void CMainFrame::OnUpdateFrameTitle()
+{
+    CFrameWnd::OnUpdateFrameTitle();
+    m_follower->OnDocumentChanged();
 }

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <string>
 
+#include "FileFollower.h"
 #include "FrameWnd.h"
 #include "PointerObserver.h"
 #include "ReadProgress.h"
@@ -17,7 +18,8 @@
 // view and of the selection from the document, and shows both as pane texts.
 //
 // While a file is read the pointer shows a wait cursor; past half a second pane
-// 0 shows how far the read has come, and the window keeps painting.
+// 0 shows how far the read has come, and the window keeps painting but takes no
+// input and no dropped file. The shown file is followed (see CFileFollower).
 class CMainFrame : public CFrameWnd, public CPointerObserver, public CSelectionObserver, public CReadProgress {
     Q_OBJECT
 public:
@@ -46,6 +48,9 @@ public:
     void OnReadProgress(std::uint64_t bytesRead, std::uint64_t fileSize) override;
     void OnReadEnded() override;
 
+    // The caption names the shown file, and the follower follows it.
+    void OnUpdateFrameTitle() override;
+
     CStatusBar m_statusBar;
     CToolBar m_toolBar;
 
@@ -54,4 +59,5 @@ protected:
 
 private:
     QElapsedTimer m_readTime;
+    CFileFollower* m_follower = nullptr;
 };

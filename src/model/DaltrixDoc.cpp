@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "ReadProgress.h"
 #include "SceneryReader.h"
@@ -41,11 +42,12 @@ CDaltrixDoc::~CDaltrixDoc()
 void CDaltrixDoc::DeleteContents()
 {
     m_objects.clear();
-    m_objectArena.Release();
-    m_pointArena.Release();
-    m_pathArena.Release();
+    m_objectArena->Release();
+    m_pointArena->Release();
+    m_pathArena->Release();
     m_maxNorth = m_minNorth = m_maxEast = m_minEast = 0.0;
     m_declared = {};
+    m_fileStamp = {};
     m_pSelected = nullptr;
     m_selectedLine = -1;
     CDocument::DeleteContents();
@@ -63,6 +65,7 @@ bool CDaltrixDoc::OnOpenDocument(const std::string& path)
     CSceneryReader reader(*this, m_readProgress, m_linesPerProgressReport);
     if (!reader.Open(path, m_openError))
         return false;
+    m_fileStamp = reader.GetFileStamp();
     const ReadProgressReport report(m_readProgress);
     reader.ReadToEnd();
     // A failed read keeps what was read so far but is no successful open.
@@ -73,9 +76,52 @@ bool CDaltrixDoc::OnOpenDocument(const std::string& path)
     return true;
 }
 
+bool CDaltrixDoc::Reload()
+{
+    CDaltrixDoc read;
+    read.SetReadProgress(m_readProgress, m_linesPerProgressReport);
+    if (!read.OnOpenDocument(GetPathName())) {
+        m_openError = read.m_openError;
+        return false;
+    }
+    m_openError.clear();
+    const int selectedLine = m_selectedLine;
+    SwapContents(read);
+    Reselect(selectedLine);
+    UpdateAllViews(nullptr, 0);
+    return true;
+}
+
+void CDaltrixDoc::SwapContents(CDaltrixDoc& other)
+{
+    m_objects.swap(other.m_objects);
+    m_objectArena.swap(other.m_objectArena);
+    m_pointArena.swap(other.m_pointArena);
+    m_pathArena.swap(other.m_pathArena);
+    std::swap(m_maxNorth, other.m_maxNorth);
+    std::swap(m_minNorth, other.m_minNorth);
+    std::swap(m_maxEast, other.m_maxEast);
+    std::swap(m_minEast, other.m_minEast);
+    std::swap(m_declared, other.m_declared);
+    std::swap(m_linesRead, other.m_linesRead);
+    std::swap(m_fileStamp, other.m_fileStamp);
+}
+
+void CDaltrixDoc::Reselect(int line)
+{
+    // The objects lie in the order of their RefPoint lines.
+    const auto found = std::ranges::lower_bound(m_objects, line, {},
+                                                [](const auto& object) { return object->GetLineNumber(); });
+    const bool kept = found != m_objects.end() && (*found)->GetLineNumber() == line;
+    m_pSelected = kept ? found->get() : nullptr;
+    m_selectedLine = kept ? line : -1;
+    if (m_selectionObserver)
+        m_selectionObserver->OnSelected(m_selectedLine);
+}
+
 CSceneryObject& CDaltrixDoc::AddObject()
 {
-    auto object = CSceneryObject::CreateInArenas(m_objectArena, m_pointArena, m_pathArena);
+    auto object = CSceneryObject::CreateInArenas(*m_objectArena, *m_pointArena, *m_pathArena);
     m_objects.push_back(std::move(object));
     return *m_objects.back();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Document.h"
+#include "FileStamp.h"
 #include "ReadProgress.h"
 #include "SceneryObject.h"
 #include "TableArena.h"
@@ -24,11 +25,21 @@ public:
     // Clears the document and reads the file. False when the file cannot be
     // opened or a read fails; GetOpenError then tells why.
     bool OnOpenDocument(const std::string& path) override;
+    // Reads the document's file again, into a document of its own whose objects
+    // take the place of these only once the whole file has been read: the map
+    // keeps the old drawing while the file is read and after a read that fails,
+    // both drawings being held for that time. The selection goes to the object of
+    // the same RefPoint line, or to none when no object has that line any more;
+    // the selection observer hears of it either way. False when the file cannot
+    // be read; GetOpenError then tells why, and nothing else has changed.
+    bool Reload();
     void DeleteContents() override;
 
     // The north-west corner of the declared extent.
     void GetOrigin(double& lat, double& lon) const;
     const std::error_code& GetOpenError() const { return m_openError; }
+    // The file the contents were read from, as it was when the read opened it.
+    const CFileStamp& GetFileStamp() const { return m_fileStamp; }
 
     void Draw(CDC* dc, double originLat, double originLon, double metresPerPixel) const;
     // Selects the object whose path passes nearest, within 1000 metres, and tells
@@ -71,12 +82,20 @@ public:
     std::vector<std::unique_ptr<CSceneryObject>> m_objects;
 
 private:
+    // Exchanges everything read from a file with the other document's; the
+    // selection is left to the caller.
+    void SwapContents(CDaltrixDoc& other);
+    // Selects the object of that RefPoint line, or none, and tells the observer.
+    void Reselect(int line);
+
     // The objects, their point tables and their paths, so that reading fills
     // large pages one after another and never copies a growing table: only the
-    // current object's tables grow. Released after the objects.
-    CTableArena m_objectArena;
-    CTableArena m_pointArena;
-    CTableArena m_pathArena;
+    // current object's tables grow. Released after the objects. The objects know
+    // their arenas, which therefore move from one document to another only whole.
+    std::unique_ptr<CTableArena> m_objectArena = std::make_unique<CTableArena>();
+    std::unique_ptr<CTableArena> m_pointArena = std::make_unique<CTableArena>();
+    std::unique_ptr<CTableArena> m_pathArena = std::make_unique<CTableArena>();
+    CFileStamp m_fileStamp;
     std::error_code m_openError;
     CSelectionObserver* m_selectionObserver = nullptr;
     CReadProgress* m_readProgress = nullptr;

@@ -39,6 +39,8 @@ public:
     bool ReadCommands(std::uint64_t count);
     bool ReadCommand() { return ReadCommands(1); }
     void ReadToEnd() { ReadCommands(std::numeric_limits<std::uint64_t>::max()); }
+    // The file as it was when it was opened.
+    const CFileStamp& GetFileStamp() const { return m_file.GetStamp(); }
     // Why the data ended early; clear when it ended with the file.
     const std::error_code& GetReadError() const { return m_file.GetReadError(); }
 

@@ -24,6 +24,7 @@
 
 #include "AppTestSupport.h"
 #include "CaseName.h"
+#include "CountedReads.h"
 #include "DaltrixApp.h"
 #include "DaltrixDoc.h"
 #include "FrameworkIds.h"
@@ -221,24 +222,27 @@ TEST_F(DaltrixAppTest, CommandLinePathIsMadeAbsoluteAndCanonical)
     EXPECT_EQ(Caption(), QStringLiteral("harbour.txt - daltrix"));
 }
 
+// Opening the file that is shown, by any of its names, reads nothing; after
+// Ctrl+N, which stops following it, the file as changed meanwhile is read.
 TEST_F(DaltrixAppTest, OpeningTheOpenFileAgainDoesNotReadItUntilAnotherDocumentCame)
 {
     const QString path = WriteFile(QStringLiteral("harbour.txt"), SceneryOf(1));
     QFile::link(path, m_files.filePath(QStringLiteral("link.txt")));
     ASSERT_TRUE(Start({path}));
-    WriteFile(QStringLiteral("harbour.txt"), SceneryOf(3));
+    const CountedReads reads(*Doc(), *Frame());
 
     OpenWithDialog(path);
-    EXPECT_EQ(ObjectCount(), 1u);
     m_app->OpenDocumentFile(m_files.filePath(QStringLiteral("link.txt")));
-    EXPECT_EQ(ObjectCount(), 1u);
     Command(ID_FILE_MRU_FILE1);
+    EXPECT_EQ(reads.started, 0);
     EXPECT_EQ(ObjectCount(), 1u);
 
     Command(ID_FILE_NEW);
     EXPECT_EQ(Caption(), QStringLiteral("Untitled - daltrix"));
     EXPECT_EQ(ObjectCount(), 0u);
+    WriteFile(QStringLiteral("harbour.txt"), SceneryOf(3));
     Command(ID_FILE_MRU_FILE1);
+    EXPECT_EQ(reads.started, 1);
     EXPECT_EQ(ObjectCount(), 3u);
 }
 

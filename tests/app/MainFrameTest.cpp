@@ -49,7 +49,8 @@ TEST_F(MainFrameTest, MenusHoldTheirEntriesInOrder)
     EXPECT_EQ(m_frame->menuBar()->actions().at(1)->text(), QStringLiteral("表示(&V)"));
     EXPECT_EQ(MenuTexts(1),
               (QStringList{QStringLiteral("ﾂｰﾙ ﾊﾞｰ(&T)"), QStringLiteral("ｽﾃｰﾀｽ ﾊﾞｰ(&S)"), QStringLiteral("-"),
-                           QStringLiteral("全体表示(&F)"), QStringLiteral("行へ移動(&G)...")}));
+                           QStringLiteral("全体表示(&F)"), QStringLiteral("再読み込み(&R)"),
+                           QStringLiteral("行へ移動(&G)...")}));
     EXPECT_EQ(m_frame->menuBar()->actions().at(2)->text(), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     EXPECT_EQ(MenuTexts(2), QStringList{QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix) (&A)...")});
     EXPECT_FALSE(Action(ID_FILE_MRU_FILE1)->isEnabled());
@@ -251,10 +252,11 @@ TEST_F(MainFrameTest, TheWholeDrawingAndGoToLineEntriesHaveTheirKeysAndPrompts)
         EXPECT_EQ(Pane(0), entry.prompt) << entry.id;
     }
     const std::vector<CAccelerator>& table = m_app.GetResources().accelerators;
-    ASSERT_EQ(table.size(), 16u);
+    ASSERT_EQ(table.size(), 17u);
     EXPECT_EQ(table[13].key, QKeySequence(Qt::SHIFT | Qt::Key_F6));
     EXPECT_EQ(table[14].id, ID_VIEW_WHOLE_DRAWING);
-    EXPECT_EQ(table[15].id, ID_VIEW_GO_TO_LINE);
+    EXPECT_EQ(table[15].id, ID_VIEW_RELOAD);
+    EXPECT_EQ(table[16].id, ID_VIEW_GO_TO_LINE);
 }
 
 TEST_F(MainFrameTest, HighlightedMenuEntryShowsItsPrompt)

@@ -3,13 +3,18 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 #include <sys/stat.h>
 #include <tuple>
 #include <vector>
 
+#include "FileEdits.h"
 #include "Geo.h"
 #include "ReadProgress.h"
+#include "RecordingSelectionObserver.h"
 #include "ScratchFile.h"
 
 namespace {
@@ -424,3 +429,174 @@ TEST_F(Reader, TellsHowFarALongReadHasCome)
 }
 
 } // namespace
+
+// Two objects: A from line 2 and B from line 5, each a line of 200 metres east to
+// west through its reference point; B's lies 50 km north of A's.
+constexpr const char* kTwoObjects = "MaxNorth N36d0m0s\n"
+                                    "RefPoint N35d40m0s E139d45m0s 0 1.0\n"
+                                    "MoveTo -100 0 0\n"
+                                    "DrawTo 100 0 0\n"
+                                    "RefPoint N36d7m0s E139d45m0s 0 1.0\n"
+                                    "MoveTo -100 0 0\n"
+                                    "DrawTo 100 0 0\n";
+
+// A document read from its file, which it names, with the object of the line
+// selected (none for -1) as a click on its reference point selects it, and an
+// observer and a view that count what they hear from then on.
+struct ShownFile {
+    explicit ShownFile(int selectedLine)
+    {
+        EXPECT_TRUE(doc.OnOpenDocument(file.Path()));
+        doc.SetPathName(file.Path());
+        for (const auto& object : doc.m_objects) {
+            if (object->GetLineNumber() == selectedLine)
+                doc.SelectNearest(object->m_refLat, object->m_refLon);
+        }
+        EXPECT_EQ(doc.m_selectedLine, selectedLine);
+        doc.SetSelectionObserver(&selection);
+        doc.AddView(&view);
+    }
+
+    ScratchFile file{kTwoObjects};
+    CDaltrixDoc doc;
+    RecordingSelectionObserver selection;
+    CountingView view;
+};
+
+// The path's vertices as numbers, to compare two reads of one file.
+std::vector<std::tuple<double, double, double, int>> VerticesOf(const CSceneryObject& object)
+{
+    std::vector<std::tuple<double, double, double, int>> vertices;
+    for (int i = 0; i < object.m_vertexCount; ++i)
+        vertices.emplace_back(object.m_path[i].lat, object.m_path[i].lon, object.m_path[i].alt,
+                              object.m_path[i].penDown);
+    return vertices;
+}
+
+TEST(Reloading, ReadsTheFileAgainAndKeepsTheSelectionByItsRefPointLine)
+{
+    struct Case {
+        const char* name;
+        int selectedLine;
+        std::string changed;
+        int selectedAfter;
+    };
+    const std::string longerB = std::string(kTwoObjects) + "DrawTo 100 0 100\n";
+    const std::string noteBeforeB = "MaxNorth N36d0m0s\n"
+                                    "RefPoint N35d40m0s E139d45m0s 0 1.0\n"
+                                    "MoveTo -100 0 0\n"
+                                    "DrawTo 100 0 0\n"
+                                    "; a note\n"
+                                    "RefPoint N36d7m0s E139d45m0s 0 1.0\n"
+                                    "MoveTo -100 0 0\n"
+                                    "DrawTo 100 0 0\n";
+    const std::string withoutB = "MaxNorth N36d7m0s\nRefPoint N35d40m0s E139d45m0s 0 1.0\nMoveTo -100 0 0\n";
+    const Case cases[] = {
+        {"B drawn further", 5, longerB, 5},
+        {"a note moves B down", 5, noteBeforeB, -1},
+        {"a note after A leaves it in its place", 2, noteBeforeB, 2},
+        {"B gone", 5, withoutB, -1},
+        {"nothing selected", -1, longerB, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShownFile shown(c.selectedLine);
+        WriteInPlace(shown.file.Path(), c.changed);
+        ASSERT_TRUE(shown.doc.Reload());
+        EXPECT_FALSE(shown.doc.GetOpenError());
+
+        CDaltrixDoc fresh;
+        ASSERT_TRUE(fresh.OnOpenDocument(shown.file.Path()));
+        const CDaltrixDoc& doc = shown.doc;
+        ASSERT_EQ(doc.m_objects.size(), fresh.m_objects.size());
+        for (std::size_t i = 0; i < fresh.m_objects.size(); ++i) {
+            EXPECT_EQ(doc.m_objects[i]->GetLineNumber(), fresh.m_objects[i]->GetLineNumber());
+            EXPECT_EQ(VerticesOf(*doc.m_objects[i]), VerticesOf(*fresh.m_objects[i]));
+        }
+        EXPECT_EQ(doc.m_linesRead, fresh.m_linesRead);
+        EXPECT_EQ(doc.m_maxNorth, fresh.m_maxNorth);
+        EXPECT_EQ(doc.GetFileStamp(), StampOfFile(shown.file.Path()));
+
+        EXPECT_EQ(doc.m_selectedLine, c.selectedAfter);
+        EXPECT_EQ(doc.m_pSelected == nullptr, c.selectedAfter < 0);
+        if (doc.m_pSelected != nullptr) {
+            EXPECT_EQ(doc.m_pSelected->GetLineNumber(), c.selectedAfter);
+        }
+        EXPECT_EQ(shown.selection.lines, std::vector<int>{c.selectedAfter});
+        EXPECT_EQ(shown.view.updates, 1);
+    }
+}
+
+// Whatever stops the read, the document keeps what it showed, the selection
+// included, and says why.
+TEST(Reloading, AReadThatFailsChangesNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ShownFile&)> spoil;
+        std::errc error;
+    };
+    const Case cases[] = {
+        {"file deleted", [](ShownFile& shown) { std::filesystem::remove(shown.file.Path()); },
+         std::errc::no_such_file_or_directory},
+        {"folder in its place",
+         [](ShownFile& shown) {
+             std::filesystem::remove(shown.file.Path());
+             std::filesystem::create_directory(shown.file.Path());
+         },
+         std::errc::is_a_directory},
+        // A file that opens and then fails to read.
+        {"read error", [](ShownFile& shown) { shown.doc.SetPathName("/proc/self/mem"); }, std::errc::io_error},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShownFile shown(5);
+        const CDaltrixDoc& doc = shown.doc;
+        const CSceneryObject* selected = doc.m_pSelected;
+        const CSceneryObject* first = doc.m_objects[0].get();
+        const CFileStamp stamp = doc.GetFileStamp();
+
+        c.spoil(shown);
+        EXPECT_FALSE(shown.doc.Reload());
+        EXPECT_EQ(doc.GetOpenError(), c.error);
+        ASSERT_EQ(doc.m_objects.size(), 2u);
+        EXPECT_EQ(doc.m_objects[0].get(), first);
+        EXPECT_EQ(doc.m_objects[0]->m_vertexCount, 2);
+        EXPECT_EQ(doc.m_pSelected, selected);
+        EXPECT_EQ(doc.m_selectedLine, 5);
+        EXPECT_EQ(doc.m_linesRead, 7);
+        EXPECT_EQ(doc.GetFileStamp(), stamp);
+        EXPECT_TRUE(shown.selection.lines.empty());
+        EXPECT_EQ(shown.view.updates, 0);
+    }
+}
+
+// While the file is read again the document holds the old drawing whole, so that
+// a window painting meanwhile shows it; the read reports as any other.
+TEST(Reloading, TheOldDrawingStaysWhileTheFileIsRead)
+{
+    struct WatchingProgress : RecordingProgress {
+        explicit WatchingProgress(const CDaltrixDoc& shown) : doc(shown) {}
+        void OnReadProgress(std::uint64_t bytesRead, std::uint64_t fileSize) override
+        {
+            RecordingProgress::OnReadProgress(bytesRead, fileSize);
+            objectsSeen.push_back(doc.m_objects.size());
+            verticesSeen.push_back(doc.m_objects[0]->m_vertexCount);
+        }
+        const CDaltrixDoc& doc;
+        std::vector<std::size_t> objectsSeen;
+        std::vector<int> verticesSeen;
+    };
+    ShownFile shown(-1);
+    WatchingProgress progress(shown.doc);
+    shown.doc.SetReadProgress(&progress, 1);
+    WriteInPlace(shown.file.Path(), std::string(kTwoObjects) + kRef + "MoveTo 0 0 0\nDrawTo 1 0 1\n");
+
+    ASSERT_TRUE(shown.doc.Reload());
+    ASSERT_FALSE(progress.events.empty());
+    EXPECT_EQ(progress.events.front(), "started");
+    EXPECT_EQ(progress.events.back(), "ended");
+    EXPECT_EQ(progress.objectsSeen, std::vector<std::size_t>(10, 2u));
+    EXPECT_EQ(progress.verticesSeen, std::vector<int>(10, 2));
+    EXPECT_EQ(shown.doc.m_objects.size(), 3u);
+}

@@ -1,5 +1,6 @@
 #include "DrawingBounds.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
@@ -126,6 +127,26 @@ TEST(DrawingBounds, VerticesTakePrecedenceOverTheDeclaredExtent)
     // Opening another file forgets which lines the last one declared.
     const ScratchFile bare("; no extent\n");
     ASSERT_TRUE(doc.OnOpenDocument(bare.Path()));
+    EXPECT_FALSE(DrawingBoundsOf(doc));
+}
+
+// A file read again declares what its new text declares, and no more.
+TEST(DrawingBounds, AReadAgainTakesTheExtentItsFileNowDeclares)
+{
+    const ScratchFile file("; no extent yet\n");
+    CDaltrixDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(file.Path()));
+    ASSERT_FALSE(DrawingBoundsOf(doc));
+    const auto rewrite = [&](const char* text) { std::ofstream(file.Path(), std::ios::binary) << text; };
+
+    rewrite("MaxNorth N1d0m0s\nMinEast E2d0m0s\n");
+    ASSERT_TRUE(doc.Reload());
+    const std::optional<GeoBounds> declared = DrawingBoundsOf(doc);
+    ASSERT_TRUE(declared);
+    ExpectBounds(*declared, Angle("N1d0m0s"), Angle("N1d0m0s"), Angle("E2d0m0s"), Angle("E2d0m0s"));
+
+    rewrite("; the extent is gone\n");
+    ASSERT_TRUE(doc.Reload());
     EXPECT_FALSE(DrawingBoundsOf(doc));
 }
 

@@ -15,6 +15,7 @@
 #include "JsonDump.h"
 #include "MapExport.h"
 #include "MapPlacement.h"
+#include "NothingToDraw.h"
 #include "ScratchFile.h"
 
 namespace {
@@ -83,6 +84,26 @@ TEST(DaltrixRender, WritesTheMapInTheFormatOfTheOutputName)
                     .startsWith("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"600\""));
     EXPECT_EQ(QImage::fromData(Contents(scratch.Folder() / "map.png"), "PNG").size(), QSize(800, 600));
     EXPECT_TRUE(Contents(scratch.Folder() / "map.pdf").startsWith("%PDF-"));
+}
+
+// A file read whole but without a single object is written as any other, with
+// a word on the error stream that nothing was found to draw.
+TEST(DaltrixRender, SaysSoWhenAFileHoldsNothingToDraw)
+{
+    for (const NothingToDraw& c : NothingToDrawFiles()) {
+        const ScratchFile file(c.bytes, "nothing.txt");
+        const QString input = QString::fromStdString(file.Path());
+        const auto output = file.Folder() / "map.png";
+        const ToolRun run = RunTool({"-o", QString::fromStdString(output.string()), input});
+        EXPECT_EQ(run.status, 0) << c.name;
+        EXPECT_EQ(run.err, "daltrix-render: " + input.toLocal8Bit() + ": no drawing found\n") << c.name;
+        EXPECT_EQ(QImage::fromData(Contents(output), "PNG").size(), QSize(800, 600)) << c.name;
+
+        const ToolRun json = RunTool({input});
+        EXPECT_EQ(json.status, 0) << c.name;
+        EXPECT_EQ(json.out.toStdString(), ExpectedJson(file.Path().c_str())) << c.name;
+        EXPECT_EQ(json.err, run.err) << c.name;
+    }
 }
 
 TEST(DaltrixRender, ReportsTheSelectionOfAPick)

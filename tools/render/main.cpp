@@ -26,6 +26,7 @@ namespace {
 constexpr int kCannotReadOrWrite = 1;
 constexpr int kBadCommandLine = 2;
 
+// On the error stream, after the program's name.
 void Tell(const QString& message)
 {
     std::fprintf(stderr, "daltrix-render: %s\n", message.toLocal8Bit().constData());
@@ -139,6 +140,10 @@ int main(int argc, char* argv[])
     CDaltrixDoc doc;
     if (!doc.OnOpenDocument(QFile::encodeName(options.input).toStdString()))
         return Fail(kCannotReadOrWrite, CannotOpenMessage(options.input, doc.GetOpenError()));
+    // A file read whole is no failure, but one without a single object may well
+    // be the wrong file.
+    if (doc.m_objects.empty())
+        Tell(QStringLiteral("%1: no drawing found").arg(options.input));
     const CMapPlacement placement = PlacementFor(doc, options);
     if (options.pick) {
         // A click in select mode, as the view takes it.

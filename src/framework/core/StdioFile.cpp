@@ -38,7 +38,7 @@ bool CStdioFile::Open(const std::string& path, std::error_code& error)
     m_buffer.resize(kBlockSize);
     m_pos = m_end = m_special = 0;
     m_filePosition = 0;
-    m_length = static_cast<std::uint64_t>(status.st_size);
+    m_stamp = FileStampOf(status);
     m_atEnd = false;
     m_readError.clear();
     error.clear();

@@ -6,6 +6,8 @@
 #include <system_error>
 #include <vector>
 
+#include "FileStamp.h"
+
 // A file read as text the way the scenery format expects: a carriage return
 // directly followed by a line feed reads as a line feed, any other carriage
 // return is an ordinary character, and a byte 0x1A ends the data.
@@ -32,7 +34,9 @@ public:
     const std::error_code& GetReadError() const { return m_readError; }
     // How many bytes of the file have been read as text so far, and its size when opened.
     std::uint64_t GetPosition() const { return m_filePosition - (m_end - m_pos); }
-    std::uint64_t GetLength() const { return m_length; }
+    std::uint64_t GetLength() const { return m_stamp.size; }
+    // The file as it was when it was opened.
+    const CFileStamp& GetStamp() const { return m_stamp; }
 
 private:
     bool Refill();
@@ -45,7 +49,7 @@ private:
     std::size_t m_end = 0;
     std::size_t m_special = 0;
     std::uint64_t m_filePosition = 0; // of the end of the block in the buffer
-    std::uint64_t m_length = 0;
+    CFileStamp m_stamp;
     bool m_atEnd = false;
     std::error_code m_readError;
 };

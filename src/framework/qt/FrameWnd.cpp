@@ -1,14 +1,19 @@
 #include "FrameWnd.h"
 
 #include <QAction>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QStatusTipEvent>
 #include <QToolButton>
+#include <QUrl>
 #include <array>
+#include <optional>
 
 #include "CmdUI.h"
 #include "Document.h"
@@ -17,6 +22,23 @@
 #include "StatusBar.h"
 #include "View.h"
 #include "WinApp.h"
+
+namespace {
+
+// The one local file that is no folder, or none: a viewer of one file at a time
+// would have to guess which of several to show.
+std::optional<QString> DroppedFile(const QMimeData* data)
+{
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return std::nullopt;
+    const QString path = urls.front().toLocalFile();
+    if (QFileInfo(path).isDir())
+        return std::nullopt;
+    return path;
+}
+
+} // namespace
 
 CFrameWnd::CFrameWnd()
 {
@@ -178,7 +200,16 @@ QWidget* CFrameWnd::GetControlBar(unsigned int id) const
 
 void CFrameWnd::SetMessageText(const QString& text)
 {
-    ShowMessage(text.isEmpty() ? m_pResources->LoadString(AFX_IDS_IDLEMESSAGE) : text);
+    if (!text.isEmpty())
+        ShowMessage(text);
+    else
+        ShowMessage(m_idleMessage.isEmpty() ? m_pResources->LoadString(AFX_IDS_IDLEMESSAGE) : m_idleMessage);
+}
+
+void CFrameWnd::SetIdleMessage(const QString& notice)
+{
+    m_idleMessage = notice;
+    SetMessageText({});
 }
 
 void CFrameWnd::ShowMessage(const QString& text)
@@ -210,6 +241,43 @@ bool CFrameWnd::eventFilter(QObject* watched, QEvent* event)
             SetMessageText({});
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// While a drag is over the window, pane 0 tells what a drop would do. The frame
+// takes every drag that comes in, so that it hears when the drag leaves, and
+// refuses the moves of one that it would not open: the pointer shows so.
+void CFrameWnd::dragEnterEvent(QDragEnterEvent* event)
+{
+    event->acceptProposedAction();
+    ShowMessage(DroppedFile(event->mimeData()) ? m_pResources->LoadPrompt(ID_FILE_OPEN)
+                                               : m_pResources->LoadString(IDS_DROP_ONE_FILE));
+}
+
+void CFrameWnd::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (DroppedFile(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void CFrameWnd::dragLeaveEvent(QDragLeaveEvent*)
+{
+    SetMessageText({});
+}
+
+// A drop can come while the frame takes none: Qt hands it to the widget that
+// took the drag, whatever has changed since.
+void CFrameWnd::dropEvent(QDropEvent* event)
+{
+    SetMessageText({});
+    const std::optional<QString> file = DroppedFile(event->mimeData());
+    if (!acceptDrops() || !file) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    AfxGetApp()->OpenChosenFile(QFile::encodeName(*file).toStdString());
 }
 
 void CFrameWnd::OnBarCheck(unsigned int id)

@@ -45,7 +45,8 @@ public:
     void UpdateCommandUI();
 
     // The caption: the document's title, " - " and the application's title.
-    void OnUpdateFrameTitle();
+    // Called whenever the document shows another file or none.
+    virtual void OnUpdateFrameTitle();
     // The view's initial update, then the window is shown when asked for.
     void InitialUpdateFrame(bool makeVisible);
     // Shows the window and brings it to the front.
@@ -54,8 +55,15 @@ public:
     void AddControlBar(unsigned int id, QWidget* bar);
     QWidget* GetControlBar(unsigned int id) const;
 
-    // Pane 0 of the status bar: the prompt of a command, or the idle text when empty.
+    // Pane 0 of the status bar: the prompt of a command, or the idle message when empty.
     void SetMessageText(const QString& text);
+    // What pane 0 shows while no prompt is shown: a notice about the document,
+    // or the idle text when empty. Shown at once.
+    void SetIdleMessage(const QString& notice);
+
+    // Takes files dropped on the window from now on, or no longer. A dropped file
+    // opens as one chosen in the open dialog; only a single file is taken.
+    void DragAcceptFiles(bool accept = true) { setAcceptDrops(accept); }
 
 protected:
     // Makes the view. A frame that adds bars does so after calling this; -1 fails
@@ -64,6 +72,10 @@ protected:
 
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // The bars have no context menu of their own: the View menu shows and hides them.
     QMenu* createPopupMenu() override { return nullptr; }
 
@@ -79,4 +91,5 @@ private:
     const CResources* m_pResources = nullptr;
     CView* m_pView = nullptr;
     CDocument* m_pDocument = nullptr;
+    QString m_idleMessage;
 };

@@ -49,3 +49,5 @@ constexpr unsigned int AFX_IDS_CANNOT_PRINT = 61764;
 // --help prints, and the notice that the settings file is no regular file (%1 its path).
 constexpr unsigned int IDS_COMMAND_LINE_USAGE = 61250;
 constexpr unsigned int IDS_SETTINGS_NOT_A_FILE = 61251;
+// Pane 0 while a drag that the window does not take is over it.
+constexpr unsigned int IDS_DROP_ONE_FILE = 61252;

@@ -230,7 +230,11 @@ void CWinApp::OnFileOpen()
     dialog.setNameFilter(m_resources.LoadString(AFX_IDS_ALLFILTER) + QStringLiteral(" (*)"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    const std::string path = QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+    OpenChosenFile(QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString());
+}
+
+void CWinApp::OpenChosenFile(const std::string& path)
+{
     if (OpenDocumentFile(path) == nullptr)
         ReportOpenFailure(path);
 }

@@ -53,6 +53,9 @@ public:
     CDocument* OpenDocumentFile(const std::string& path, bool makeVisible = true);
     // The same for a path as Qt gives it, from a dialog or the settings.
     CDocument* OpenDocumentFile(const QString& path, bool makeVisible = true);
+    // Opens a file the user chose, in the open dialog or by dropping it on the
+    // window; a message box tells when it cannot be read.
+    void OpenChosenFile(const std::string& path);
     // One page of the open document on the printer, without a dialog.
     bool PrintDirect(QPrinter& printer);
 
