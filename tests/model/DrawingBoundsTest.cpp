@@ -136,6 +136,7 @@ TEST(DrawingBounds, AReadAgainTakesTheExtentItsFileNowDeclares)
     const ScratchFile file("; no extent yet\n");
     CDaltrixDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(file.Path()));
+    doc.SetPathName(file.Path());
     ASSERT_FALSE(DrawingBoundsOf(doc));
     const auto rewrite = [&](const char* text) { std::ofstream(file.Path(), std::ios::binary) << text; };
 

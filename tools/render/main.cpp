@@ -140,6 +140,9 @@ int main(int argc, char* argv[])
     CDaltrixDoc doc;
     if (!doc.OnOpenDocument(QFile::encodeName(options.input).toStdString()))
         return Fail(kCannotReadOrWrite, CannotOpenMessage(options.input, doc.GetOpenError()));
+    // Whether the line lies within the file is known only once it is read.
+    if (options.selectLine && *options.selectLine > doc.m_linesRead)
+        return Fail(kBadCommandLine, LinePastTheEndMessage(options, doc.m_linesRead));
     // A file read whole is no failure, but one without a single object may well
     // be the wrong file.
     if (doc.m_objects.empty())
@@ -150,14 +153,10 @@ int main(int argc, char* argv[])
         const GeoPosition clicked = placement.PixelToGeo(options.pick->x(), options.pick->y());
         doc.SelectNearest(clicked.lat, clicked.lon);
     }
-    if (options.selectLine) {
-        if (*options.selectLine > doc.m_linesRead)
-            return Fail(kBadCommandLine, LinePastTheEndMessage(options, doc.m_linesRead));
-        if (doc.SelectLine(*options.selectLine) == nullptr)
-            Tell(QStringLiteral("%1: line %2 comes before the first RefPoint line: nothing is selected")
-                     .arg(options.input)
-                     .arg(*options.selectLine));
-    }
+    if (options.selectLine && doc.SelectLine(*options.selectLine) == nullptr)
+        Tell(QStringLiteral("%1: line %2 comes before the first RefPoint line: nothing is selected")
+                 .arg(options.input)
+                 .arg(*options.selectLine));
 
     OutputTarget output(options.output);
     if (!output.Open() || !WriteFormat(output.Device(), doc, placement, options) || !output.Commit())
