@@ -8,8 +8,10 @@
 
 namespace {
 
-// Shows the runs as usual and keeps the best processor time of each benchmark:
-// on a busy machine the wall-clock time says more about the other processes.
+// Shows the runs as usual and keeps the best processor time of each benchmark,
+// and its run of the best elapsed time: on a busy machine the wall-clock time
+// says more about the other processes, but a second core's work shortens only
+// the wall-clock time.
 class BestTimeReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -17,20 +19,26 @@ public:
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.iterations == 0)
                 continue;
-            const double seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
-            const auto [entry, added] = best.emplace(run.run_name.function_name, seconds);
-            if (!added)
-                entry->second = std::min(entry->second, seconds);
+            const auto iterations = static_cast<double>(run.iterations);
+            const double processor = run.cpu_accumulated_time / iterations;
+            const ElapsedRun timed{run.real_accumulated_time / iterations, processor};
+            const std::string& name = run.run_name.function_name;
+            if (const auto [entry, added] = bestProcessor.emplace(name, processor); !added)
+                entry->second = std::min(entry->second, processor);
+            if (const auto [entry, added] = bestElapsed.emplace(name, timed);
+                !added && timed.elapsed < entry->second.elapsed)
+                entry->second = timed;
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    std::map<std::string, double> best;
+    std::map<std::string, double> bestProcessor;
+    std::map<std::string, ElapsedRun> bestElapsed;
 };
 
 } // namespace
 
-std::map<std::string, double> RunBenchmarks(int argc, char** argv)
+std::map<std::string, double> RunBenchmarks(int argc, char** argv, std::map<std::string, ElapsedRun>* bestElapsed)
 {
     benchmark::Initialize(&argc, argv);
     // The details go to the error stream, so that the figures stand alone on the output.
@@ -39,7 +47,9 @@ std::map<std::string, double> RunBenchmarks(int argc, char** argv)
     reporter.SetErrorStream(&std::cerr);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return reporter.best;
+    if (bestElapsed)
+        *bestElapsed = reporter.bestElapsed;
+    return reporter.bestProcessor;
 }
 
 void PrintFigure(const std::string& name, double value, double baseline, const char* unit)
@@ -47,4 +57,10 @@ void PrintFigure(const std::string& name, double value, double baseline, const c
     std::printf("%s: %.4g %s, baseline %.4g %s, ratio %.3f\n", name.c_str(), value, unit, baseline, unit,
                 value / baseline);
     std::fflush(stdout);
+}
+
+void PrintProcessorTimes(const std::string& name, double seconds, double baselineSeconds)
+{
+    std::fprintf(stderr, "%s processor time: %.1f ms, baseline %.1f ms, ratio of times %.3f\n", name.c_str(),
+                 seconds * 1e3, baselineSeconds * 1e3, seconds / baselineSeconds);
 }

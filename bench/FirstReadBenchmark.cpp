@@ -2,7 +2,8 @@
 // file: OnOpenDocument beside the plain fread + strtod loop, each read once in
 // a process of its own, started anew for every run, the two taking turns.
 // Usage: daltrix-bench-first-read FILE NAME [RUNS]; prints
-// "NAME: X MB/s, baseline Y MB/s, ratio R" from the best run of each.
+// "NAME: X MB/s, baseline Y MB/s, ratio R" from the run of each with the best
+// elapsed time, and the processor times of those runs on the error stream.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -107,17 +108,17 @@ int main(int argc, char** argv)
     }
     // Fresh memory costs a fresh process more at some times than at others:
     // the median tells what a first read mostly costs, the figure the best.
-    double best[2], median[2];
+    ReadTime best[2], median[2];
     for (int way = 0; way < 2; ++way) {
-        std::vector<double> processor;
-        for (const ReadTime& time : times[way])
-            processor.push_back(time.processor);
-        std::sort(processor.begin(), processor.end());
-        best[way] = processor.front();
-        median[way] = processor[processor.size() / 2];
+        std::vector<ReadTime>& runsOfWay = times[way];
+        std::sort(runsOfWay.begin(), runsOfWay.end(),
+                  [](const ReadTime& a, const ReadTime& b) { return a.elapsed < b.elapsed; });
+        best[way] = runsOfWay.front();
+        median[way] = runsOfWay[runsOfWay.size() / 2];
     }
-    std::fprintf(stderr, "median first read: reader %.1f ms, baseline %.1f ms, ratio of times %.3f\n", median[0] * 1e3,
-                 median[1] * 1e3, median[0] / median[1]);
-    PrintFigure(argv[2], megabytes / best[0], megabytes / best[1], "MB/s");
+    std::fprintf(stderr, "median first read: reader %.1f ms, baseline %.1f ms elapsed, ratio of times %.3f\n",
+                 median[0].elapsed * 1e3, median[1].elapsed * 1e3, median[0].elapsed / median[1].elapsed);
+    PrintProcessorTimes(argv[2], best[0].processor, best[1].processor);
+    PrintFigure(argv[2], megabytes / best[0].elapsed, megabytes / best[1].elapsed, "MB/s");
     return 0;
 }

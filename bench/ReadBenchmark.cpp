@@ -1,9 +1,11 @@
 // Reading: OnOpenDocument beside a plain fread + strtod token loop over the same
 // file. Usage: daltrix-bench-read FILE NAME [benchmark options]; prints
-// "NAME: X MB/s, baseline Y MB/s, ratio R".
+// "NAME: X MB/s, baseline Y MB/s, ratio R" from the best elapsed times, and the
+// processor times of every thread of those runs on the error stream.
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "BenchmarkRun.h"
@@ -33,6 +35,7 @@ int main(int argc, char** argv)
                                      }
                                  })
         ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime()
         ->Repetitions(3);
     benchmark::RegisterBenchmark("FreadStrtodLoop",
                                  [&](benchmark::State& state) {
@@ -40,12 +43,17 @@ int main(int argc, char** argv)
                                          benchmark::DoNotOptimize(FreadStrtodLoop(path.c_str()).sum);
                                  })
         ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime()
         ->Repetitions(3);
 
     argv[2] = argv[0];
-    const auto best = RunBenchmarks(argc - 2, argv + 2);
+    std::map<std::string, ElapsedRun> best;
+    RunBenchmarks(argc - 2, argv + 2, &best);
     if (!best.contains("OnOpenDocument") || !best.contains("FreadStrtodLoop"))
         return 1;
-    PrintFigure(name, megabytes / best.at("OnOpenDocument"), megabytes / best.at("FreadStrtodLoop"), "MB/s");
+    const ElapsedRun& reader = best.at("OnOpenDocument");
+    const ElapsedRun& baseline = best.at("FreadStrtodLoop");
+    PrintProcessorTimes(name, reader.processor, baseline.processor);
+    PrintFigure(name, megabytes / reader.elapsed, megabytes / baseline.elapsed, "MB/s");
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "DaltrixDoc.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <utility>
 
@@ -42,9 +43,7 @@ CDaltrixDoc::~CDaltrixDoc()
 void CDaltrixDoc::DeleteContents()
 {
     m_objects.clear();
-    m_objectArena->Release();
-    m_pointArena->Release();
-    m_pathArena->Release();
+    m_arenas.clear();
     m_maxNorth = m_minNorth = m_maxEast = m_minEast = 0.0;
     m_declared = {};
     m_fileStamp = {};
@@ -67,7 +66,7 @@ bool CDaltrixDoc::OnOpenDocument(const std::string& path)
         return false;
     m_fileStamp = reader.GetFileStamp();
     const ReadProgressReport report(m_readProgress);
-    reader.ReadToEnd();
+    ReadToEndInTwoParts(reader, *this, FindSplit(reader, m_twoPartSize));
     // A failed read keeps what was read so far but is no successful open.
     m_openError = reader.GetReadError();
     if (m_openError)
@@ -95,9 +94,7 @@ bool CDaltrixDoc::Reload()
 void CDaltrixDoc::SwapContents(CDaltrixDoc& other)
 {
     m_objects.swap(other.m_objects);
-    m_objectArena.swap(other.m_objectArena);
-    m_pointArena.swap(other.m_pointArena);
-    m_pathArena.swap(other.m_pathArena);
+    m_arenas.swap(other.m_arenas);
     std::swap(m_maxNorth, other.m_maxNorth);
     std::swap(m_minNorth, other.m_minNorth);
     std::swap(m_maxEast, other.m_maxEast);
@@ -121,9 +118,32 @@ void CDaltrixDoc::Reselect(int line)
 
 CSceneryObject& CDaltrixDoc::AddObject()
 {
-    auto object = CSceneryObject::CreateInArenas(*m_objectArena, *m_pointArena, *m_pathArena);
-    m_objects.push_back(std::move(object));
+    if (m_arenas.empty())
+        m_arenas.push_back(std::make_unique<ObjectArenas>());
+    ObjectArenas& arenas = *m_arenas.back();
+    m_objects.push_back(CSceneryObject::CreateInArenas(arenas.objects, arenas.points, arenas.paths));
     return *m_objects.back();
+}
+
+void CDaltrixDoc::AppendObjectsOf(CDaltrixDoc& rest)
+{
+    // Room first, so that nothing below can fail with some objects taken and
+    // their arenas not.
+    m_objects.reserve(m_objects.size() + rest.m_objects.size());
+    m_arenas.reserve(m_arenas.size() + rest.m_arenas.size());
+    for (auto& arenas : rest.m_arenas)
+        m_arenas.push_back(std::move(arenas));
+    rest.m_arenas.clear();
+    // One read counts on to INT_MAX and stays there.
+    const auto after = [this](int line) {
+        return static_cast<int>(std::min<long long>(static_cast<long long>(m_linesRead) + line, INT_MAX));
+    };
+    for (auto& object : rest.m_objects) {
+        object->SetLineNumber(after(object->GetLineNumber()));
+        m_objects.push_back(std::move(object));
+    }
+    rest.m_objects.clear();
+    m_linesRead = after(rest.m_linesRead);
 }
 
 void CDaltrixDoc::Draw(CDC* dc, double originLat, double originLon, double metresPerPixel) const

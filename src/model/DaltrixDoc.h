@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -10,6 +11,7 @@
 #include "ReadProgress.h"
 #include "SceneryObject.h"
 #include "TableArena.h"
+#include "TwoPartRead.h"
 
 class CDC;
 class CSelectionObserver;
@@ -57,9 +59,17 @@ public:
         m_readProgress = progress;
         m_linesPerProgressReport = linesPerReport;
     }
+    // Files of more than this many bytes are read in two parts at once
+    // (TwoPartRead.h); a test lowers it to have small files read so.
+    void SetTwoPartSize(std::uint64_t bytes) { m_twoPartSize = bytes; }
     // Appends a new object whose tables live in the document's arenas: the
     // reader's way to add the object of a RefPoint line.
     CSceneryObject& AddObject();
+    // Takes the objects that a read of a later part of the same file gave the
+    // other document, with their arenas, as if this document's read had gone
+    // on with that part: they follow this document's objects, their line
+    // numbers and the count of lines going on from this document's count.
+    void AppendObjectsOf(CDaltrixDoc& rest);
 
     int m_selectedLine = -1;
     double m_maxNorth = 0.0;
@@ -90,14 +100,20 @@ private:
 
     // The objects, their point tables and their paths, so that reading fills
     // large pages one after another and never copies a growing table: only the
-    // current object's tables grow. Released after the objects. The objects know
-    // their arenas, which therefore move from one document to another only whole.
-    std::unique_ptr<CTableArena> m_objectArena = std::make_unique<CTableArena>();
-    std::unique_ptr<CTableArena> m_pointArena = std::make_unique<CTableArena>();
-    std::unique_ptr<CTableArena> m_pathArena = std::make_unique<CTableArena>();
+    // current object's tables grow.
+    struct ObjectArenas {
+        CTableArena objects;
+        CTableArena points;
+        CTableArena paths;
+    };
+
+    // The arenas that new objects take, last, and those of the objects taken
+    // from another document; released after the objects.
+    std::vector<std::unique_ptr<ObjectArenas>> m_arenas;
     CFileStamp m_fileStamp;
     std::error_code m_openError;
     CSelectionObserver* m_selectionObserver = nullptr;
     CReadProgress* m_readProgress = nullptr;
     int m_linesPerProgressReport = CReadProgress::kLinesPerReport;
+    std::uint64_t m_twoPartSize = kTwoPartFileSize;
 };

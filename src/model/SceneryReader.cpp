@@ -234,6 +234,14 @@ bool CSceneryReader::Open(const std::string& path, std::error_code& error)
     return true;
 }
 
+bool CSceneryReader::OpenRestOf(const CSceneryReader& other, std::uint64_t start, std::error_code& error)
+{
+    if (!m_file.OpenAt(other.m_file, start, error))
+        return false;
+    m_doc.m_linesRead = 0;
+    return true;
+}
+
 bool CSceneryReader::ReadCommands(std::uint64_t count)
 {
     PlainLine plain;
@@ -261,10 +269,33 @@ bool CSceneryReader::ReadLine(int maxCount)
         ++m_doc.m_linesRead;
     if (--m_linesUntilReport == 0) {
         m_linesUntilReport = m_linesPerReport;
-        if (m_progress)
-            m_progress->OnReadProgress(m_file.GetPosition(), m_file.GetLength());
+        ReportProgress();
     }
     return true;
+}
+
+bool CSceneryReader::ReadBlockLine(int maxCount)
+{
+    if (ReadLine(maxCount))
+        return true;
+    if (!m_file.IsStopped())
+        return false;
+    // The block goes on past the stop: this read goes on to the end of the
+    // file, and the other reader's part counts no more.
+    m_file.StopAt(CStdioFile::kNoStop);
+    m_otherBytesRead = nullptr;
+    return ReadLine(maxCount);
+}
+
+void CSceneryReader::ReportProgress()
+{
+    if (!m_progress)
+        return;
+    std::uint64_t bytesRead = m_file.GetPosition();
+    if (m_otherBytesRead)
+        bytesRead += m_otherBytesRead->load(std::memory_order_relaxed);
+    m_bytesReported = std::max(m_bytesReported, std::min(bytesRead, m_file.GetLength()));
+    m_progress->OnReadProgress(m_bytesReported, m_file.GetLength());
 }
 
 double CSceneryReader::Real(int token) const
@@ -331,7 +362,7 @@ void CSceneryReader::ReadPoints()
 {
     if (m_current)
         m_current->ClearPoints();
-    while (ReadLine(kCommandLineMax)) {
+    while (ReadBlockLine(kCommandLineMax)) {
         if (Tokenize(m_line, m_tokens, kPointTokens) == 0)
             continue;
         if (m_tokens[0] == "/")
@@ -346,7 +377,7 @@ void CSceneryReader::ReadPolygon()
     bool first = true;
     int firstIndex = -1;
     bool ended = false;
-    while (!ended && ReadLine(kIndexLineMax)) {
+    while (!ended && ReadBlockLine(kIndexLineMax)) {
         const int count = Tokenize(m_line, m_tokens, CTokenTable::kCapacity);
         for (int i = 0; i < count; ++i) {
             const std::string_view token = m_tokens[i];

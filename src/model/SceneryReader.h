@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -44,8 +45,37 @@ public:
     // Why the data ended early; clear when it ended with the file.
     const std::error_code& GetReadError() const { return m_file.GetReadError(); }
 
+    // Reading a file in two parts at once (TwoPartRead.h).
+    // Opens the file that the other reader has open, to read it from the byte
+    // start on, which begins a line; the lines are counted from there.
+    bool OpenRestOf(const CSceneryReader& other, std::uint64_t start, std::error_code& error);
+    // The position of the first RefPoint line from the byte from on and
+    // before the byte to, as the file's bytes stand; 0 when there is none.
+    std::uint64_t FindRefPointLine(std::uint64_t from, std::uint64_t to) const
+    {
+        return m_file.FindLineBeginningWith("RefPoint", from, to);
+    }
+    std::uint64_t GetFileLength() const { return m_file.GetLength(); }
+    // Makes the read stop at the byte when it comes there between two
+    // commands, as if the file ended there. A point or index block open there
+    // goes on past it, and the read then ends with the file: so the read stops
+    // there only in the state it is in between blocks. The stop holds only
+    // after a line feed (CStdioFile::StopAt).
+    void StopAt(std::uint64_t position) { m_file.StopAt(position); }
+    // Whether the read has come to its stop as told: at the start of a line,
+    // every byte before it read, and no 0x1A or read error before it.
+    bool IsStopped() const { return m_file.IsStopped(); }
+    std::uint64_t GetPosition() const { return m_file.GetPosition(); }
+    // The progress reports count the bytes that another reader of the same
+    // file has read, up to the stop; null for none.
+    void CountInProgress(const std::atomic<std::uint64_t>* otherBytesRead) { m_otherBytesRead = otherBytesRead; }
+    // Tells the progress how far the read has come.
+    void ReportProgress();
+
 private:
     bool ReadLine(int maxCount);
+    // A line of a point or index block, which goes on past the stop.
+    bool ReadBlockLine(int maxCount);
     void CarryOut();
     void ReadRefPoint();
     // Both consume their block even without an object, adding nothing then.
@@ -65,4 +95,7 @@ private:
     CReadProgress* m_progress;
     int m_linesPerReport;
     int m_linesUntilReport;
+    const std::atomic<std::uint64_t>* m_otherBytesRead = nullptr;
+    // The reports never go back, whichever reader's bytes they count.
+    std::uint64_t m_bytesReported = 0;
 };

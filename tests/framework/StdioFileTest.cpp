@@ -1,6 +1,7 @@
 #include "StdioFile.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -174,6 +175,91 @@ TEST(StdioFile, ReadsAsTheOneByOneRulesDo)
             ASSERT_EQ(ReadAll(bytes, maxCount), expected) << round << ' ' << maxCount;
             ASSERT_EQ(ReadAllViews(bytes, maxCount), expected) << round << ' ' << maxCount;
         }
+    }
+}
+
+struct StopCase {
+    const char* name;
+    std::string bytes;
+    std::uint64_t stop;
+    int maxCount;
+    Lines beforeTheStop;
+    bool stopped;
+};
+
+void PrintTo(const StopCase& c, std::ostream* out)
+{
+    *out << c.name << ": " << testing::PrintToString(c.bytes) << " stopped at byte " << c.stop;
+}
+
+const StopCase kStopCases[] = {
+    {"AfterALineFeed", "ab\ncd\n", 3, 256, {"ab\n"}, true},
+    {"AtTheEnd", "ab\n", 3, 256, {"ab\n"}, true},
+    {"AfterALineReadInPieces", "abcdefg\nh\n", 8, 4, {"abc", "def", "g\n"}, true},
+    {"AfterCarriageReturnAndLineFeed", "ab\r\ncd\n", 4, 256, {"ab\n"}, true},
+    {"AtTheEdgeOfABlock", std::string(65535, 'x') + "\nnext\n", 65536, 1 << 18, {std::string(65535, 'x') + "\n"}, true},
+    // A stop that would cut a line or a CR LF does not hold.
+    {"InsideALine", "ab\ncd\n", 4, 256, {"ab\n", "cd\n"}, false},
+    {"BetweenCarriageReturnAndLineFeed", "ab\r\ncd\n", 3, 256, {"ab\n", "cd\n"}, false},
+    {"AfterALoneCarriageReturn", "ab\rcd\n", 3, 256, {"ab\rcd\n"}, false},
+    {"AfterAControlZ", "a\x1a\ncd\n", 3, 256, {"a"}, false},
+    {"PastTheEnd", "ab\n", 9, 256, {"ab\n"}, false},
+};
+
+class StopTable : public testing::TestWithParam<StopCase> {};
+
+// The data ends at a stop that holds; moved on, it goes on as if there had been
+// none.
+TEST_P(StopTable, EndsTheDataOnlyBetweenLines)
+{
+    const StopCase& c = GetParam();
+    const ScratchFile file(c.bytes);
+    CStdioFile reader;
+    std::error_code error;
+    ASSERT_TRUE(reader.Open(file.Path(), error));
+    reader.StopAt(c.stop);
+    std::vector<char> buffer(static_cast<std::size_t>(c.maxCount));
+    Lines lines;
+    while (const int length = reader.ReadString(buffer.data(), c.maxCount))
+        lines.emplace_back(buffer.data(), static_cast<std::size_t>(length));
+    EXPECT_EQ(lines, c.beforeTheStop);
+    EXPECT_EQ(reader.IsStopped(), c.stopped);
+    if (c.stopped) {
+        EXPECT_EQ(reader.GetPosition(), c.stop);
+    }
+    reader.StopAt(CStdioFile::kNoStop);
+    while (const int length = reader.ReadString(buffer.data(), c.maxCount))
+        lines.emplace_back(buffer.data(), static_cast<std::size_t>(length));
+    EXPECT_EQ(lines, ReadAll(c.bytes, c.maxCount));
+}
+
+INSTANTIATE_TEST_SUITE_P(StdioFile, StopTable, testing::ValuesIn(kStopCases), CaseName());
+
+TEST(StdioFile, FindsALineBeginningWithATextAcrossBlocksAndReadsFromItOnASecondDescriptor)
+{
+    // The line feed and the text lie on either side of the 64 KiB blocks'
+    // edges, or just before them.
+    for (const std::size_t filler : {65500u, 65509u, 65512u, 65515u, 65519u, 65522u, 65525u}) {
+        SCOPED_TRACE(filler);
+        const std::string bytes = "RefPoint a\nxRefPoint\n" + std::string(filler, 'x') + "\nRefPoint b\nend\n";
+        const std::uint64_t second = bytes.find("RefPoint b");
+        const ScratchFile file(bytes);
+        CStdioFile reader;
+        std::error_code error;
+        ASSERT_TRUE(reader.Open(file.Path(), error));
+        EXPECT_EQ(reader.FindLineBeginningWith("RefPoint", 1, bytes.size()), second);
+        EXPECT_EQ(reader.FindLineBeginningWith("RefPoint", second, bytes.size()), second);
+        EXPECT_EQ(reader.FindLineBeginningWith("RefPoint", 1, second), 0u);
+        EXPECT_EQ(reader.FindLineBeginningWith("RefPoint", second + 1, bytes.size()), 0u);
+
+        CStdioFile rest;
+        ASSERT_TRUE(rest.OpenAt(reader, second, error));
+        char buffer[256];
+        EXPECT_EQ(std::string(rest.ReadStringView(buffer, 256)), "RefPoint b\n");
+        EXPECT_EQ(std::string(rest.ReadStringView(buffer, 256)), "end\n");
+        EXPECT_EQ(rest.ReadString(buffer, 256), 0);
+        // The first reader's position is its own.
+        EXPECT_EQ(std::string(reader.ReadStringView(buffer, 256)), "RefPoint a\n");
     }
 }
 

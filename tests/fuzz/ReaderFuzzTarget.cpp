@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the reader as a file, then draws what it read at
 // several placements and selects at several positions. Besides crashes it checks
 // the invariants that drawing and the status panes rely on, and compares the
-// line reading and the selection with plain, slow renderings of their rules.
+// line reading and the selection with plain, slow renderings of their rules, and
+// the reading with reads of the file in two parts split at several bytes.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -15,8 +16,10 @@
 #include "DaltrixDoc.h"
 #include "Geo.h"
 #include "MapPlacement.h"
+#include "ReadingDifference.h"
 #include "RecordingDC.h"
 #include "SelectionObserver.h"
+#include "SplitReading.h"
 #include "StdioFile.h"
 
 namespace {
@@ -155,6 +158,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     doc.SetSelectionObserver(&observer);
     Require(doc.OnOpenDocument(path));
     CheckObjects(doc);
+    // Splits around the middle only: every split read fills two documents'
+    // fresh arenas, which costs more than the rest of an input.
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    for (const std::uint64_t split : SplitsToTry(bytes, 2)) {
+        CDaltrixDoc parts;
+        ReadSplitAt(path, split, parts);
+        Require(DifferenceBetween(parts, doc).empty());
+    }
 
     double originLat, originLon;
     doc.GetOrigin(originLat, originLon);

@@ -20,6 +20,7 @@
 #include "RecordingSelectionObserver.h"
 #include "ScratchFile.h"
 #include "SeededSequence.h"
+#include "SplitReading.h"
 
 namespace {
 
@@ -166,6 +167,21 @@ TEST_P(HostileFiles, ReadToTheEndIntoBoundedObjects)
     doc.SetSelectionObserver(&observer);
     doc.SelectNearest(0.0174, 0.0174);
     EXPECT_EQ(observer.lines.size(), doc.m_objects.empty() ? 0u : 1u);
+}
+
+TEST_P(HostileFiles, ReadInTwoPartsAsAtOnce)
+{
+    const HostileFile& hostile = GetParam();
+    const ScratchFile file(hostile.bytes);
+    for (const std::uint64_t split : SplitsToTry(hostile.bytes, 4)) {
+        SCOPED_TRACE("split at " + std::to_string(split));
+        CDaltrixDoc doc;
+        ReadSplitAt(file.Path(), split, doc);
+        EXPECT_EQ(doc.m_linesRead, hostile.linesRead);
+        ASSERT_EQ(doc.m_objects.size(), hostile.vertexCounts.size());
+        for (std::size_t i = 0; i < hostile.vertexCounts.size(); ++i)
+            EXPECT_EQ(doc.m_objects[i]->m_vertexCount, hostile.vertexCounts[i]) << "object " << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Reader, HostileFiles, testing::ValuesIn(kHostileFiles), CaseName());

@@ -8,6 +8,7 @@
 
 #include "DaltrixDoc.h"
 #include "ReadProgress.h"
+#include "ReadingDifference.h"
 #include "ScratchFile.h"
 
 namespace {
@@ -47,29 +48,6 @@ std::string SecondText()
         text += "MoveTo -7 1 3\nLineTo 12\tx 9\nDrawTo 5 0 5\n\n";
     }
     return text;
-}
-
-void ExpectSameDocument(const CDaltrixDoc& read, const CDaltrixDoc& alone)
-{
-    EXPECT_EQ(read.m_linesRead, alone.m_linesRead);
-    EXPECT_EQ(read.m_maxNorth, alone.m_maxNorth);
-    EXPECT_EQ(read.m_minNorth, alone.m_minNorth);
-    EXPECT_EQ(read.m_maxEast, alone.m_maxEast);
-    EXPECT_EQ(read.m_minEast, alone.m_minEast);
-    ASSERT_EQ(read.m_objects.size(), alone.m_objects.size());
-    for (std::size_t n = 0; n < read.m_objects.size(); ++n) {
-        const CSceneryObject& object = *read.m_objects[n];
-        const CSceneryObject& expected = *alone.m_objects[n];
-        EXPECT_EQ(object.GetLineNumber(), expected.GetLineNumber()) << "object " << n;
-        EXPECT_EQ(object.m_pointCount, expected.m_pointCount) << "object " << n;
-        ASSERT_EQ(object.m_vertexCount, expected.m_vertexCount) << "object " << n;
-        for (int i = 0; i < object.m_vertexCount; ++i) {
-            EXPECT_EQ(object.m_path[i].lat, expected.m_path[i].lat) << "object " << n << " vertex " << i;
-            EXPECT_EQ(object.m_path[i].lon, expected.m_path[i].lon) << "object " << n << " vertex " << i;
-            EXPECT_EQ(object.m_path[i].alt, expected.m_path[i].alt) << "object " << n << " vertex " << i;
-            EXPECT_EQ(object.m_path[i].penDown, expected.m_path[i].penDown) << "object " << n << " vertex " << i;
-        }
-    }
 }
 
 // Reads one command of another read at every line of this one.
@@ -113,8 +91,8 @@ TEST(SceneryReader, TwoDocumentsReadAlternatelyGiveWhatEachGivesAlone)
     EXPECT_EQ(stepper.commandsRead, firstAlone.m_linesRead);
     secondReader.ReadToEnd();
 
-    ExpectSameDocument(firstDoc, firstAlone);
-    ExpectSameDocument(secondDoc, secondAlone);
+    EXPECT_EQ(DifferenceBetween(firstDoc, firstAlone), "");
+    EXPECT_EQ(DifferenceBetween(secondDoc, secondAlone), "");
 }
 
 TEST(SceneryReader, ACommandStepReadsTheBlockItOpens)

@@ -1,5 +1,6 @@
-// The reader against a plain one over generated files and their mutations: the
-// same objects, the same line numbers, every double the same bit for bit.
+// The reader against a plain one over generated files and their mutations, read
+// at once and in two parts: the same objects, the same line numbers, every
+// double the same bit for bit.
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -11,9 +12,11 @@
 
 #include "DaltrixDoc.h"
 #include "PlainReader.h"
+#include "ReadingDifference.h"
 #include "SceneryGenerator.h"
 #include "ScratchFile.h"
 #include "SeededSequence.h"
+#include "SplitReading.h"
 
 namespace {
 
@@ -22,60 +25,41 @@ std::uint64_t Bits(double value)
     return std::bit_cast<std::uint64_t>(value);
 }
 
-void ExpectSameObject(const CSceneryObject& fast, const CSceneryObject& plain, std::size_t n)
+void ExpectSameAsPlain(const CDaltrixDoc& doc, const PlainDocument& plain)
 {
-    ASSERT_EQ(fast.GetLineNumber(), plain.GetLineNumber()) << "object " << n;
-    ASSERT_EQ(Bits(fast.m_refLat), Bits(plain.m_refLat)) << "object " << n;
-    ASSERT_EQ(Bits(fast.m_refLon), Bits(plain.m_refLon)) << "object " << n;
-    ASSERT_EQ(Bits(fast.m_scale), Bits(plain.m_scale)) << "object " << n;
-    ASSERT_EQ(Bits(fast.m_rotation), Bits(plain.m_rotation)) << "object " << n;
-    ASSERT_EQ(fast.m_pointBase, plain.m_pointBase) << "object " << n;
-    ASSERT_EQ(fast.m_pointCount, plain.m_pointCount) << "object " << n;
-    ASSERT_EQ(fast.m_points.size(), plain.m_points.size()) << "object " << n;
-    for (int i = 0; i < fast.m_pointCount; ++i) {
-        const LocalPoint& a = std::as_const(fast.m_points)[static_cast<std::size_t>(i)];
-        const LocalPoint& b = std::as_const(plain.m_points)[static_cast<std::size_t>(i)];
-        ASSERT_EQ(Bits(a.east), Bits(b.east)) << "object " << n << " point " << i;
-        ASSERT_EQ(Bits(a.north), Bits(b.north)) << "object " << n << " point " << i;
-        ASSERT_EQ(Bits(a.alt), Bits(b.alt)) << "object " << n << " point " << i;
-    }
-    ASSERT_EQ(fast.m_vertexCount, plain.m_vertexCount) << "object " << n;
-    ASSERT_EQ(fast.m_path.size(), plain.m_path.size()) << "object " << n;
-    for (int i = 0; i < fast.m_vertexCount; ++i) {
-        const PathVertex& a = std::as_const(fast.m_path)[static_cast<std::size_t>(i)];
-        const PathVertex& b = std::as_const(plain.m_path)[static_cast<std::size_t>(i)];
-        ASSERT_EQ(Bits(a.lat), Bits(b.lat)) << "object " << n << " vertex " << i;
-        ASSERT_EQ(Bits(a.lon), Bits(b.lon)) << "object " << n << " vertex " << i;
-        ASSERT_EQ(Bits(a.alt), Bits(b.alt)) << "object " << n << " vertex " << i;
-        ASSERT_EQ(a.penDown, b.penDown) << "object " << n << " vertex " << i;
-    }
-    const GeoBounds& a = fast.GetBounds();
-    const GeoBounds& b = plain.GetBounds();
-    ASSERT_EQ(Bits(a.south), Bits(b.south)) << "object " << n;
-    ASSERT_EQ(Bits(a.north), Bits(b.north)) << "object " << n;
-    ASSERT_EQ(Bits(a.west), Bits(b.west)) << "object " << n;
-    ASSERT_EQ(Bits(a.east), Bits(b.east)) << "object " << n;
-}
-
-void ExpectSameReading(const std::string& bytes, const std::string& what)
-{
-    SCOPED_TRACE(what);
-    const ScratchFile file(bytes);
-    CDaltrixDoc doc;
-    ASSERT_TRUE(doc.OnOpenDocument(file.Path()));
-    const std::optional<PlainDocument> read = PlainRead(file.Path());
-    ASSERT_TRUE(read.has_value());
-    const PlainDocument& plain = *read;
     ASSERT_EQ(doc.m_linesRead, plain.linesRead);
     ASSERT_EQ(Bits(doc.m_maxNorth), Bits(plain.maxNorth));
     ASSERT_EQ(Bits(doc.m_minNorth), Bits(plain.minNorth));
     ASSERT_EQ(Bits(doc.m_maxEast), Bits(plain.maxEast));
     ASSERT_EQ(Bits(doc.m_minEast), Bits(plain.minEast));
     ASSERT_EQ(doc.m_objects.size(), plain.objects.size());
-    for (std::size_t n = 0; n < plain.objects.size(); ++n) {
-        ExpectSameObject(*doc.m_objects[n], *plain.objects[n], n);
-        if (testing::Test::HasFatalFailure())
-            return;
+    for (std::size_t n = 0; n < plain.objects.size(); ++n)
+        ASSERT_EQ(DifferenceBetween(*doc.m_objects[n], *plain.objects[n]), "") << "object " << n;
+}
+
+// Read at once, in two parts where the document splits it and in two parts
+// split at bytes spread over it, the file gives the plain reader's document.
+// Counts the two-part reads that took the part after the split.
+void ExpectSameReading(const std::string& bytes, const std::string& what, int* splitsTaken = nullptr)
+{
+    SCOPED_TRACE(what);
+    const ScratchFile file(bytes);
+    const std::optional<PlainDocument> read = PlainRead(file.Path());
+    ASSERT_TRUE(read.has_value());
+    for (const std::uint64_t twoPartSize : {std::uint64_t{UINT64_MAX}, std::uint64_t{0}}) {
+        SCOPED_TRACE("two-part size " + std::to_string(twoPartSize));
+        CDaltrixDoc doc;
+        doc.SetTwoPartSize(twoPartSize);
+        ASSERT_TRUE(doc.OnOpenDocument(file.Path()));
+        ExpectSameAsPlain(doc, *read);
+    }
+    for (const std::uint64_t split : SplitsToTry(bytes, 4)) {
+        SCOPED_TRACE("split at " + std::to_string(split));
+        CDaltrixDoc doc;
+        const bool taken = ReadSplitAt(file.Path(), split, doc);
+        ExpectSameAsPlain(doc, *read);
+        if (splitsTaken && taken)
+            ++*splitsTaken;
     }
 }
 
@@ -97,8 +81,11 @@ std::string Generated(std::uint64_t bytes, std::uint64_t seed)
 
 TEST(ReadEquivalence, GeneratedFiles)
 {
+    int splitsTaken = 0;
     for (const std::uint64_t seed : {1u, 2u, 3u})
-        ExpectSameReading(Generated(2'000'000, seed), "seed " + std::to_string(seed));
+        ExpectSameReading(Generated(2'000'000, seed), "seed " + std::to_string(seed), &splitsTaken);
+    // Every split at a RefPoint line between objects takes the part after it.
+    EXPECT_GE(splitsTaken, 9);
 }
 
 TEST(ReadEquivalence, GeneratedFilesWithOtherLineEndsAndSeparators)
@@ -143,6 +130,22 @@ TEST(ReadEquivalence, MutatedFiles)
         if (HasFatalFailure())
             return;
     }
+}
+
+TEST(ReadEquivalence, FilesSplitWhereOneReadIsInsideABlockAfterAControlZOrInALongLine)
+{
+    // What is put before the first RefPoint line from the middle on keeps it
+    // the line where the document splits the file.
+    const std::string text = Generated(400'000, 9);
+    const std::size_t split = text.find("\nRefPoint", text.size() / 2) + 1;
+    const std::string before = text.substr(0, split);
+    const std::string after = text.substr(split);
+    ExpectSameReading(before + "Points 0\n1 0 1\n" + after, "point block");
+    ExpectSameReading(before + "3DPoly\n0 1\n" + after, "index block");
+    ExpectSameReading(before.substr(0, split / 2) + "\x1a" + before.substr(split / 2) + after, "Ctrl-Z");
+    ExpectSameReading(before.substr(0, split - 1) + std::string(3000, '7') + "\n" + after, "long line before");
+    const std::size_t middle = text.size() / 2 - 1500;
+    ExpectSameReading(text.substr(0, middle) + std::string(3000, '7') + text.substr(middle), "long line across");
 }
 
 TEST(ReadEquivalence, ObjectsLargerThanTheFirstBlocks)

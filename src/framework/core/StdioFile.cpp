@@ -34,15 +34,36 @@ bool CStdioFile::Open(const std::string& path, std::error_code& error)
         ::close(fd);
         return false;
     }
+    Start(fd, 0, FileStampOf(status));
+    error.clear();
+    return true;
+}
+
+bool CStdioFile::OpenAt(const CStdioFile& other, std::uint64_t start, std::error_code& error)
+{
+    Close();
+    // A descriptor of the same open file: the reads give their position each
+    // time, so the two share no file offset.
+    const int fd = ::fcntl(other.m_fd, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) {
+        error.assign(errno, std::generic_category());
+        return false;
+    }
+    Start(fd, start, other.m_stamp);
+    error.clear();
+    return true;
+}
+
+void CStdioFile::Start(int fd, std::uint64_t start, const CFileStamp& stamp)
+{
     m_fd = fd;
     m_buffer.resize(kBlockSize);
     m_pos = m_end = m_special = 0;
-    m_filePosition = 0;
-    m_stamp = FileStampOf(status);
+    m_filePosition = start;
+    m_stamp = stamp;
+    m_stop = kNoStop;
     m_atEnd = false;
     m_readError.clear();
-    error.clear();
-    return true;
 }
 
 void CStdioFile::Close()
@@ -54,11 +75,14 @@ void CStdioFile::Close()
 
 bool CStdioFile::Refill()
 {
-    if (m_atEnd || m_fd < 0)
+    if (m_atEnd || m_fd < 0 || m_filePosition == m_stop)
         return false;
+    std::size_t wanted = m_buffer.size();
+    if (m_stop > m_filePosition)
+        wanted = static_cast<std::size_t>(std::min<std::uint64_t>(wanted, m_stop - m_filePosition));
     ssize_t count;
     do {
-        count = ::read(m_fd, m_buffer.data(), m_buffer.size());
+        count = ::pread(m_fd, m_buffer.data(), wanted, static_cast<off_t>(m_filePosition));
     } while (count < 0 && errno == EINTR);
     if (count <= 0) {
         if (count < 0)
@@ -69,6 +93,9 @@ bool CStdioFile::Refill()
     m_pos = 0;
     m_end = static_cast<std::size_t>(count);
     m_filePosition += m_end;
+    // A stop that would cut a line, or a CR LF, in two does not hold.
+    if (m_filePosition == m_stop && m_buffer[m_end - 1] != '\n')
+        m_stop = kNoStop;
     FindSpecial();
     return true;
 }
@@ -145,4 +172,28 @@ int CStdioFile::ReadString(char* buffer, int maxCount)
     }
     buffer[length] = '\0';
     return static_cast<int>(length);
+}
+
+std::uint64_t CStdioFile::FindLineBeginningWith(std::string_view text, std::uint64_t from, std::uint64_t to) const
+{
+    // The line feed before the text is searched for with it, so the search
+    // begins a byte early; each block repeats the end of the one before, so
+    // that no match is cut in two.
+    std::string wanted = "\n";
+    wanted += text;
+    std::vector<char> block(kBlockSize + wanted.size());
+    std::uint64_t at = from > 0 ? from - 1 : 0;
+    while (m_fd >= 0 && at + 1 < to) {
+        ssize_t count;
+        do {
+            count = ::pread(m_fd, block.data(), block.size(), static_cast<off_t>(at));
+        } while (count < 0 && errno == EINTR);
+        if (count < static_cast<ssize_t>(wanted.size()))
+            return 0;
+        const std::string_view bytes(block.data(), static_cast<std::size_t>(count));
+        if (const std::size_t found = bytes.find(wanted); found != std::string_view::npos)
+            return at + found + 1 < to ? at + found + 1 : 0;
+        at += static_cast<std::uint64_t>(count) - (wanted.size() - 1);
+    }
+    return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -20,6 +21,9 @@ public:
 
     // Opens a regular file for reading; a directory, FIFO or device fails to open.
     bool Open(const std::string& path, std::error_code& error);
+    // Opens the file that the other one has open, whatever its path names by
+    // now, to read it from the given byte on: a second reader of the same file.
+    bool OpenAt(const CStdioFile& other, std::uint64_t start, std::error_code& error);
     void Close();
 
     // Reads the characters up to and including the next line feed, but at most
@@ -38,7 +42,26 @@ public:
     // The file as it was when it was opened.
     const CFileStamp& GetStamp() const { return m_stamp; }
 
+    // Makes the data stop at the given byte, as if the file ended there, until
+    // a later call moves the stop on. The stop holds only where the byte before
+    // it is a line feed, so that no line and no CR LF is cut in two; elsewhere
+    // the data goes on past it.
+    void StopAt(std::uint64_t position) { m_stop = position; }
+    static constexpr std::uint64_t kNoStop = std::numeric_limits<std::uint64_t>::max();
+    // Whether the reads have come to the stop: every byte before it is read
+    // as text, the last being a line feed, so that the next read begins a
+    // line; and the data did not end earlier with a 0x1A, a read error or the
+    // end of the file.
+    bool IsStopped() const { return !m_atEnd && m_filePosition == m_stop && m_pos == m_end; }
+
+    // The position of the first line that begins with the text, from the byte
+    // from on and before the byte to, the byte before it being a line feed; 0
+    // when there is none. Looks at the file's bytes as they are, not as text, and
+    // leaves the reads where they are.
+    std::uint64_t FindLineBeginningWith(std::string_view text, std::uint64_t from, std::uint64_t to) const;
+
 private:
+    void Start(int fd, std::uint64_t start, const CFileStamp& stamp);
     bool Refill();
     // Sets m_special to the first carriage return or 0x1A from m_pos on, or m_end.
     void FindSpecial();
@@ -50,6 +73,7 @@ private:
     std::size_t m_special = 0;
     std::uint64_t m_filePosition = 0; // of the end of the block in the buffer
     CFileStamp m_stamp;
+    std::uint64_t m_stop = kNoStop;
     bool m_atEnd = false;
     std::error_code m_readError;
 };

@@ -1,0 +1,153 @@
+#include "TwoPartRead.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <stop_token>
+#include <system_error>
+#include <thread>
+
+#include "DaltrixDoc.h"
+#include "ReadProgress.h"
+#include "SceneryReader.h"
+#include "StdioFile.h"
+
+namespace {
+
+// The commands the worker reads between two looks at whether it should stop,
+// each look telling how far it has come.
+constexpr std::uint64_t kCommandsPerStep = CReadProgress::kLinesPerReport;
+
+// What the worker tells the calling thread of its read of the rest.
+struct RestProgress {
+    std::atomic<std::uint64_t> bytesRead{0};
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::uint64_t steps = 0;
+    bool done = false;
+    // Read to the end of the file, without a read error.
+    bool whole = false;
+};
+
+void ReadRest(CSceneryReader& reader, std::uint64_t start, RestProgress& progress, const std::stop_token& stop)
+{
+    bool whole = false;
+    try {
+        bool more = true;
+        while (more && !stop.stop_requested()) {
+            more = reader.ReadCommands(kCommandsPerStep);
+            progress.bytesRead.store(reader.GetPosition() - start, std::memory_order_relaxed);
+            {
+                const std::lock_guard lock(progress.mutex);
+                ++progress.steps;
+            }
+            progress.changed.notify_one();
+        }
+        whole = !more && !reader.GetReadError();
+    } catch (const std::exception&) {
+        // Memory ran out: the calling thread reads the rest again, and meets
+        // the shortage there if it lasts.
+    }
+    {
+        const std::lock_guard lock(progress.mutex);
+        progress.done = true;
+        progress.whole = whole;
+    }
+    progress.changed.notify_one();
+}
+
+// Waits for the worker, telling the progress how far the whole read has come
+// each time the rest advances.
+void WaitForRest(CSceneryReader& reader, RestProgress& progress)
+{
+    std::unique_lock lock(progress.mutex);
+    std::uint64_t stepsSeen = progress.steps;
+    while (!progress.done) {
+        progress.changed.wait(lock, [&] { return progress.done || progress.steps != stepsSeen; });
+        stepsSeen = progress.steps;
+        lock.unlock();
+        reader.ReportProgress();
+        lock.lock();
+    }
+}
+
+// Whether the first line of the rest made its first object, as the RefPoint
+// line at the split does in one sequential read: so no command of the rest
+// went without the object that one read would have given it.
+bool BeginsWithItsRefPoint(const CDaltrixDoc& rest)
+{
+    return !rest.m_objects.empty() && rest.m_objects.front()->GetLineNumber() == 1;
+}
+
+// The extent lines of the rest come after the first part's: where the rest
+// declared an extent, its value is the last.
+void TakeExtents(CDaltrixDoc& doc, const CDaltrixDoc& rest)
+{
+    const CDaltrixDoc::DeclaredExtent& set = rest.m_declared;
+    if (set.maxNorth)
+        doc.m_maxNorth = rest.m_maxNorth;
+    if (set.minNorth)
+        doc.m_minNorth = rest.m_minNorth;
+    if (set.maxEast)
+        doc.m_maxEast = rest.m_maxEast;
+    if (set.minEast)
+        doc.m_minEast = rest.m_minEast;
+    doc.m_declared.maxNorth |= set.maxNorth;
+    doc.m_declared.minNorth |= set.minNorth;
+    doc.m_declared.maxEast |= set.maxEast;
+    doc.m_declared.minEast |= set.minEast;
+}
+
+} // namespace
+
+std::uint64_t FindSplit(const CSceneryReader& reader, std::uint64_t twoPartSize)
+{
+    const std::uint64_t length = reader.GetFileLength();
+    if (length <= twoPartSize)
+        return 0;
+    return reader.FindRefPointLine(length / 2, length / 4 * 3);
+}
+
+bool ReadToEndInTwoParts(CSceneryReader& reader, CDaltrixDoc& doc, std::uint64_t split)
+{
+    if (split == 0) {
+        reader.ReadToEnd();
+        return false;
+    }
+    CDaltrixDoc restDoc;
+    CSceneryReader restReader(restDoc);
+    std::error_code error;
+    RestProgress progress;
+    std::jthread worker;
+    try {
+        if (restReader.OpenRestOf(reader, split, error))
+            worker = std::jthread([&](std::stop_token stop) { ReadRest(restReader, split, progress, stop); });
+    } catch (const std::system_error&) {
+        // No thread to be had: one read does it all.
+    }
+    if (!worker.joinable()) {
+        reader.ReadToEnd();
+        return false;
+    }
+
+    reader.CountInProgress(&progress.bytesRead);
+    reader.StopAt(split);
+    reader.ReadToEnd();
+    const bool stoppedAtSplit = reader.IsStopped() && reader.GetPosition() == split;
+    if (stoppedAtSplit)
+        WaitForRest(reader, progress);
+    worker.request_stop();
+    worker.join();
+    reader.CountInProgress(nullptr);
+    if (stoppedAtSplit && progress.whole && BeginsWithItsRefPoint(restDoc)) {
+        TakeExtents(doc, restDoc);
+        doc.AppendObjectsOf(restDoc);
+        return true;
+    }
+    // The rest's memory goes back before the read goes on over the rest.
+    restDoc.DeleteContents();
+    reader.StopAt(CStdioFile::kNoStop);
+    reader.ReadToEnd();
+    return false;
+}

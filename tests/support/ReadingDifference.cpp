@@ -1,0 +1,67 @@
+#include "ReadingDifference.h"
+
+#include <bit>
+#include <cstdint>
+#include <utility>
+
+#include "DaltrixDoc.h"
+#include "SceneryObject.h"
+
+namespace {
+
+bool Same(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+} // namespace
+
+std::string DifferenceBetween(const CSceneryObject& a, const CSceneryObject& b)
+{
+    if (a.GetLineNumber() != b.GetLineNumber())
+        return "line number";
+    if (!Same(a.m_refLat, b.m_refLat) || !Same(a.m_refLon, b.m_refLon))
+        return "reference";
+    if (!Same(a.m_scale, b.m_scale) || !Same(a.m_rotation, b.m_rotation))
+        return "scale or rotation";
+    if (a.m_pointBase != b.m_pointBase || a.m_pointCount != b.m_pointCount || a.m_points.size() != b.m_points.size())
+        return "point table";
+    for (int i = 0; i < a.m_pointCount; ++i) {
+        const LocalPoint& p = std::as_const(a.m_points)[static_cast<std::size_t>(i)];
+        const LocalPoint& q = std::as_const(b.m_points)[static_cast<std::size_t>(i)];
+        if (!Same(p.east, q.east) || !Same(p.north, q.north) || !Same(p.alt, q.alt))
+            return "point " + std::to_string(i);
+    }
+    if (a.m_vertexCount != b.m_vertexCount || a.m_path.size() != b.m_path.size())
+        return "path length";
+    for (int i = 0; i < a.m_vertexCount; ++i) {
+        const PathVertex& v = std::as_const(a.m_path)[static_cast<std::size_t>(i)];
+        const PathVertex& w = std::as_const(b.m_path)[static_cast<std::size_t>(i)];
+        if (!Same(v.lat, w.lat) || !Same(v.lon, w.lon) || !Same(v.alt, w.alt) || v.penDown != w.penDown)
+            return "vertex " + std::to_string(i);
+    }
+    const GeoBounds& s = a.GetBounds();
+    const GeoBounds& t = b.GetBounds();
+    if (!Same(s.south, t.south) || !Same(s.north, t.north) || !Same(s.west, t.west) || !Same(s.east, t.east))
+        return "bounds";
+    return {};
+}
+
+std::string DifferenceBetween(const CDaltrixDoc& a, const CDaltrixDoc& b)
+{
+    if (a.m_linesRead != b.m_linesRead)
+        return "lines read";
+    if (!Same(a.m_maxNorth, b.m_maxNorth) || !Same(a.m_minNorth, b.m_minNorth) || !Same(a.m_maxEast, b.m_maxEast)
+        || !Same(a.m_minEast, b.m_minEast))
+        return "extent";
+    const CDaltrixDoc::DeclaredExtent &x = a.m_declared, &y = b.m_declared;
+    if (x.maxNorth != y.maxNorth || x.minNorth != y.minNorth || x.maxEast != y.maxEast || x.minEast != y.minEast)
+        return "extent lines";
+    if (a.m_objects.size() != b.m_objects.size())
+        return "object count";
+    for (std::size_t n = 0; n < a.m_objects.size(); ++n) {
+        if (std::string difference = DifferenceBetween(*a.m_objects[n], *b.m_objects[n]); !difference.empty())
+            return "object " + std::to_string(n) + ": " + difference;
+    }
+    return {};
+}

@@ -1,0 +1,36 @@
+#include "SplitReading.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "DaltrixDoc.h"
+#include "SceneryReader.h"
+#include "TwoPartRead.h"
+
+bool ReadSplitAt(const std::string& path, std::uint64_t split, CDaltrixDoc& doc)
+{
+    doc.DeleteContents();
+    CSceneryReader reader(doc);
+    std::error_code error;
+    return reader.Open(path, error) && ReadToEndInTwoParts(reader, doc, split);
+}
+
+std::vector<std::uint64_t> SplitsToTry(std::string_view bytes, int parts)
+{
+    std::vector<std::uint64_t> splits;
+    const auto add = [&](std::size_t at) {
+        if (at != std::string_view::npos && at > 0 && at <= bytes.size())
+            splits.push_back(at);
+    };
+    for (int part = 1; part < parts; ++part) {
+        const std::size_t at = bytes.size() * static_cast<std::size_t>(part) / static_cast<std::size_t>(parts);
+        add(at);
+        if (const std::size_t lineFeed = bytes.find('\n', at); lineFeed != std::string_view::npos)
+            add(lineFeed + 1);
+        if (const std::size_t refPoint = bytes.find("\nRefPoint", at); refPoint != std::string_view::npos)
+            add(refPoint + 1);
+    }
+    std::sort(splits.begin(), splits.end());
+    splits.erase(std::unique(splits.begin(), splits.end()), splits.end());
+    return splits;
+}
