@@ -14,6 +14,10 @@ namespace {
 // the wall-clock time.
 class BestTimeReporter : public benchmark::ConsoleReporter {
 public:
+    // Without colours, whose escapes would run into the processor-time lines
+    // that share the error stream.
+    BestTimeReporter() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {

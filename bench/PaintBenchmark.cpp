@@ -2,12 +2,15 @@
 // zoomed to 2 metres per pixel, beside drawing the same segments with one
 // QPainter::drawLine each. Usage:
 //   daltrix-bench-paint FILE FULL-NAME ZOOM-NAME [benchmark options]
-// prints "FULL-NAME: X ms, ..." and "ZOOM-NAME: X ms, ...".
+// prints "FULL-NAME: X ms, ..." and "ZOOM-NAME: X ms, ..." in elapsed time, what
+// a user waits for, and the processor time of every thread of the same runs on
+// the error stream.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "BenchmarkRun.h"
@@ -40,6 +43,8 @@ void Register(const std::string& name, const CDaltrixDoc& doc, QImage& image, CM
                                          });
                                  })
         ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->MeasureProcessCPUTime()
         ->Repetitions(5);
     benchmark::RegisterBenchmark((name + "Plain").c_str(),
                                  [&doc, &image, placement](benchmark::State& state) {
@@ -47,6 +52,8 @@ void Register(const std::string& name, const CDaltrixDoc& doc, QImage& image, CM
                                          Paint<CPlainPainterDC>(image, [&](CDC& dc) { PlainDraw(doc, dc, placement); });
                                  })
         ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->MeasureProcessCPUTime()
         ->Repetitions(5);
 }
 
@@ -75,14 +82,18 @@ int main(int argc, char** argv)
     Register("Zoom", doc, image, CentredAt(doc, kScreen, 2.0));
 
     argv[3] = argv[0];
-    const auto best = RunBenchmarks(argc - 3, argv + 3);
+    std::map<std::string, ElapsedRun> best;
+    RunBenchmarks(argc - 3, argv + 3, &best);
     for (const char* figure : {"Full", "Zoom"}) {
         const std::string drawing = std::string(figure) + "Drawing";
         const std::string plain = std::string(figure) + "Plain";
         if (!best.contains(drawing) || !best.contains(plain))
             return 1;
-        PrintFigure(figure == std::string("Full") ? fullName : zoomName, best.at(drawing) * 1e3, best.at(plain) * 1e3,
-                    "ms");
+        const std::string& name = figure == std::string("Full") ? fullName : zoomName;
+        const ElapsedRun& drawn = best.at(drawing);
+        const ElapsedRun& baseline = best.at(plain);
+        PrintProcessorTimes(name, drawn.processor, baseline.processor);
+        PrintFigure(name, drawn.elapsed * 1e3, baseline.elapsed * 1e3, "ms");
     }
     return 0;
 }
