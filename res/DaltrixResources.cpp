@@ -20,6 +20,7 @@ std::map<unsigned int, QString> StringTable()
         // %1 the system's reason.
         {IDS_RELOAD_FAILED, QStringLiteral("ﾌｧｲﾙを読み込めません (%1)。前回の内容を表示中")},
         {IDS_DROP_ONE_FILE, QStringLiteral("ﾄﾞﾛｯﾌﾟで開けるのは1つのﾌｧｲﾙだけです")},
+        {IDS_LINE_BEFORE_FIRST_BLOCK, QStringLiteral("%1 行目は最初の RefPoint 行より前にあります")},
         {AFX_IDP_FAILED_TO_CREATE_DOC, QStringLiteral("空のﾄﾞｷｭﾒﾝﾄの作成に失敗しました。")},
         // %1 the file, %2 the system's reason.
         {AFX_IDP_FAILED_TO_OPEN_DOC, QStringLiteral("ﾌｧｲﾙを開けませんでした。\n%1\n%2")},
@@ -42,7 +43,9 @@ std::map<unsigned int, QString> StringTable()
         {ID_APP_EXIT, QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示\n終了")},
         {ID_VIEW_TOOLBAR, QStringLiteral("ﾂｰﾙ ﾊﾞｰの表示/非表示\nﾂｰﾙ ﾊﾞｰの表示/非表示")},
         {ID_VIEW_STATUS_BAR, QStringLiteral("ｽﾃｰﾀｽ ﾊﾞｰの表示/非表示\nｽﾃｰﾀｽ ﾊﾞｰの表示/非表示")},
+        {ID_VIEW_WHOLE_DRAWING, QStringLiteral("図面全体をｳｨﾝﾄﾞｳに収めて表示\n全体表示")},
         {ID_VIEW_RELOAD, QStringLiteral("表示中のﾌｧｲﾙを読み込み直す\n再読み込み")},
+        {ID_VIEW_GO_TO_LINE, QStringLiteral("指定した行のﾌﾞﾛｯｸを選択して表示\n行へ移動")},
         // Told on the command line, in English as the manual page.
         {IDS_COMMAND_LINE_USAGE,
          QStringLiteral("usage: daltrix [FILE]\n"
@@ -86,7 +89,9 @@ CResources MakeResources()
                 {ID_VIEW_TOOLBAR, QStringLiteral("ﾂｰﾙ ﾊﾞｰ(&T)")},
                 {ID_VIEW_STATUS_BAR, QStringLiteral("ｽﾃｰﾀｽ ﾊﾞｰ(&S)")},
                 {ID_SEPARATOR, {}},
+                {ID_VIEW_WHOLE_DRAWING, QStringLiteral("全体表示(&F)")},
                 {ID_VIEW_RELOAD, QStringLiteral("再読み込み(&R)")},
+                {ID_VIEW_GO_TO_LINE, QStringLiteral("行へ移動(&G)...")},
             }},
             {QStringLiteral("ﾍﾙﾌﾟ(&H)"), {
                 {ID_APP_ABOUT, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix) (&A)...")},
@@ -107,7 +112,9 @@ CResources MakeResources()
             {QKeySequence(Qt::SHIFT | Qt::Key_Insert), ID_EDIT_PASTE},
             {QKeySequence(Qt::Key_F6), ID_NEXT_PANE},
             {QKeySequence(Qt::SHIFT | Qt::Key_F6), ID_PREV_PANE},
+            {QKeySequence(Qt::Key_Home), ID_VIEW_WHOLE_DRAWING},
             {QKeySequence(Qt::Key_F5), ID_VIEW_RELOAD},
+            {QKeySequence(Qt::CTRL | Qt::Key_G), ID_VIEW_GO_TO_LINE},
         },
         .toolBar = {
             .bitmap = QStringLiteral(":/res/toolbar.xpm"),
@@ -140,6 +147,17 @@ const CAboutBoxTexts& AboutBoxTexts()
         .version = QStringLiteral("daltrix Version %1").arg(kDaltrixVersion.section(QLatin1Char('.'), 0, 1)),
         .description = QStringLiteral("ｼｰﾅﾘ ｿｰｽ ﾌｧｲﾙのﾋﾞｭｰｱ"),
         .ok = QStringLiteral("OK"),
+    };
+    return texts;
+}
+
+const CGoToLineTexts& GoToLineTexts()
+{
+    static const CGoToLineTexts texts{
+        .caption = QStringLiteral("行へ移動"),
+        .prompt = QStringLiteral("行番号(&L) (1 - %1):"),
+        .ok = QStringLiteral("OK"),
+        .cancel = QStringLiteral("ｷｬﾝｾﾙ"),
     };
     return texts;
 }

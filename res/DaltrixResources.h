@@ -18,5 +18,15 @@ struct CAboutBoxTexts {
 };
 const CAboutBoxTexts& AboutBoxTexts();
 
+// The texts of the dialog that asks for a line to go to; %1 in the prompt is the
+// file's last line.
+struct CGoToLineTexts {
+    QString caption;
+    QString prompt;
+    QString ok;
+    QString cancel;
+};
+const CGoToLineTexts& GoToLineTexts();
+
 // The file and product version, the project's version in CMakeLists.txt.
 inline const QString kDaltrixVersion = QStringLiteral(DALTRIX_VERSION);

@@ -7,6 +7,7 @@
 #include "DaltrixView.h"
 #include "FrameworkIds.h"
 #include "Geo.h"
+#include "GoToLineDlg.h"
 #include "Resources.h"
 
 namespace {
@@ -28,6 +29,8 @@ CMainFrame::CMainFrame()
         MapUpdate(id, [this](CCmdUI* cmdUI) { OnUpdateFileSave(cmdUI); });
     MapCommand(ID_VIEW_RELOAD, [this] { m_follower->OnReload(); });
     MapUpdate(ID_VIEW_RELOAD, [this](CCmdUI* cmdUI) { m_follower->OnUpdateReload(cmdUI); });
+    MapCommand(ID_VIEW_GO_TO_LINE, [this] { OnViewGoToLine(); });
+    MapUpdate(ID_VIEW_GO_TO_LINE, [this](CCmdUI* cmdUI) { OnUpdateViewGoToLine(cmdUI); });
 }
 
 CMainFrame::~CMainFrame()
@@ -87,6 +90,24 @@ void CMainFrame::OnSelected(int selectedLine)
 void CMainFrame::OnUpdateFileSave(CCmdUI* cmdUI)
 {
     cmdUI->Enable(false);
+}
+
+void CMainFrame::OnViewGoToLine()
+{
+    const auto* doc = static_cast<const CDaltrixDoc*>(GetActiveDocument());
+    CGoToLineDlg dialog(doc->m_linesRead, doc->m_selectedLine, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int line = dialog.GetLine();
+    if (static_cast<CDaltrixView*>(GetActiveView())->GoToLine(line))
+        SetMessageText({});
+    else
+        SetMessageText(GetResources().LoadString(IDS_LINE_BEFORE_FIRST_BLOCK).arg(line));
+}
+
+void CMainFrame::OnUpdateViewGoToLine(CCmdUI* cmdUI)
+{
+    cmdUI->Enable(!static_cast<const CDaltrixDoc*>(GetActiveDocument())->m_objects.empty());
 }
 
 void CMainFrame::OnReadStarted()

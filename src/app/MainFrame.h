@@ -39,6 +39,11 @@ public:
     // The viewer never writes a file: the save commands stay disabled.
     void OnUpdateFileSave(CCmdUI* cmdUI);
 
+    // Asks for a line and shows the block that holds it; a line before the first
+    // RefPoint line is told in pane 0. Enabled while the document has a block.
+    void OnViewGoToLine();
+    void OnUpdateViewGoToLine(CCmdUI* cmdUI);
+
     void OnReadStarted() override;
     void OnReadProgress(std::uint64_t bytesRead, std::uint64_t fileSize) override;
     void OnReadEnded() override;

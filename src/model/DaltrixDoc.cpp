@@ -45,6 +45,7 @@ void CDaltrixDoc::DeleteContents()
     m_objects.clear();
     m_arenas.clear();
     m_maxNorth = m_minNorth = m_maxEast = m_minEast = 0.0;
+    m_declared = {};
     m_fileStamp = {};
     m_pSelected = nullptr;
     m_selectedLine = -1;
@@ -98,6 +99,7 @@ void CDaltrixDoc::SwapContents(CDaltrixDoc& other)
     std::swap(m_minNorth, other.m_minNorth);
     std::swap(m_maxEast, other.m_maxEast);
     std::swap(m_minEast, other.m_minEast);
+    std::swap(m_declared, other.m_declared);
     std::swap(m_linesRead, other.m_linesRead);
     std::swap(m_fileStamp, other.m_fileStamp);
 }
@@ -169,4 +171,19 @@ void CDaltrixDoc::SelectNearest(double lat, double lon)
     }
     if (m_selectionObserver)
         m_selectionObserver->OnSelected(m_selectedLine);
+}
+
+const CSceneryObject* CDaltrixDoc::SelectLine(int line)
+{
+    // The objects stand in the order of their RefPoint lines, which the reader
+    // numbers upwards.
+    const auto after = std::ranges::upper_bound(m_objects, line, {},
+                                                [](const auto& object) { return object->GetLineNumber(); });
+    if (after == m_objects.begin())
+        return nullptr;
+    m_pSelected = std::prev(after)->get();
+    m_selectedLine = m_pSelected->GetLineNumber();
+    if (m_selectionObserver)
+        m_selectionObserver->OnSelected(m_selectedLine);
+    return m_pSelected;
 }

@@ -47,6 +47,11 @@ public:
     // Selects the object whose path passes nearest, within 1000 metres, and tells
     // the selection observer its line number.
     void SelectNearest(double lat, double lon);
+    // Selects the object of the block that holds the line: the one whose RefPoint
+    // line is the last one not after it, and tells the selection observer its line
+    // number. A line before the first RefPoint line selects nothing and changes
+    // nothing; then the result is nullptr.
+    const CSceneryObject* SelectLine(int line);
     void SetSelectionObserver(CSelectionObserver* observer) { m_selectionObserver = observer; }
     // The progress hears of every read, every linesPerReport lines.
     void SetReadProgress(CReadProgress* progress, int linesPerReport = CReadProgress::kLinesPerReport)
@@ -71,6 +76,15 @@ public:
     double m_minNorth = 0.0;
     double m_maxEast = 0.0;
     double m_minEast = 0.0;
+    // Which of the four extent lines the file holds: an extent that is not
+    // declared reads as 0.0.
+    struct DeclaredExtent {
+        bool maxNorth = false;
+        bool minNorth = false;
+        bool maxEast = false;
+        bool minEast = false;
+    };
+    DeclaredExtent m_declared;
     int m_linesRead = 0;
     const CSceneryObject* m_pSelected = nullptr;
     // The objects read from a file live, with their tables, in the document's

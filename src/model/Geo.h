@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,33 @@ inline constexpr double kSixty = 60.0;
 struct GeoPosition {
     double lat;
     double lon;
+};
+
+// The smallest latitude and longitude range that holds the positions put in it;
+// empty (south above north) until there is one.
+struct GeoBounds {
+    double south = std::numeric_limits<double>::infinity();
+    double north = -std::numeric_limits<double>::infinity();
+    double west = std::numeric_limits<double>::infinity();
+    double east = -std::numeric_limits<double>::infinity();
+
+    bool IsEmpty() const { return !(south <= north && west <= east); }
+    void Include(double lat, double lon)
+    {
+        south = std::min(south, lat);
+        north = std::max(north, lat);
+        west = std::min(west, lon);
+        east = std::max(east, lon);
+    }
+    void Include(const GeoBounds& other)
+    {
+        if (other.IsEmpty())
+            return;
+        Include(other.south, other.west);
+        Include(other.north, other.east);
+    }
+    // The middle of the range in latitude and in longitude.
+    GeoPosition Middle() const { return {south / 2 + north / 2, west / 2 + east / 2}; }
 };
 
 // Reads a hemisphere-degree-minute-second token such as N35d40m12.3s.

@@ -20,8 +20,9 @@ public:
     static constexpr double kFinestMetresPerPixel = 0.06103515625;
     static constexpr double kCoarsestMetresPerPixel = 16000.0;
 
-    // The ground position of the pixel.
-    GeoPosition PixelToGeo(int x, int y) const;
+    // The ground position of the pixel, or of any point of the surface: the
+    // pixel (x, y) covers the points from (x, y) to (x + 1, y + 1), not included.
+    GeoPosition PixelToGeo(double x, double y) const;
     // Where the ground position falls on the surface, before any truncation to
     // a pixel: the draw walk projects each vertex with these very operations.
     void GeoToPixel(double lat, double lon, double& x, double& y) const;
@@ -29,6 +30,27 @@ public:
     // The next scale of the ladder, finer or coarser; at its end the scale stays.
     double FinerScale() const;
     double CoarserScale() const;
+    // The smallest scale of the ladder, not below the given one, at which the
+    // range, centred, shows whole on the surface; the coarsest when none does.
+    static double FittingScale(const GeoBounds& range, CSize surface, double from = kFinestMetresPerPixel);
+
+    // Moves the origin so that the ground position falls on the point (x, y) of
+    // the surface at the present scale. The step west is taken with the cosine of
+    // the new origin's latitude, as the drawing projects with it, so that the
+    // drawing puts the position there to a millionth of a pixel.
+    void PlaceAt(GeoPosition ground, double x, double y);
+    // Changes the scale and keeps the ground under the point (x, y) where it is.
+    void ZoomAbout(double x, double y, double metresPerPixel);
+    // Moves the ground under the point (fromX, fromY) to (toX, toY).
+    void Pan(double fromX, double fromY, double toX, double toY);
+    // Places the middle of the range on the middle of the surface.
+    void CentreOn(const GeoBounds& range, CSize surface);
+    // Centres the range at its fitting scale, the smallest of the ladder not below
+    // the given one at which it shows whole.
+    void ShowWhole(const GeoBounds& range, CSize surface, double fromMetresPerPixel = kFinestMetresPerPixel);
+    // Whether every position of the range falls on a pixel of the surface, the
+    // pixels of its edges included.
+    bool Shows(const GeoBounds& range, CSize surface) const;
 
     // Moves the ground position of the pixel to the centre of a surface of the
     // given size, at the new scale. The centre drops the half pixel of an odd

@@ -6,6 +6,7 @@
 #include <new>
 #include <string_view>
 
+#include "Geo.h"
 #include "GrowableArray.h"
 
 class CDC;
@@ -29,15 +30,6 @@ struct PathVertex {
 // keeps its own count of valid entries.
 using CLocalPointArray = CGrowableArray<LocalPoint>;
 using CPathVertexArray = CGrowableArray<PathVertex>;
-
-// The smallest latitude and longitude range that holds every vertex of a path
-// whose position is a number; empty (south above north) until there is one.
-struct GeoBounds {
-    double south = std::numeric_limits<double>::infinity();
-    double north = -std::numeric_limits<double>::infinity();
-    double west = std::numeric_limits<double>::infinity();
-    double east = -std::numeric_limits<double>::infinity();
-};
 
 // One RefPoint block of a scenery file: a reference position, a scale, a rotation,
 // a table of local points and the path its drawing commands made. Offsets become

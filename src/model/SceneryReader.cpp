@@ -311,19 +311,19 @@ void CSceneryReader::CarryOut()
         return;
     case Command::MaxNorth:
         m_doc.m_maxNorth = DmsToRadians(m_tokens[1]);
-        m_extentLines.maxNorth = true;
+        m_doc.m_declared.maxNorth = true;
         return;
     case Command::MinNorth:
         m_doc.m_minNorth = DmsToRadians(m_tokens[1]);
-        m_extentLines.minNorth = true;
+        m_doc.m_declared.minNorth = true;
         return;
     case Command::MaxEast:
         m_doc.m_maxEast = DmsToRadians(m_tokens[1]);
-        m_extentLines.maxEast = true;
+        m_doc.m_declared.maxEast = true;
         return;
     case Command::MinEast:
         m_doc.m_minEast = DmsToRadians(m_tokens[1]);
-        m_extentLines.minEast = true;
+        m_doc.m_declared.minEast = true;
         return;
     case Command::RefPoint:
         ReadRefPoint();

@@ -72,16 +72,6 @@ public:
     // Tells the progress how far the read has come.
     void ReportProgress();
 
-    // The extent lines that the read has carried out, so that the part of a
-    // file read alone tells which extents it sets.
-    struct ExtentLines {
-        bool maxNorth = false;
-        bool minNorth = false;
-        bool maxEast = false;
-        bool minEast = false;
-    };
-    const ExtentLines& GetExtentLinesRead() const { return m_extentLines; }
-
 private:
     bool ReadLine(int maxCount);
     // A line of a point or index block, which goes on past the stop.
@@ -108,5 +98,4 @@ private:
     const std::atomic<std::uint64_t>* m_otherBytesRead = nullptr;
     // The reports never go back, whichever reader's bytes they count.
     std::uint64_t m_bytesReported = 0;
-    ExtentLines m_extentLines;
 };

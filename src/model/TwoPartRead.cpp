@@ -80,10 +80,11 @@ bool BeginsWithItsRefPoint(const CDaltrixDoc& rest)
     return !rest.m_objects.empty() && rest.m_objects.front()->GetLineNumber() == 1;
 }
 
-// The extent lines of the rest come after the first part's: where the rest set
-// an extent, its value is the last.
-void TakeExtents(CDaltrixDoc& doc, const CDaltrixDoc& rest, const CSceneryReader::ExtentLines& set)
+// The extent lines of the rest come after the first part's: where the rest
+// declared an extent, its value is the last.
+void TakeExtents(CDaltrixDoc& doc, const CDaltrixDoc& rest)
 {
+    const CDaltrixDoc::DeclaredExtent& set = rest.m_declared;
     if (set.maxNorth)
         doc.m_maxNorth = rest.m_maxNorth;
     if (set.minNorth)
@@ -92,6 +93,10 @@ void TakeExtents(CDaltrixDoc& doc, const CDaltrixDoc& rest, const CSceneryReader
         doc.m_maxEast = rest.m_maxEast;
     if (set.minEast)
         doc.m_minEast = rest.m_minEast;
+    doc.m_declared.maxNorth |= set.maxNorth;
+    doc.m_declared.minNorth |= set.minNorth;
+    doc.m_declared.maxEast |= set.maxEast;
+    doc.m_declared.minEast |= set.minEast;
 }
 
 } // namespace
@@ -136,7 +141,7 @@ bool ReadToEndInTwoParts(CSceneryReader& reader, CDaltrixDoc& doc, std::uint64_t
     worker.join();
     reader.CountInProgress(nullptr);
     if (stoppedAtSplit && progress.whole && BeginsWithItsRefPoint(restDoc)) {
-        TakeExtents(doc, restDoc, restReader.GetExtentLinesRead());
+        TakeExtents(doc, restDoc);
         doc.AppendObjectsOf(restDoc);
         return true;
     }

@@ -1,17 +1,35 @@
 #include "DaltrixView.h"
 
+#include <QKeyEvent>
+#include <cmath>
+#include <cstdlib>
+
 #include "CmdUI.h"
 #include "DaltrixDoc.h"
 #include "DaltrixIds.h"
+#include "DrawingBounds.h"
 #include "FrameworkIds.h"
 #include "Geo.h"
 #include "PointerObserver.h"
+#include "ScaleBar.h"
+
+namespace {
+
+// The ground under a pixel is held at the pixel's middle, so that a drawing that
+// passes through the middle stays in the pixel, whatever the rounding.
+double Middle(int pixel)
+{
+    return pixel + 0.5;
+}
+
+} // namespace
 
 CDaltrixView::CDaltrixView(QWidget* parent) : CView(parent)
 {
     MapUpdate(ID_ZOOM_MODE, [this](CCmdUI* cmdUI) { OnUpdateZoomMode(cmdUI); });
     MapCommand(ID_ZOOM_MODE, [this] { OnZoomMode(); });
     MapCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    MapCommand(ID_VIEW_WHOLE_DRAWING, [this] { OnViewWholeDrawing(); });
 }
 
 CDaltrixDoc* CDaltrixView::GetDocument() const
@@ -29,6 +47,10 @@ void CDaltrixView::OnDraw(CDC* dc)
 {
     if (const CDaltrixDoc* doc = GetDocument())
         doc->Draw(dc, m_placement.m_originLat, m_placement.m_originLon, m_placement.m_metresPerPixel);
+    if (dc->IsPrinting())
+        return;
+    if (const auto scaleBar = CScaleBar::For(m_placement, dc->GetSize()))
+        scaleBar->Draw(*dc);
 }
 
 void CDaltrixView::OnZoomMode()
@@ -59,16 +81,137 @@ void CDaltrixView::OnRButtonDown(unsigned int, QPoint point)
     ZoomAt(point.x(), point.y(), m_placement.CoarserScale());
 }
 
-void CDaltrixView::OnMouseMove(unsigned int, QPoint point)
+void CDaltrixView::OnMButtonDown(unsigned int, QPoint point)
+{
+    m_dragFrom = point;
+    SetCapture();
+    setCursor(Qt::ClosedHandCursor);
+}
+
+void CDaltrixView::OnMButtonUp(unsigned int flags, QPoint point)
+{
+    if (!HasCapture())
+        return;
+    OnMouseMove(flags | MK_MBUTTON, point);
+    EndDrag();
+}
+
+void CDaltrixView::EndDrag()
+{
+    ReleaseCapture();
+    unsetCursor();
+}
+
+// The ground under the pointer follows it, even beyond the view, until the
+// middle button comes up; the read-outs follow it only over the view.
+void CDaltrixView::OnMouseMove(unsigned int flags, QPoint point)
+{
+    if (HasCapture()) {
+        // A release that went elsewhere, as when another program took the
+        // pointer, ends the drag with the first move that follows.
+        if ((flags & MK_MBUTTON) == 0) {
+            EndDrag();
+        } else if (point != m_dragFrom) {
+            m_placement.Pan(Middle(m_dragFrom.x()), Middle(m_dragFrom.y()), Middle(point.x()), Middle(point.y()));
+            m_dragFrom = point;
+            update();
+        }
+    }
+    if (rect().contains(point))
+        ReportPointer(point);
+}
+
+void CDaltrixView::ReportPointer(QPoint point)
 {
     const GeoPosition position = m_placement.PixelToGeo(point.x(), point.y());
     if (m_pointerObserver)
         m_pointerObserver->OnPointerMoved(position.lat, position.lon);
 }
 
+void CDaltrixView::OnMouseWheel(unsigned int, int delta, QPoint point)
+{
+    const int notches = m_wheelNotches.Add(delta);
+    for (int notch = 0; notch < std::abs(notches); ++notch)
+        ZoomStepAbout(notches > 0, Middle(point.x()), Middle(point.y()));
+    // The ground under the pointer has changed, within its pixel.
+    if (notches != 0)
+        ReportPointer(point);
+}
+
+void CDaltrixView::ZoomStepAbout(bool finer, double x, double y)
+{
+    const double metresPerPixel = finer ? m_placement.FinerScale() : m_placement.CoarserScale();
+    if (metresPerPixel == m_placement.m_metresPerPixel)
+        return;
+    m_placement.ZoomAbout(x, y, metresPerPixel);
+    update();
+}
+
+void CDaltrixView::MoveMap(int dx, int dy)
+{
+    const int x = width() / 2, y = height() / 2;
+    m_placement.Pan(Middle(x), Middle(y), Middle(x + dx), Middle(y + dy));
+    update();
+}
+
+// Keys that move the map work without Control, Alt or the system key, so that
+// they never take a shortcut's place; Shift is how some keyboards type "+".
+void CDaltrixView::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
+        CView::keyPressEvent(event);
+        return;
+    }
+    const int quarterWidth = width() / 4, quarterHeight = height() / 4;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        MoveMap(quarterWidth, 0);
+        break;
+    case Qt::Key_Right:
+        MoveMap(-quarterWidth, 0);
+        break;
+    case Qt::Key_Up:
+        MoveMap(0, quarterHeight);
+        break;
+    case Qt::Key_Down:
+        MoveMap(0, -quarterHeight);
+        break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        ZoomStepAbout(true, Middle(width() / 2), Middle(height() / 2));
+        break;
+    case Qt::Key_Minus:
+        ZoomStepAbout(false, Middle(width() / 2), Middle(height() / 2));
+        break;
+    default:
+        CView::keyPressEvent(event);
+    }
+}
+
+void CDaltrixView::OnViewWholeDrawing()
+{
+    if (ShowWholeDrawing(*GetDocument(), m_placement, ClientSize()))
+        update();
+}
+
+bool CDaltrixView::GoToLine(int line)
+{
+    const CSceneryObject* object = GetDocument()->SelectLine(line);
+    if (object == nullptr)
+        return false;
+    GeoBounds drawing = FiniteBoundsOf(*object);
+    // A block that draws nothing is found at its reference point.
+    if (drawing.IsEmpty() && std::isfinite(object->m_refLat) && std::isfinite(object->m_refLon))
+        drawing.Include(object->m_refLat, object->m_refLon);
+    if (!drawing.IsEmpty())
+        m_placement.ShowWhole(drawing, ClientSize(), m_placement.m_metresPerPixel);
+    update();
+    return true;
+}
+
 void CDaltrixView::ZoomAt(int x, int y, double metresPerPixel)
 {
-    m_placement.ZoomAt(x, y, {width(), height()}, metresPerPixel);
+    m_placement.ZoomAt(x, y, ClientSize(), metresPerPixel);
     update();
 }
 

@@ -20,6 +20,7 @@
 #include "FrameworkIds.h"
 #include "Geo.h"
 #include "MainFrame.h"
+#include "Resources.h"
 #include "ScratchFile.h"
 #include "SingleDocTemplate.h"
 
@@ -48,7 +49,8 @@ TEST_F(MainFrameTest, MenusHoldTheirEntriesInOrder)
     EXPECT_EQ(m_frame->menuBar()->actions().at(1)->text(), QStringLiteral("表示(&V)"));
     EXPECT_EQ(MenuTexts(1),
               (QStringList{QStringLiteral("ﾂｰﾙ ﾊﾞｰ(&T)"), QStringLiteral("ｽﾃｰﾀｽ ﾊﾞｰ(&S)"), QStringLiteral("-"),
-                           QStringLiteral("再読み込み(&R)")}));
+                           QStringLiteral("全体表示(&F)"), QStringLiteral("再読み込み(&R)"),
+                           QStringLiteral("行へ移動(&G)...")}));
     EXPECT_EQ(m_frame->menuBar()->actions().at(2)->text(), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     EXPECT_EQ(MenuTexts(2), QStringList{QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix) (&A)...")});
     EXPECT_FALSE(Action(ID_FILE_MRU_FILE1)->isEnabled());
@@ -230,6 +232,31 @@ TEST_F(MainFrameTest, ButtonsShowTheirPromptsAndTooltips)
     EXPECT_EQ(Button(ID_ZOOM_MODE)->toolTip(), QString());
     QApplication::sendEvent(Button(ID_ZOOM_MODE), &leave);
     EXPECT_EQ(Pane(0), QStringLiteral("ﾚﾃﾞｨ"));
+}
+
+// The View menu's entries after the bars' carry their keys and prompts; the keys
+// follow the accelerator table's own.
+TEST_F(MainFrameTest, TheWholeDrawingAndGoToLineEntriesHaveTheirKeysAndPrompts)
+{
+    const struct {
+        unsigned int id;
+        QKeySequence key;
+        QString prompt;
+    } entries[] = {
+        {ID_VIEW_WHOLE_DRAWING, QKeySequence(Qt::Key_Home), QStringLiteral("図面全体をｳｨﾝﾄﾞｳに収めて表示")},
+        {ID_VIEW_GO_TO_LINE, QKeySequence(Qt::CTRL | Qt::Key_G), QStringLiteral("指定した行のﾌﾞﾛｯｸを選択して表示")},
+    };
+    for (const auto& entry : entries) {
+        EXPECT_EQ(Action(entry.id)->shortcuts(), QList<QKeySequence>{entry.key}) << entry.id;
+        Action(entry.id)->showStatusText(m_frame);
+        EXPECT_EQ(Pane(0), entry.prompt) << entry.id;
+    }
+    const std::vector<CAccelerator>& table = m_app.GetResources().accelerators;
+    ASSERT_EQ(table.size(), 17u);
+    EXPECT_EQ(table[13].key, QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    EXPECT_EQ(table[14].id, ID_VIEW_WHOLE_DRAWING);
+    EXPECT_EQ(table[15].id, ID_VIEW_RELOAD);
+    EXPECT_EQ(table[16].id, ID_VIEW_GO_TO_LINE);
 }
 
 TEST_F(MainFrameTest, HighlightedMenuEntryShowsItsPrompt)

@@ -3,11 +3,15 @@
 #include <QImage>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 
 #include "AppTestSupport.h"
+#include "DaltrixDoc.h"
 #include "DaltrixIds.h"
 #include "DaltrixView.h"
+#include "DrawingBounds.h"
 #include "ScratchFile.h"
+#include "SingleDocTemplate.h"
 
 namespace {
 
@@ -36,6 +40,75 @@ TEST_F(MapNavigationTest, ReadOutsSelectionAndZoomReachTheFrame)
     QTest::mouseClick(Button(ID_ZOOM_MODE), Qt::LeftButton);
     QTest::mouseClick(view, Qt::LeftButton, {}, {100, 50});
     EXPECT_EQ(view->m_placement.m_metresPerPixel, 500.0);
+}
+
+// The keys act at once: the view has the focus as soon as the window opens.
+TEST_F(MapNavigationTest, TheViewHasTheFocusWhenTheWindowOpens)
+{
+    auto* view = static_cast<CDaltrixView*>(m_frame->GetActiveView());
+    m_frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame));
+    EXPECT_EQ(QApplication::focusWidget(), view);
+    QTest::keyClick(m_frame->windowHandle(), Qt::Key_Right);
+    EXPECT_GT(view->m_placement.m_originLon, 0.0);
+    QTest::keyClick(m_frame->windowHandle(), Qt::Key_Minus);
+    EXPECT_EQ(view->m_placement.m_metresPerPixel, 2000.0);
+}
+
+// Home shows every example whole, as large as the ladder allows: at the next
+// finer scale it would not fit, so it fills at least half the width or the height.
+TEST_F(MapNavigationTest, HomeShowsTheWholeDrawingOfEachExample)
+{
+    auto* view = static_cast<CDaltrixView*>(m_frame->GetActiveView());
+    m_frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame));
+    for (const char* example : {"harbour.txt", "town-block.txt", "coastline.txt"}) {
+        ASSERT_NE(m_app.OpenDocumentFile(QStringLiteral(DALTRIX_EXAMPLES "/") + QLatin1String(example)), nullptr);
+        QTest::keyClick(m_frame->windowHandle(), Qt::Key_Home);
+
+        double left = view->width(), top = view->height(), right = 0.0, bottom = 0.0;
+        const auto* doc = static_cast<CDaltrixDoc*>(m_app.GetDocTemplate()->GetDocument());
+        for (const auto& object : doc->m_objects) {
+            for (int i = 0; i < object->m_vertexCount; ++i) {
+                double x, y;
+                view->m_placement.GeoToPixel(object->m_path[i].lat, object->m_path[i].lon, x, y);
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+        }
+        EXPECT_GE(left, 0.0) << example;
+        EXPECT_GE(top, 0.0) << example;
+        EXPECT_LT(right, view->width()) << example;
+        EXPECT_LT(bottom, view->height()) << example;
+        EXPECT_TRUE(right - left >= view->width() / 2.0 || bottom - top >= view->height() / 2.0)
+            << example << ": " << right - left << " by " << bottom - top << " of " << view->width() << " by "
+            << view->height();
+        EXPECT_EQ(view->m_placement.m_metresPerPixel,
+                  CMapPlacement::FittingScale(*DrawingBoundsOf(*doc), {view->width(), view->height()}))
+            << example;
+        // The drawing is there to see, in the middle.
+        const QImage image = view->grab().toImage();
+        const QRect drawn(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left) + 1,
+                          static_cast<int>(bottom - top) + 1);
+        int black = 0;
+        for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
+            for (int x = drawn.left(); x <= drawn.right(); ++x)
+                black += image.pixelColor(x, y) == QColor(Qt::black) ? 1 : 0;
+        }
+        EXPECT_GT(black, 100) << example;
+    }
+}
+
+TEST_F(MapNavigationTest, HomeLeavesAnEmptyMapAsItIs)
+{
+    auto* view = static_cast<CDaltrixView*>(m_frame->GetActiveView());
+    view->m_placement = CMapPlacement{0.25, -0.5, 125.0};
+    m_frame->OnCommand(ID_VIEW_WHOLE_DRAWING);
+    EXPECT_EQ(view->m_placement.m_originLat, 0.25);
+    EXPECT_EQ(view->m_placement.m_originLon, -0.5);
+    EXPECT_EQ(view->m_placement.m_metresPerPixel, 125.0);
 }
 
 } // namespace

@@ -8,15 +8,15 @@
 #include "MainFrame.h"
 
 // Takes a picture of the program's window for the README: the file opened and
-// zoomed in about a pixel, the pointer resting at the centre, then the window
-// saved as PNG.
-//     daltrix-window-shot OUT.png FILE X Y ZOOMS
+// shown whole, as Home shows it, or zoomed in about a pixel, the pointer resting
+// at the centre, then the window saved as PNG.
+//     daltrix-window-shot OUT.png FILE [X Y ZOOMS]
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() != 6) {
-        std::fprintf(stderr, "usage: daltrix-window-shot OUT.png FILE X Y ZOOMS\n");
+    if (arguments.size() != 3 && arguments.size() != 6) {
+        std::fprintf(stderr, "usage: daltrix-window-shot OUT.png FILE [X Y ZOOMS]\n");
         return 2;
     }
     CDaltrixApp app({argv[0], argv[2]});
@@ -26,11 +26,15 @@ int main(int argc, char* argv[])
     frame->resize(960, 640);
     QTimer::singleShot(500, [&] {
         auto* view = static_cast<CDaltrixView*>(frame->GetActiveView());
-        // The first click brings the pixel to the centre; the next ones zoom there.
         const QPoint centre(view->width() / 2, view->height() / 2);
-        QPoint pixel(arguments[3].toInt(), arguments[4].toInt());
-        for (int zoom = 0; zoom < arguments[5].toInt(); ++zoom, pixel = centre)
-            view->ZoomAt(pixel.x(), pixel.y(), view->m_placement.FinerScale());
+        if (arguments.size() == 3) {
+            view->OnViewWholeDrawing();
+        } else {
+            // The first click brings the pixel to the centre; the next ones zoom there.
+            QPoint pixel(arguments[3].toInt(), arguments[4].toInt());
+            for (int zoom = 0; zoom < arguments[5].toInt(); ++zoom, pixel = centre)
+                view->ZoomAt(pixel.x(), pixel.y(), view->m_placement.FinerScale());
+        }
         QMouseEvent move(QEvent::MouseMove, centre, view->mapToGlobal(centre), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QApplication::sendEvent(view, &move);

@@ -1,5 +1,6 @@
 #include "MapPlacement.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -168,6 +169,159 @@ TEST(MapPlacement, TheGroundOfAPixelSelectsTheDrawingUnderIt)
         const GeoPosition ground = CMapPlacement{0.0, 0.0, click.metresPerPixel}.PixelToGeo(click.x, click.y);
         doc.SelectNearest(ground.lat, ground.lon);
         EXPECT_EQ(doc.m_selectedLine, click.selectedLine) << click.x << "," << click.y;
+    }
+}
+
+// Placements at several latitudes and scales, the ends of the ladder among
+// them, one close to the south pole.
+const CMapPlacement kPlacements[] = {
+    {0.0, 0.0, 1000.0},      {0.6754, 2.6183, 2.0},
+    {-1.05, -0.31, 16000.0}, {1.4, 3.1, CMapPlacement::kFinestMetresPerPixel},
+    {-1.5707, 0.2, 0.5},
+};
+
+TEST(MapPlacement, PlaceAtPutsTheGroundOnThePointAsTheDrawingProjectsIt)
+{
+    for (CMapPlacement placement : kPlacements) {
+        for (const auto& [x, y] : {std::pair{400.5, 300.5}, {0.0, 0.0}, {12.25, 590.75}, {-300.0, 2000.0}}) {
+            const GeoPosition ground{0.6, -0.1};
+            placement.PlaceAt(ground, x, y);
+            double px, py;
+            placement.GeoToPixel(ground.lat, ground.lon, px, py);
+            EXPECT_NEAR(px, x, 1e-6) << placement.m_metresPerPixel << " at " << x << "," << y;
+            EXPECT_NEAR(py, y, 1e-6) << placement.m_metresPerPixel << " at " << x << "," << y;
+        }
+    }
+}
+
+// Zooming about a point keeps the ground under it; zooming in and then out
+// about the same point gives the origin back. At the finest scale a pixel is a
+// few hundred million times the rounding of a latitude, so "exactly" is to a
+// millionth of a pixel.
+TEST(MapPlacement, ZoomAboutKeepsTheGroundUnderThePoint)
+{
+    for (const CMapPlacement start : kPlacements) {
+        for (const double factor : {0.5, 2.0}) {
+            CMapPlacement placement = start;
+            const GeoPosition ground = placement.PixelToGeo(123.5, 456.5);
+            placement.ZoomAbout(123.5, 456.5, start.m_metresPerPixel * factor);
+            EXPECT_EQ(placement.m_metresPerPixel, start.m_metresPerPixel * factor);
+            double x, y;
+            placement.GeoToPixel(ground.lat, ground.lon, x, y);
+            EXPECT_NEAR(x, 123.5, 1e-6) << start.m_metresPerPixel << " times " << factor;
+            EXPECT_NEAR(y, 456.5, 1e-6) << start.m_metresPerPixel << " times " << factor;
+
+            placement.ZoomAbout(123.5, 456.5, start.m_metresPerPixel);
+            placement.GeoToPixel(start.m_originLat, start.m_originLon, x, y);
+            EXPECT_NEAR(x, 0.0, 1e-6) << start.m_metresPerPixel << " times " << factor;
+            EXPECT_NEAR(y, 0.0, 1e-6) << start.m_metresPerPixel << " times " << factor;
+        }
+    }
+}
+
+TEST(MapPlacement, PanMovesTheGroundFromOnePointToAnother)
+{
+    for (CMapPlacement placement : kPlacements) {
+        const double metresPerPixel = placement.m_metresPerPixel;
+        const GeoPosition ground = placement.PixelToGeo(10.5, 20.5);
+        placement.Pan(10.5, 20.5, 47.5, -13.5);
+        EXPECT_EQ(placement.m_metresPerPixel, metresPerPixel);
+        double x, y;
+        placement.GeoToPixel(ground.lat, ground.lon, x, y);
+        EXPECT_NEAR(x, 47.5, 1e-6) << metresPerPixel;
+        EXPECT_NEAR(y, -13.5, 1e-6) << metresPerPixel;
+    }
+}
+
+// A range of the given metres east-west and north-south about a latitude.
+GeoBounds RangeAbout(double latitudeDegrees, double widthMetres, double heightMetres)
+{
+    const double lat = latitudeDegrees * geo::kDegreesToRadians;
+    const double halfWidth = widthMetres / 2 / std::cos(lat) * geo::kMetresToRadians;
+    const double halfHeight = heightMetres / 2 * geo::kMetresToRadians;
+    return {lat - halfHeight, lat + halfHeight, -halfWidth, halfWidth};
+}
+
+// A range shows where its edges fall on pixels of the surface, the first and the
+// last row and column included.
+TEST(MapPlacement, ARangeShowsWhenItsEdgesFallOnPixelsOfTheSurface)
+{
+    const CMapPlacement placement{0.7, 0.1, 3.0};
+    const auto range = [&](double left, double top, double right, double bottom) {
+        const GeoPosition northWest = placement.PixelToGeo(left, top);
+        const GeoPosition southEast = placement.PixelToGeo(right, bottom);
+        return GeoBounds{southEast.lat, northWest.lat, northWest.lon, southEast.lon};
+    };
+    const struct {
+        double left, top, right, bottom;
+        bool shows;
+    } cases[] = {
+        {1e-6, 1e-6, 800 - 1e-6, 600 - 1e-6, true},
+        {200, 100, 300, 150, true},
+        {-1e-6, 1, 700, 500, false},
+        {1, -1e-6, 700, 500, false},
+        {1, 1, 800 + 1e-6, 500, false},
+        {1, 1, 700, 600 + 1e-6, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(placement.Shows(range(c.left, c.top, c.right, c.bottom), {800, 600}), c.shows)
+            << c.left << "," << c.top << " to " << c.right << "," << c.bottom;
+}
+
+// The smallest scale of the ladder at which the range, centred, shows whole;
+// at half that scale it does not.
+TEST(MapPlacement, TheFittingScaleIsTheSmallestOfTheLadderThatShowsTheRange)
+{
+    const struct {
+        double latitude, width, height;
+        CSize surface;
+        double metresPerPixel;
+    } cases[] = {
+        {0, 1000, 500, {800, 600}, 1.953125},
+        {60, 1000, 500, {801, 600}, 1.953125},
+        {38.7, 2000, 3000, {800, 600}, 7.8125},
+        {-80, 50000, 1000, {400, 300}, 250.0},
+        // 800 pixels are 781.25 metres at the scale below.
+        {70, 780, 0, {800, 600}, 0.9765625},
+        {70, 782, 0, {800, 600}, 1.953125},
+    };
+    for (const auto& c : cases) {
+        const GeoBounds range = RangeAbout(c.latitude, c.width, c.height);
+        const double metresPerPixel = CMapPlacement::FittingScale(range, c.surface);
+        EXPECT_EQ(metresPerPixel, c.metresPerPixel) << c.width << " by " << c.height << " at " << c.latitude;
+        CMapPlacement placement{0.0, 0.0, metresPerPixel};
+        placement.CentreOn(range, c.surface);
+        EXPECT_TRUE(placement.Shows(range, c.surface)) << c.width << " by " << c.height << " at " << c.latitude;
+        placement.m_metresPerPixel = metresPerPixel / 2;
+        placement.CentreOn(range, c.surface);
+        EXPECT_FALSE(placement.Shows(range, c.surface)) << c.width << " by " << c.height << " at " << c.latitude;
+    }
+}
+
+TEST(MapPlacement, TheFittingScaleStaysWithinTheLadder)
+{
+    EXPECT_EQ(CMapPlacement::FittingScale(RangeAbout(35, 0, 0), {800, 600}), CMapPlacement::kFinestMetresPerPixel);
+    EXPECT_EQ(CMapPlacement::FittingScale(RangeAbout(0, 1e7, 1e7), {800, 600}), CMapPlacement::kCoarsestMetresPerPixel);
+    // Not below the scale asked for, though a finer one would show it.
+    EXPECT_EQ(CMapPlacement::FittingScale(RangeAbout(0, 1000, 500), {800, 600}, 15.625), 15.625);
+    EXPECT_EQ(CMapPlacement::FittingScale(RangeAbout(0, 1000, 500), {800, 600}, 1.0), 1.953125);
+}
+
+// The middle of the range lands on the middle of the surface, where the drawing
+// projects it, even far from the equator, where the east-west step from the
+// middle to the origin differs with the latitude it is measured at.
+TEST(MapPlacement, ShowWholeCentresTheRangeAtItsFittingScale)
+{
+    for (const double latitude : {0.0, 38.7, -62.0, 85.0}) {
+        const GeoBounds range = RangeAbout(latitude, 40000, 25000);
+        CMapPlacement placement{0.3, 0.3, 1000.0};
+        placement.ShowWhole(range, {801, 601});
+        EXPECT_EQ(placement.m_metresPerPixel, CMapPlacement::FittingScale(range, {801, 601})) << latitude;
+        double westX, northY, eastX, southY;
+        placement.GeoToPixel(range.north, range.west, westX, northY);
+        placement.GeoToPixel(range.south, range.east, eastX, southY);
+        EXPECT_NEAR((westX + eastX) / 2, 400.5, 1e-6) << latitude;
+        EXPECT_NEAR((northY + southY) / 2, 300.5, 1e-6) << latitude;
     }
 }
 

@@ -151,4 +151,57 @@ TEST_F(SelectNearest, OpeningAnotherFileClearsTheSelection)
     EXPECT_EQ(m_doc.m_selectedLine, -1);
 }
 
+// The block that holds a line is the one whose RefPoint line is the last one
+// not after it. worked-example.txt declares its extent on lines 1 to 4, opens
+// blocks on lines 5 and 15 and ends with a comment on line 18.
+TEST(SelectLine, SelectsTheBlockThatHoldsTheLineAndReportsItsRefPointLine)
+{
+    const struct {
+        int line;
+        int selectedLine;
+    } cases[] = {
+        {5, 5},
+        {6, 5},
+        {14, 5},
+        {15, 15},
+        {16, 15},
+        {18, 15},
+        // Past the end the last block holds it; the viewer asks only within the file.
+        {1000, 15},
+    };
+    for (const auto& c : cases) {
+        CDaltrixDoc doc;
+        RecordingSelectionObserver observer;
+        doc.SetSelectionObserver(&observer);
+        ASSERT_TRUE(doc.OnOpenDocument(DALTRIX_TEST_DATA "/worked-example.txt"));
+        const CSceneryObject* selected = doc.SelectLine(c.line);
+        ASSERT_NE(selected, nullptr) << c.line;
+        EXPECT_EQ(selected->GetLineNumber(), c.selectedLine) << c.line;
+        EXPECT_EQ(doc.m_pSelected, selected) << c.line;
+        EXPECT_EQ(doc.m_selectedLine, c.selectedLine) << c.line;
+        EXPECT_EQ(observer.lines, std::vector<int>{c.selectedLine}) << c.line;
+    }
+}
+
+TEST(SelectLine, ALineBeforeTheFirstRefPointLineChangesNothing)
+{
+    CDaltrixDoc doc;
+    RecordingSelectionObserver observer;
+    doc.SetSelectionObserver(&observer);
+    ASSERT_TRUE(doc.OnOpenDocument(DALTRIX_TEST_DATA "/worked-example.txt"));
+    for (const int line : {1, 4, 0, -7})
+        EXPECT_EQ(doc.SelectLine(line), nullptr) << line;
+    EXPECT_EQ(doc.m_pSelected, nullptr);
+    EXPECT_EQ(doc.m_selectedLine, -1);
+
+    ASSERT_NE(doc.SelectLine(16), nullptr);
+    EXPECT_EQ(doc.SelectLine(2), nullptr);
+    EXPECT_EQ(doc.m_pSelected, doc.m_objects[1].get());
+    EXPECT_EQ(doc.m_selectedLine, 15);
+    EXPECT_EQ(observer.lines, std::vector<int>{15});
+
+    CDaltrixDoc empty;
+    EXPECT_EQ(empty.SelectLine(1), nullptr);
+}
+
 } // namespace

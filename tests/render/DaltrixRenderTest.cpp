@@ -3,13 +3,18 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
 
 #include "CaseName.h"
 #include "DaltrixDoc.h"
+#include "DrawingBounds.h"
 #include "JsonDump.h"
+#include "MapExport.h"
+#include "MapPlacement.h"
 #include "NothingToDraw.h"
 #include "ScratchFile.h"
 
@@ -107,6 +112,101 @@ TEST(DaltrixRender, ReportsTheSelectionOfAPick)
         {"--scale", "10", "--size", "200x100", "--pick", "50,28", DALTRIX_TEST_DATA "/two-lines.txt"});
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.contains("\"selectedLine\":6,")) << run.out.left(200).toStdString();
+}
+
+// --fit places the map as the viewer's whole-drawing view does for a view of
+// the map's size; without a drawing or a declared extent the map stays where it
+// opens.
+TEST(DaltrixRender, FitShowsTheWholeDrawingAsTheViewerDoes)
+{
+    const auto expected = [](const char* path, CSize size) {
+        CDaltrixDoc doc;
+        EXPECT_TRUE(doc.OnOpenDocument(path));
+        CMapPlacement placement{0.0, 0.0, 1000.0};
+        doc.GetOrigin(placement.m_originLat, placement.m_originLon);
+        ShowWholeDrawing(doc, placement, size);
+        std::ostringstream out;
+        WriteSvg(out, doc, placement, size, false);
+        return out.str();
+    };
+    const ScratchFile bare("; nothing to draw\nRefPoint N1d0m0s E1d0m0s 0 1.0\n");
+    for (const auto& [path, size] : {std::pair{DALTRIX_TEST_DATA "/worked-example.txt", CSize{400, 300}},
+                                     {DALTRIX_TEST_DATA "/two-lines.txt", CSize{1001, 77}},
+                                     {bare.Path().c_str(), CSize{800, 600}}}) {
+        const QString sizeText = QStringLiteral("%1x%2").arg(size.cx).arg(size.cy);
+        const ToolRun run = RunTool({"--fit", "--size", sizeText, "--format", "svg", path});
+        EXPECT_EQ(run.status, 0) << path << ": " << run.err.toStdString();
+        EXPECT_EQ(run.out.toStdString(), expected(path, size)) << path;
+    }
+    EXPECT_EQ(RunTool({"--fit", "--format", "svg", QString::fromStdString(bare.Path())}).out,
+              RunTool({"--format", "svg", QString::fromStdString(bare.Path())}).out);
+
+    // The drawing lies wholly within the map and fills half of it at least.
+    const ToolRun fitted = RunTool({"--fit", "--size", "400x300", "--format", "svg", kWorkedExample});
+    int left = 400, top = 300, right = -1, bottom = -1;
+    const QRegularExpression point("[ML](-?\\d+) (-?\\d+)");
+    for (const auto& match : point.globalMatch(QString::fromUtf8(fitted.out))) {
+        left = std::min(left, match.captured(1).toInt());
+        top = std::min(top, match.captured(2).toInt());
+        right = std::max(right, match.captured(1).toInt());
+        bottom = std::max(bottom, match.captured(2).toInt());
+    }
+    EXPECT_GE(left, 0);
+    EXPECT_GE(top, 0);
+    EXPECT_LT(right, 400);
+    EXPECT_LT(bottom, 300);
+    EXPECT_TRUE(right - left >= 200 || bottom - top >= 150) << left << "," << top << " to " << right << "," << bottom;
+}
+
+// Only --scale-bar puts the viewer's scale bar on a map.
+TEST(DaltrixRender, DrawsTheScaleBarOnlyWhenAsked)
+{
+    const ScratchFile scratch("", "unused");
+    const QString plain = QString::fromStdString((scratch.Folder() / "plain.png").string());
+    const QString barred = QString::fromStdString((scratch.Folder() / "barred.png").string());
+    ASSERT_EQ(RunTool({"-o", plain, kWorkedExample}).status, 0);
+    ASSERT_EQ(RunTool({"--scale-bar", "-o", barred, kWorkedExample}).status, 0);
+    const QImage withoutBar = QImage::fromData(Contents(plain.toStdString()), "PNG");
+    const QImage withBar = QImage::fromData(Contents(barred.toStdString()), "PNG");
+    EXPECT_EQ(withoutBar.pixelColor(60, 589), QColor(Qt::white));
+    EXPECT_EQ(withBar.pixelColor(60, 589), QColor(Qt::black));
+
+    // 100 km at the latitude of the map's centre, 300 km south of the origin,
+    // where a pixel of the drawing stands for less ground east-west.
+    const ToolRun svg = RunTool({"--scale-bar", "--format", "svg", kWorkedExample});
+    EXPECT_TRUE(svg.out.contains("<rect x=\"10\" y=\"588\" width=\"97\" height=\"2\" fill=\"#000000\"/>"))
+        << svg.out.toStdString();
+    EXPECT_TRUE(svg.out.contains(">100 km</text>")) << svg.out.toStdString();
+    const ToolRun noBar = RunTool({"--format", "svg", kWorkedExample});
+    EXPECT_FALSE(noBar.out.contains("<text"));
+    EXPECT_EQ(noBar.out.count("<rect"), 1);
+}
+
+// --select-line selects the block that holds the line, as the viewer's go to
+// line does; a line before the first block selects nothing and says so.
+TEST(DaltrixRender, SelectsTheBlockThatHoldsALine)
+{
+    for (const auto& [line, selected] : {std::pair{"15", "15"}, {"16", "15"}, {"18", "15"}, {"5", "5"}}) {
+        const ToolRun run = RunTool({"--select-line", line, kWorkedExample});
+        EXPECT_EQ(run.status, 0) << line;
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(QByteArray("\"selectedLine\":") + selected + ',')) << line;
+    }
+    const ToolRun before = RunTool({"--select-line", "4", kWorkedExample});
+    EXPECT_EQ(before.status, 0);
+    EXPECT_EQ(before.err.toStdString(),
+              "daltrix-render: " + kWorkedExample.toStdString()
+                  + ": line 4 comes before the first RefPoint line: nothing is selected\n");
+    EXPECT_TRUE(before.out.contains("\"selectedLine\":-1,"));
+
+    const ToolRun drawn = RunTool({"--select-line", "6", "--format", "svg", kWorkedExample});
+    EXPECT_TRUE(drawn.out.contains("stroke=\"#ff0000\"")) << drawn.out.toStdString();
+
+    const ScratchFile empty("");
+    const ToolRun none = RunTool({"--select-line", "1", QString::fromStdString(empty.Path())});
+    EXPECT_EQ(none.status, 2);
+    EXPECT_EQ(none.err.toStdString(), "daltrix-render: invalid --select-line '1': " + empty.Path() + " has 0 lines\n");
+    EXPECT_TRUE(none.out.isEmpty());
 }
 
 TEST(DaltrixRender, CannotOpenGivesTheReasonAndWritesNothing)
@@ -218,6 +318,10 @@ INSTANTIATE_TEST_SUITE_P(
             2,
             "invalid --origin 'N95d0m0s,E0d0m0s': a latitude is at most 90 degrees and a longitude at most 180, with "
             "minutes and seconds below 60"},
+        MistakeCase{"LinePastTheEnd",
+                    {"--select-line", "19", "--format", "png", "-o", "OUT", kWorkedExample},
+                    2,
+                    "invalid --select-line '19': " + kWorkedExample.toStdString() + " has 18 lines"},
         MistakeCase{
             "SeventyMinutes",
             {"--origin", "N38d70m0s,E0d0m0s", "-o", "OUT", kWorkedExample},
@@ -239,7 +343,8 @@ TEST(DaltrixRender, ShowsHelp)
 {
     const ToolRun run = RunTool({"--help"});
     EXPECT_EQ(run.status, 0);
-    for (const char* option : {"--format", "--output", "--size", "--scale", "--origin", "--pick", "FILE"})
+    for (const char* option : {"--format", "--output", "--size", "--scale", "--origin", "--fit", "--pick",
+                               "--select-line", "--scale-bar", "FILE"})
         EXPECT_TRUE(run.out.contains(option)) << option;
 }
 

@@ -25,11 +25,12 @@ protected:
         ASSERT_EQ(m_doc.m_selectedLine, 6);
     }
 
-    QByteArray Written(bool (*write)(QIODevice&, const CDaltrixDoc&, const CMapPlacement&, CSize))
+    QByteArray Written(bool (*write)(QIODevice&, const CDaltrixDoc&, const CMapPlacement&, CSize, bool),
+                       bool scaleBar = false)
     {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
-        EXPECT_TRUE(write(buffer, m_doc, m_placement, m_size));
+        EXPECT_TRUE(write(buffer, m_doc, m_placement, m_size, scaleBar));
         return buffer.data();
     }
 
@@ -41,7 +42,7 @@ protected:
 TEST_F(TwoLines, SvgHasOnePathPerObjectWithTheDrawnCoordinates)
 {
     std::ostringstream out;
-    WriteSvg(out, m_doc, m_placement, m_size);
+    WriteSvg(out, m_doc, m_placement, m_size, false);
     const QString svg = QString::fromStdString(out.str());
 
     EXPECT_TRUE(svg.contains(QRegularExpression("<svg [^>]*width=\"200\" height=\"100\""))) << out.str();

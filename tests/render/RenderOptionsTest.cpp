@@ -38,7 +38,19 @@ TEST(RenderOptions, DefaultsToJsonOnStandardOutputAtTheDocumentsCorner)
     EXPECT_EQ(options.size.cy, 600);
     EXPECT_EQ(options.metresPerPixel, 1000.0);
     EXPECT_FALSE(options.origin);
+    EXPECT_FALSE(options.fit);
     EXPECT_FALSE(options.pick);
+    EXPECT_FALSE(options.selectLine);
+    EXPECT_FALSE(options.scaleBar);
+}
+
+TEST(RenderOptions, ReadsTheWholeDrawingTheLineAndTheScaleBar)
+{
+    const RenderOptions options = Accepted({"--fit", "--select-line", "2147483647", "--scale-bar", "map.txt"});
+    EXPECT_TRUE(options.fit);
+    EXPECT_EQ(options.selectLine, 2147483647);
+    EXPECT_TRUE(options.scaleBar);
+    EXPECT_EQ(Accepted({"--select-line", "007", "map.txt"}).selectLine, 7);
 }
 
 TEST(RenderOptions, ReadsEveryValue)
@@ -123,7 +135,21 @@ TEST(RenderOptions, RejectsBadValuesWithAMessage)
          "invalid --pick '5,10': give the pixel as X,Y within the 10x10"},
         {{"--pick", "-1,5", "a.txt"}, "invalid --pick '-1,5'"},
         {{"--pick", "5", "a.txt"}, "invalid --pick '5'"},
+        {{"--fit", "--scale", "2", "a.txt"},
+         "--fit chooses the scale and the origin: give it without --scale and --origin"},
+        {{"--origin", "N1d,E1d", "--fit", "a.txt"}, "--fit chooses the scale and the origin"},
+        {{"--select-line", "0", "a.txt"},
+         "invalid --select-line '0': give a line of the file as a number from 1, such as 120"},
+        {{"--select-line", "-3", "a.txt"}, "invalid --select-line '-3'"},
+        {{"--select-line", "1a", "a.txt"}, "invalid --select-line '1a'"},
+        {{"--select-line", " 5", "a.txt"}, "invalid --select-line ' 5'"},
+        {{"--select-line", "2147483648", "a.txt"}, "invalid --select-line '2147483648'"},
+        {{"--select-line", "12345678901", "a.txt"}, "invalid --select-line '12345678901'"},
+        {{"--pick", "1,1", "--select-line", "3", "a.txt"}, "--pick and --select-line both select: give one of them"},
         // Each value is checked in turn; a wrong format comes after the rest.
+        {{"--select-line", "x", "--fit", "--scale", "2", "a.txt"}, "--fit chooses"},
+        {{"--select-line", "x", "--pick", "800,0", "a.txt"}, "invalid --pick '800,0'"},
+        {{"--format", "jpeg", "--select-line", "x", "a.txt"}, "invalid --select-line 'x'"},
         {{"--format", "jpeg", "--size", "0x0", "a.txt"}, "invalid --size '0x0'"},
         {{"-o", "map.txt", "--size", "0x0", "a.txt"}, "invalid --size '0x0'"},
         {{"-o", "map.txt", "--scale", "-1", "a.txt"}, "invalid --scale '-1'"},

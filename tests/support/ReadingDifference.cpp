@@ -54,6 +54,9 @@ std::string DifferenceBetween(const CDaltrixDoc& a, const CDaltrixDoc& b)
     if (!Same(a.m_maxNorth, b.m_maxNorth) || !Same(a.m_minNorth, b.m_minNorth) || !Same(a.m_maxEast, b.m_maxEast)
         || !Same(a.m_minEast, b.m_minEast))
         return "extent";
+    const CDaltrixDoc::DeclaredExtent &x = a.m_declared, &y = b.m_declared;
+    if (x.maxNorth != y.maxNorth || x.minNorth != y.minNorth || x.maxEast != y.maxEast || x.minEast != y.minEast)
+        return "extent lines";
     if (a.m_objects.size() != b.m_objects.size())
         return "object count";
     for (std::size_t n = 0; n < a.m_objects.size(); ++n) {

@@ -7,7 +7,9 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
+#include <cmath>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -495,6 +497,377 @@ TEST_F(DaltrixViewMouseTest, TheZoomModeCommandTogglesTheCheckAndNothingElse)
     view->OnCmdMsg(ID_ZOOM_MODE);
     view->OnUpdateCmdMsg(zoom);
     EXPECT_EQ(zoom.GetCheck(), 1);
+}
+
+// Turns of the wheel, drags with the middle button and the keys that move the
+// map, over a view whose document draws a cross at the centre pixel (400, 300)
+// and a long line along row 200, seven tenths of a pixel below its top edge.
+class DaltrixViewNavigationTest : public DaltrixViewMouseTest {
+protected:
+    DaltrixViewNavigationTest()
+    {
+        AddPath(doc, {{390.5, 300.5, 0}, {410.5, 300.5, 1}, {400.5, 290.5, 0}, {400.5, 310.5, 1}});
+        AddPath(doc, {{50.5, 200.7, 0}, {750.5, 200.7, 1}});
+    }
+
+    void Wheel(QPoint pixel, int delta)
+    {
+        QWheelEvent turn(QPointF(pixel), view->mapToGlobal(QPointF(pixel)), {}, {0, delta}, Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &turn);
+    }
+
+    bool Drawn(QPoint pixel) const { return view->grab().toImage().pixelColor(pixel) == QColor(Qt::black); }
+
+    // Where the ground position now lies on the view.
+    QPointF PixelOf(GeoPosition ground) const
+    {
+        double x, y;
+        view->m_placement.GeoToPixel(ground.lat, ground.lon, x, y);
+        return {x, y};
+    }
+};
+
+// One notch in, one out, two out, one in; then two half notches. Each leaves the
+// drawn lines under the pointer where they were, whether the pointer rests on
+// the middle of a pixel or off it.
+TEST_F(DaltrixViewNavigationTest, TheWheelZoomsAboutThePointerAndKeepsTheLineUnderIt)
+{
+    for (const QPoint pointer : {QPoint(400, 300), QPoint(250, 200), QPoint(600, 200)}) {
+        view->m_placement = CMapPlacement{};
+        ASSERT_TRUE(Drawn(pointer));
+        const struct {
+            int delta;
+            double metresPerPixel;
+        } turns[] = {{120, 500.0}, {-120, 1000.0}, {-120, 2000.0}, {-120, 4000.0}, {120, 2000.0},
+                     {60, 2000.0}, {60, 1000.0},   {-60, 1000.0},  {-60, 2000.0}};
+        for (const auto& turn : turns) {
+            Wheel(pointer, turn.delta);
+            EXPECT_EQ(view->m_placement.m_metresPerPixel, turn.metresPerPixel) << turn.delta;
+            EXPECT_TRUE(Drawn(pointer)) << pointer.x() << "," << pointer.y() << " after " << turn.delta << " to "
+                                        << turn.metresPerPixel;
+        }
+    }
+}
+
+TEST_F(DaltrixViewNavigationTest, ANotchInAndOneOutGiveTheOriginBack)
+{
+    view->OnZoomMode(); // the wheel zooms in select mode too
+    const GeoPosition origin{view->m_placement.m_originLat, view->m_placement.m_originLon};
+    Wheel({123, 456}, 120);
+    ASSERT_EQ(view->m_placement.m_metresPerPixel, 500.0);
+    Wheel({123, 456}, -120);
+    ASSERT_EQ(view->m_placement.m_metresPerPixel, 1000.0);
+    const QPointF back = PixelOf(origin);
+    EXPECT_LT(std::abs(back.x()), 1e-6);
+    EXPECT_LT(std::abs(back.y()), 1e-6);
+}
+
+TEST_F(DaltrixViewNavigationTest, TurnsAddUpToNotchesAndATurnBackDropsTheRest)
+{
+    Wheel({400, 300}, 60);
+    Wheel({400, 300}, -60);
+    Wheel({400, 300}, 60);
+    EXPECT_EQ(view->m_placement.m_metresPerPixel, 1000.0);
+    Wheel({400, 300}, 240);
+    EXPECT_EQ(view->m_placement.m_metresPerPixel, 250.0);
+    Wheel({400, 300}, -100);
+    Wheel({400, 300}, -20);
+    EXPECT_EQ(view->m_placement.m_metresPerPixel, 500.0);
+}
+
+// The wheel and the keys step along the clicks' ladder; at its ends nothing moves.
+TEST_F(DaltrixViewNavigationTest, TheWheelAndTheKeysStopAtTheEndsOfTheLadder)
+{
+    const auto expectStill = [&](double metresPerPixel, const char* what) {
+        const CMapPlacement before = view->m_placement;
+        EXPECT_EQ(view->m_placement.m_metresPerPixel, metresPerPixel) << what;
+        EXPECT_EQ(view->m_placement.m_originLat, before.m_originLat) << what;
+        EXPECT_EQ(view->m_placement.m_originLon, before.m_originLon) << what;
+    };
+    for (int notch = 0; notch < 14; ++notch)
+        Wheel({100, 100}, 120);
+    ASSERT_EQ(view->m_placement.m_metresPerPixel, CMapPlacement::kFinestMetresPerPixel);
+    CMapPlacement before = view->m_placement;
+    Wheel({100, 100}, 120);
+    QTest::keyClick(view, Qt::Key_Plus);
+    QTest::keyClick(view, Qt::Key_Equal);
+    EXPECT_EQ(view->m_placement.m_metresPerPixel, before.m_metresPerPixel);
+    EXPECT_EQ(view->m_placement.m_originLat, before.m_originLat);
+    EXPECT_EQ(view->m_placement.m_originLon, before.m_originLon);
+    expectStill(CMapPlacement::kFinestMetresPerPixel, "finest");
+
+    for (int step = 0; step < 18; ++step)
+        QTest::keyClick(view, Qt::Key_Minus);
+    ASSERT_EQ(view->m_placement.m_metresPerPixel, CMapPlacement::kCoarsestMetresPerPixel);
+    before = view->m_placement;
+    Wheel({700, 500}, -120);
+    QTest::keyClick(view, Qt::Key_Minus);
+    EXPECT_EQ(view->m_placement.m_metresPerPixel, before.m_metresPerPixel);
+    EXPECT_EQ(view->m_placement.m_originLat, before.m_originLat);
+    EXPECT_EQ(view->m_placement.m_originLon, before.m_originLon);
+}
+
+TEST_F(DaltrixViewNavigationTest, TheWheelTellsTheGroundThatComesUnderThePointer)
+{
+    QTest::mouseMove(view, {250, 200});
+    ASSERT_EQ(pointer.positions.size(), 1u);
+    Wheel({250, 200}, 120);
+    ASSERT_EQ(pointer.positions.size(), 2u);
+    const GeoPosition now = view->m_placement.PixelToGeo(250, 200);
+    EXPECT_EQ(pointer.positions[1].lat, now.lat);
+    EXPECT_EQ(pointer.positions[1].lon, now.lon);
+    Wheel({250, 200}, 60);
+    EXPECT_EQ(pointer.positions.size(), 2u);
+}
+
+// A drag with the middle button moves what was under the pointer with it, by
+// the very pixels the pointer moved, in both modes, and neither zooms nor
+// selects.
+TEST_F(DaltrixViewNavigationTest, AMiddleDragMovesTheMapByTheDrag)
+{
+    for (const int zoomMode : {1, 0}) {
+        view->m_placement = CMapPlacement{};
+        view->m_zoomMode = zoomMode;
+        QTest::mousePress(view, Qt::MiddleButton, {}, {400, 300});
+        for (const QPoint step : {QPoint(410, 295), QPoint(425, 288), QPoint(437, 279)})
+            QTest::mouseMove(view, step);
+        QTest::mouseRelease(view, Qt::MiddleButton, {}, {437, 279});
+        EXPECT_EQ(view->m_placement.m_metresPerPixel, 1000.0) << zoomMode;
+        EXPECT_EQ(doc.m_pSelected, nullptr) << zoomMode;
+        EXPECT_TRUE(selection.lines.empty()) << zoomMode;
+        EXPECT_TRUE(Drawn({437, 279})) << zoomMode;
+        // The cross's ends moved as its middle did.
+        EXPECT_TRUE(Drawn({437 - 10, 279})) << zoomMode;
+        EXPECT_TRUE(Drawn({437, 279 + 10})) << zoomMode;
+        EXPECT_FALSE(Drawn({400, 300})) << zoomMode;
+    }
+}
+
+// The drag follows the pointer beyond the view and the window until the button
+// comes up; the read-outs follow it only over the view.
+TEST_F(DaltrixViewNavigationTest, AMiddleDragFollowsThePointerOffTheViewUntilRelease)
+{
+    frame.resize(1000, 700); // the view stays 800 x 600 at the top-left
+    QWindow* window = frame.windowHandle();
+    const GeoPosition grabbed = view->m_placement.PixelToGeo(400.5, 300.5);
+    QTest::mouseMove(window, {400, 300});
+    QTest::mousePress(window, Qt::MiddleButton, {}, {400, 300});
+    const std::size_t reported = pointer.positions.size();
+    for (const QPoint outside : {QPoint(900, 300), QPoint(400, 650), QPoint(-20, 300), QPoint(1200, 900)}) {
+        QTest::mouseMove(window, outside);
+        const QPointF at = PixelOf(grabbed);
+        EXPECT_NEAR(at.x(), outside.x() + 0.5, 1e-6) << outside.x() << "," << outside.y();
+        EXPECT_NEAR(at.y(), outside.y() + 0.5, 1e-6) << outside.x() << "," << outside.y();
+        EXPECT_EQ(pointer.positions.size(), reported) << outside.x() << "," << outside.y();
+    }
+    QTest::mouseRelease(window, Qt::MiddleButton, {}, {1200, 900});
+    const CMapPlacement released = view->m_placement;
+    QTest::mouseMove(window, {300, 200});
+    EXPECT_EQ(view->m_placement.m_originLat, released.m_originLat);
+    EXPECT_EQ(view->m_placement.m_originLon, released.m_originLon);
+    EXPECT_EQ(pointer.positions.size(), reported + 1);
+}
+
+// A release that went elsewhere, as when another program took the pointer,
+// ends the drag at the next move.
+TEST_F(DaltrixViewNavigationTest, AMoveWithoutTheMiddleButtonEndsTheDrag)
+{
+    QTest::mousePress(view, Qt::MiddleButton, {}, {400, 300});
+    QMouseEvent lost(QEvent::MouseMove, QPointF(420, 310), view->mapToGlobal(QPointF(420, 310)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &lost);
+    const CMapPlacement placement = view->m_placement;
+    QTest::mouseMove(view, {450, 350});
+    EXPECT_EQ(view->m_placement.m_originLat, placement.m_originLat);
+    EXPECT_EQ(view->m_placement.m_originLon, placement.m_originLon);
+}
+
+// Right shows more of the east, so the map moves left, by a quarter of the
+// view's width; up and down by a quarter of its height.
+TEST_F(DaltrixViewNavigationTest, TheArrowKeysMoveTheMapByAQuarterOfTheView)
+{
+    const struct {
+        Qt::Key key;
+        QPoint moved;
+    } keys[] = {
+        {Qt::Key_Right, {-200, 0}},
+        {Qt::Key_Left, {200, 0}},
+        {Qt::Key_Down, {0, -150}},
+        {Qt::Key_Up, {0, 150}},
+    };
+    for (const auto& [key, moved] : keys) {
+        view->m_placement = CMapPlacement{};
+        QTest::keyClick(view, key);
+        const QPoint centre = QPoint(400, 300) + moved;
+        EXPECT_EQ(view->m_placement.m_metresPerPixel, 1000.0) << key;
+        EXPECT_TRUE(Drawn(centre)) << key;
+        EXPECT_TRUE(Drawn(centre + QPoint(9, 0))) << key;
+        EXPECT_TRUE(Drawn(centre + QPoint(0, -9))) << key;
+        EXPECT_FALSE(Drawn({400, 300})) << key;
+    }
+}
+
+// "+" is typed with Shift on most keyboards, and "=" shares its key.
+TEST_F(DaltrixViewNavigationTest, PlusEqualsAndMinusZoomAboutTheCentre)
+{
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        double metresPerPixel;
+    } keys[] = {
+        {Qt::Key_Plus, Qt::ShiftModifier, 500.0},    {Qt::Key_Plus, Qt::KeypadModifier, 500.0},
+        {Qt::Key_Equal, Qt::NoModifier, 500.0},      {Qt::Key_Minus, Qt::NoModifier, 2000.0},
+        {Qt::Key_Minus, Qt::KeypadModifier, 2000.0},
+    };
+    for (const auto& [key, modifiers, metresPerPixel] : keys) {
+        view->m_placement = CMapPlacement{};
+        const GeoPosition centre = view->m_placement.PixelToGeo(400.5, 300.5);
+        QTest::keyClick(view, key, modifiers);
+        EXPECT_EQ(view->m_placement.m_metresPerPixel, metresPerPixel) << key;
+        const QPointF at = PixelOf(centre);
+        EXPECT_NEAR(at.x(), 400.5, 1e-6) << key;
+        EXPECT_NEAR(at.y(), 300.5, 1e-6) << key;
+    }
+}
+
+// Keys held with Control, Alt or the system key belong to shortcuts.
+TEST_F(DaltrixViewNavigationTest, TheKeysDoNothingWithControlOrAlt)
+{
+    for (const Qt::KeyboardModifier modifier : {Qt::ControlModifier, Qt::AltModifier, Qt::MetaModifier}) {
+        for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Plus, Qt::Key_Minus}) {
+            QTest::keyClick(view, key, modifier);
+            EXPECT_EQ(view->m_placement.m_metresPerPixel, 1000.0) << key;
+            EXPECT_EQ(view->m_placement.m_originLat, 0.0) << key;
+            EXPECT_EQ(view->m_placement.m_originLon, 0.0) << key;
+        }
+    }
+}
+
+TEST_F(DaltrixViewNavigationTest, AClickWithAnyButtonGivesTheViewTheFocus)
+{
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        view->clearFocus();
+        ASSERT_FALSE(view->hasFocus());
+        QTest::mouseClick(view, button, {}, {20, 20});
+        EXPECT_TRUE(view->hasFocus()) << button;
+    }
+}
+
+// The screen shows the scale bar at the bottom left; a printed page does not.
+TEST_F(DaltrixViewTest, TheScaleBarIsOnTheScreenOnly)
+{
+    const CRecordingDC screen = Paint();
+    // At 1000 metres per pixel about the equator a pixel is 1001 metres.
+    ASSERT_EQ(screen.GetTexts().size(), 1u);
+    EXPECT_EQ(screen.GetTexts()[0].text, "100 km");
+    EXPECT_EQ(screen.GetRects().size(), 6u);
+
+    CRecordingDC page({4800, 6600});
+    page.m_bPrinting = true;
+    view.OnDraw(&page);
+    EXPECT_TRUE(page.GetTexts().empty());
+    EXPECT_TRUE(page.GetRects().empty());
+
+    view.resize(800, 600);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QImage image = view.grab().toImage();
+    const QColor ground = view.palette().color(QPalette::Base);
+    EXPECT_EQ(image.pixelColor(60, 589), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(60, 586), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(60, 584), ground);
+}
+
+// A document whose blocks open on lines 2, 5 and 8: a 100-metre drawing, one
+// 2000 kilometres across and one that draws nothing.
+class DaltrixViewGoToLineTest : public DaltrixViewMouseTest {
+protected:
+    DaltrixViewGoToLineTest()
+    {
+        EXPECT_TRUE(doc.OnOpenDocument(m_file.Path()));
+        view->OnInitialUpdate();
+    }
+
+    // Where the middle of the block's drawing lies on the view.
+    QPointF MiddleOf(const CSceneryObject& object) const
+    {
+        const GeoBounds& bounds = object.GetBounds();
+        const GeoPosition middle = bounds.Middle();
+        double x, y;
+        view->m_placement.GeoToPixel(middle.lat, middle.lon, x, y);
+        return {x, y};
+    }
+
+    const ScratchFile m_file{"; blocks\n"
+                             "RefPoint N10d0m0s E20d0m0s 0 1.0\n"
+                             "MoveTo 0 0 0\nDrawTo 100 0 40\n"
+                             "RefPoint N11d0m0s E21d0m0s 0 1000.0\n"
+                             "MoveTo -1000 0 0\nDrawTo 1000 0 300\n"
+                             "RefPoint S5d0m0s W7d0m0s 0 1.0\n"
+                             "; nothing drawn\n"};
+};
+
+TEST_F(DaltrixViewGoToLineTest, CentresTheBlockAtTheScaleOrTheFirstOneThatShowsItWhole)
+{
+    const struct {
+        int line;
+        int selectedLine;
+        double metresPerPixel;
+    } cases[] = {
+        {3, 2, 1000.0},
+        {2, 2, 1000.0},
+        // 2000 kilometres need 4000 metres a pixel on 800 pixels.
+        {5, 5, 4000.0},
+        {7, 5, 4000.0},
+    };
+    for (const auto& c : cases) {
+        view->m_placement.m_metresPerPixel = 1000.0;
+        ASSERT_TRUE(view->GoToLine(c.line)) << c.line;
+        EXPECT_EQ(doc.m_selectedLine, c.selectedLine) << c.line;
+        EXPECT_EQ(selection.lines.back(), c.selectedLine) << c.line;
+        EXPECT_EQ(view->m_placement.m_metresPerPixel, c.metresPerPixel) << c.line;
+        const QPointF middle = MiddleOf(*doc.m_pSelected);
+        EXPECT_NEAR(middle.x(), 400.0, 1e-6) << c.line;
+        EXPECT_NEAR(middle.y(), 300.0, 1e-6) << c.line;
+    }
+    // A finer scale is kept while the drawing fits.
+    view->m_placement.m_metresPerPixel = 0.48828125;
+    ASSERT_TRUE(view->GoToLine(4));
+    EXPECT_EQ(view->m_placement.m_metresPerPixel, 0.48828125);
+    // The line runs through the corner between the four middle pixels.
+    const QImage image = view->grab().toImage();
+    int red = 0;
+    for (int x = 399; x <= 400; ++x) {
+        for (int y = 299; y <= 300; ++y)
+            red += image.pixelColor(x, y) == QColor(Qt::red) ? 1 : 0;
+    }
+    EXPECT_GE(red, 1);
+}
+
+TEST_F(DaltrixViewGoToLineTest, ABlockThatDrawsNothingIsFoundAtItsReferencePoint)
+{
+    ASSERT_TRUE(view->GoToLine(9));
+    EXPECT_EQ(doc.m_selectedLine, 8);
+    EXPECT_EQ(view->m_placement.m_metresPerPixel, 1000.0);
+    double x, y;
+    view->m_placement.GeoToPixel(DmsToRadians("S5d0m0s"), DmsToRadians("W7d0m0s"), x, y);
+    EXPECT_NEAR(x, 400.0, 1e-6);
+    EXPECT_NEAR(y, 300.0, 1e-6);
+}
+
+TEST_F(DaltrixViewGoToLineTest, ALineBeforeTheFirstBlockChangesNothing)
+{
+    ASSERT_TRUE(view->GoToLine(6));
+    const CMapPlacement placement = view->m_placement;
+    EXPECT_FALSE(view->GoToLine(1));
+    EXPECT_EQ(doc.m_selectedLine, 5);
+    EXPECT_EQ(selection.lines, std::vector<int>{5});
+    EXPECT_EQ(view->m_placement.m_originLat, placement.m_originLat);
+    EXPECT_EQ(view->m_placement.m_originLon, placement.m_originLon);
+    EXPECT_EQ(view->m_placement.m_metresPerPixel, placement.m_metresPerPixel);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "DaltrixDoc.h"
 #include "PainterDC.h"
+#include "ScaleBar.h"
 #include "SvgDC.h"
 
 namespace {
@@ -13,39 +14,43 @@ namespace {
 // A PDF point is 1/72 inch: at this resolution one device unit is one point.
 constexpr int kPdfUnitsPerInch = 72;
 
-void Draw(CDC& dc, const CDaltrixDoc& doc, const CMapPlacement& placement)
+void Draw(CDC& dc, const CDaltrixDoc& doc, const CMapPlacement& placement, bool scaleBar)
 {
     doc.Draw(&dc, placement.m_originLat, placement.m_originLon, placement.m_metresPerPixel);
+    if (!scaleBar)
+        return;
+    if (const auto bar = CScaleBar::For(placement, dc.GetSize()))
+        bar->Draw(dc);
 }
 
-void PaintOnWhite(QPainter& painter, const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size)
+void PaintOnWhite(QPainter& painter, const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size, bool scaleBar)
 {
     painter.fillRect(0, 0, size.cx, size.cy, Qt::white);
     CPainterDC dc(painter, size);
-    Draw(dc, doc, placement);
+    Draw(dc, doc, placement, scaleBar);
 }
 
 } // namespace
 
-void WriteSvg(std::ostream& out, const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size)
+void WriteSvg(std::ostream& out, const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size, bool scaleBar)
 {
     CSvgDC dc(size);
-    Draw(dc, doc, placement);
+    Draw(dc, doc, placement, scaleBar);
     dc.Write(out);
 }
 
-bool WritePng(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size)
+bool WritePng(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size, bool scaleBar)
 {
     QImage image(size.cx, size.cy, QImage::Format_RGB32);
     if (image.isNull())
         return false;
     QPainter painter(&image);
-    PaintOnWhite(painter, doc, placement, size);
+    PaintOnWhite(painter, doc, placement, size, scaleBar);
     painter.end();
     return image.save(&device, "PNG");
 }
 
-bool WritePdf(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size)
+bool WritePdf(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size, bool scaleBar)
 {
     QPdfWriter writer(&device);
     writer.setCreator(QStringLiteral("daltrix-render"));
@@ -56,6 +61,6 @@ bool WritePdf(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement& pl
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
-    PaintOnWhite(painter, doc, placement, size);
+    PaintOnWhite(painter, doc, placement, size, scaleBar);
     return painter.end();
 }

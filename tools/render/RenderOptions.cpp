@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "Geo.h"
 
@@ -16,6 +17,9 @@ const QString kSize = QStringLiteral("size");
 const QString kScale = QStringLiteral("scale");
 const QString kOrigin = QStringLiteral("origin");
 const QString kPick = QStringLiteral("pick");
+const QString kFit = QStringLiteral("fit");
+const QString kSelectLine = QStringLiteral("select-line");
+const QString kScaleBar = QStringLiteral("scale-bar");
 
 std::optional<RenderFormat> FormatNamed(const QString& name)
 {
@@ -134,6 +138,14 @@ std::optional<QString> ReadOrigin(const QCommandLineParser& parser, RenderOption
     return std::nullopt;
 }
 
+std::optional<QString> ReadFit(const QCommandLineParser& parser, RenderOptions& options)
+{
+    options.fit = parser.isSet(kFit);
+    if (options.fit && (parser.isSet(kScale) || parser.isSet(kOrigin)))
+        return QStringLiteral("--fit chooses the scale and the origin: give it without --scale and --origin");
+    return std::nullopt;
+}
+
 // Needs the size: a click lands on a pixel of the surface.
 std::optional<QString> ReadPick(const QCommandLineParser& parser, RenderOptions& options)
 {
@@ -151,6 +163,22 @@ std::optional<QString> ReadPick(const QCommandLineParser& parser, RenderOptions&
     if (x >= options.size.cx || y >= options.size.cy)
         return Invalid(kPick, value, rule);
     options.pick = QPoint(x, y);
+    return std::nullopt;
+}
+
+// Whether the line lies within the file is known only once it is read.
+std::optional<QString> ReadSelectLine(const QCommandLineParser& parser, RenderOptions& options)
+{
+    if (!parser.isSet(kSelectLine))
+        return std::nullopt;
+    if (options.pick)
+        return QStringLiteral("--pick and --select-line both select: give one of them");
+    const QString value = parser.value(kSelectLine);
+    const auto match = MatchWhole(QStringLiteral("\\d{1,10}"), value);
+    const qlonglong line = match ? value.toLongLong() : 0;
+    if (line < 1 || line > std::numeric_limits<int>::max())
+        return Invalid(kSelectLine, value, QStringLiteral("give a line of the file as a number from 1, such as 120"));
+    options.selectLine = static_cast<int>(line);
     return std::nullopt;
 }
 
@@ -176,10 +204,18 @@ void DescribeRenderOptions(QCommandLineParser& parser)
          QStringLiteral("Position of the top-left pixel, such as N35d41m0s,E139d45m0s (default: the "
                         "file's north-west corner)."),
          QStringLiteral("LAT,LON")},
+        {kFit,
+         QStringLiteral("Show the whole drawing, centred, at the smallest of the viewer's scales at which it "
+                        "fits, as the viewer's whole-drawing view does.")},
         {kPick,
          QStringLiteral("Select the drawing nearest the pixel X,Y before writing, as a click in select "
                         "mode does."),
          QStringLiteral("X,Y")},
+        {kSelectLine,
+         QStringLiteral("Select the block that holds line N of the file before writing, as the viewer's go "
+                        "to line does."),
+         QStringLiteral("N")},
+        {kScaleBar, QStringLiteral("Draw the viewer's scale bar at the map's bottom left.")},
     });
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The scenery source file to read."));
 }
@@ -194,14 +230,21 @@ std::variant<RenderOptions, QString> ReadRenderOptions(const QCommandLineParser&
     options.output = parser.value(kOutput);
     if (parser.isSet(kOutput) && options.output.isEmpty())
         return QStringLiteral("the output file name is empty");
-    for (const auto read : {ReadSize, ReadScale, ReadOrigin, ReadPick, ReadFormat}) {
+    for (const auto read : {ReadSize, ReadScale, ReadOrigin, ReadFit, ReadPick, ReadSelectLine, ReadFormat}) {
         if (auto error = read(parser, options))
             return *error;
     }
+    options.scaleBar = parser.isSet(kScaleBar);
     return options;
 }
 
 QString UntoldFormatMessage(const RenderOptions& options)
 {
     return QStringLiteral("cannot tell the format from the name '%1': give --format").arg(options.output);
+}
+
+QString LinePastTheEndMessage(const RenderOptions& options, int lineCount)
+{
+    return Invalid(kSelectLine, QString::number(*options.selectLine),
+                   QStringLiteral("%1 has %2 lines").arg(options.input).arg(lineCount));
 }

@@ -22,7 +22,14 @@ struct RenderOptions {
     CSize size{800, 600};
     double metresPerPixel = CMapPlacement::kStartMetresPerPixel;
     std::optional<GeoPosition> origin; // none: the document's north-west corner
+    // The whole drawing at its fitting scale, as the viewer's whole-drawing view
+    // places it, in place of the origin and the scale.
+    bool fit = false;
     std::optional<QPoint> pick;
+    // The block that holds this line is selected, as the viewer's go to line does.
+    std::optional<int> selectLine;
+    // A map gets the viewer's scale bar at its bottom left.
+    bool scaleBar = false;
 };
 
 // The largest surface drawn: a side is at most 32767 units (the range of the
@@ -35,9 +42,13 @@ void DescribeRenderOptions(QCommandLineParser& parser);
 
 // Reads and checks the values of a parsed command line. Gives the options, or
 // the message for the first value that is wrong: the file count, then the
-// output's name, --size, --scale, --origin, --pick and --format.
+// output's name, --size, --scale, --origin, --fit, --pick, --select-line and
+// --format.
 std::variant<RenderOptions, QString> ReadRenderOptions(const QCommandLineParser& parser);
 
 // What to say when the format is none: only after every other mistake, an input
 // that cannot be opened included, since giving --format would not mend those.
 QString UntoldFormatMessage(const RenderOptions& options);
+
+// What to say when --select-line names a line past the end of the file.
+QString LinePastTheEndMessage(const RenderOptions& options, int lineCount);

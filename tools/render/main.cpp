@@ -5,11 +5,14 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <cstdio>
+#include <memory>
 #include <ostream>
 
 #include "DaltrixDoc.h"
 #include "DeviceStreamBuffer.h"
+#include "DrawingBounds.h"
 #include "GeoJsonDump.h"
 #include "JsonDump.h"
 #include "MapExport.h"
@@ -51,6 +54,7 @@ int FailForTheFormat(const RenderOptions& options)
     return Fail(kBadCommandLine, UntoldFormatMessage(options));
 }
 
+// Without a drawing to fit, --fit leaves the map where it opens.
 CMapPlacement PlacementFor(const CDaltrixDoc& doc, const RenderOptions& options)
 {
     CMapPlacement placement{0.0, 0.0, options.metresPerPixel};
@@ -60,6 +64,8 @@ CMapPlacement PlacementFor(const CDaltrixDoc& doc, const RenderOptions& options)
     } else {
         doc.GetOrigin(placement.m_originLat, placement.m_originLon);
     }
+    if (options.fit)
+        ShowWholeDrawing(doc, placement, options.size);
     return placement;
 }
 
@@ -73,20 +79,22 @@ bool WriteText(QIODevice& device, Writer write)
     return out.good();
 }
 
-bool WriteFormat(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size,
-                 RenderFormat format)
+bool WriteFormat(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement& placement,
+                 const RenderOptions& options)
 {
-    switch (format) {
+    const CSize size = options.size;
+    const bool scaleBar = options.scaleBar;
+    switch (*options.format) {
     case RenderFormat::Json:
         return WriteText(device, [&](std::ostream& out) { WriteJson(out, doc); });
     case RenderFormat::GeoJson:
         return WriteText(device, [&](std::ostream& out) { WriteGeoJson(out, doc); });
     case RenderFormat::Svg:
-        return WriteText(device, [&](std::ostream& out) { WriteSvg(out, doc, placement, size); });
+        return WriteText(device, [&](std::ostream& out) { WriteSvg(out, doc, placement, size, scaleBar); });
     case RenderFormat::Png:
-        return WritePng(device, doc, placement, size);
+        return WritePng(device, doc, placement, size, scaleBar);
     case RenderFormat::Pdf:
-        return WritePdf(device, doc, placement, size);
+        return WritePdf(device, doc, placement, size, scaleBar);
     }
     return false;
 }
@@ -95,13 +103,28 @@ bool WriteFormat(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement&
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The arguments as Qt would read them, all of them the tool's: Qt gets only
+    // the program's name.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    int qtArgc = 1;
+    // The scale bar's label needs Qt's fonts, and they need a GUI application
+    // with a platform: the one without a screen, as the tool writes only files.
+    // Starting one takes time and may report on the error stream, so only a run
+    // that may draw the bar starts it.
+    const std::unique_ptr<QCoreApplication> app = [&]() -> std::unique_ptr<QCoreApplication> {
+        if (!arguments.mid(0, arguments.indexOf(QStringLiteral("--"))).contains(QStringLiteral("--scale-bar")))
+            return std::make_unique<QCoreApplication>(qtArgc, argv);
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(qtArgc, argv);
+    }();
     QCoreApplication::setApplicationName(QStringLiteral("daltrix-render"));
     QCoreApplication::setApplicationVersion(QStringLiteral(DALTRIX_VERSION));
 
     QCommandLineParser parser;
     DescribeRenderOptions(parser);
-    if (!parser.parse(QCoreApplication::arguments()))
+    if (!parser.parse(arguments))
         return Fail(kBadCommandLine, parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(0);
@@ -117,6 +140,9 @@ int main(int argc, char* argv[])
     CDaltrixDoc doc;
     if (!doc.OnOpenDocument(QFile::encodeName(options.input).toStdString()))
         return Fail(kCannotReadOrWrite, CannotOpenMessage(options.input, doc.GetOpenError()));
+    // Whether the line lies within the file is known only once it is read.
+    if (options.selectLine && *options.selectLine > doc.m_linesRead)
+        return Fail(kBadCommandLine, LinePastTheEndMessage(options, doc.m_linesRead));
     // A file read whole is no failure, but one without a single object may well
     // be the wrong file.
     if (doc.m_objects.empty())
@@ -127,10 +153,13 @@ int main(int argc, char* argv[])
         const GeoPosition clicked = placement.PixelToGeo(options.pick->x(), options.pick->y());
         doc.SelectNearest(clicked.lat, clicked.lon);
     }
+    if (options.selectLine && doc.SelectLine(*options.selectLine) == nullptr)
+        Tell(QStringLiteral("%1: line %2 comes before the first RefPoint line: nothing is selected")
+                 .arg(options.input)
+                 .arg(*options.selectLine));
 
     OutputTarget output(options.output);
-    if (!output.Open() || !WriteFormat(output.Device(), doc, placement, options.size, *options.format)
-        || !output.Commit())
+    if (!output.Open() || !WriteFormat(output.Device(), doc, placement, options) || !output.Commit())
         return Fail(kCannotReadOrWrite, QStringLiteral("cannot write %1: %2").arg(output.Name(), output.ErrorString()));
     return 0;
 }

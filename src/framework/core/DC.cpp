@@ -2,6 +2,12 @@
 
 #include "LineClip.h"
 
+// Devices that show nothing but the lines of a map, as the plain ones that
+// tests and benchmarks compare with, leave rectangles and text out.
+void CDC::FillSolidRect(int, int, int, int, COLORREF) {}
+
+void CDC::DrawHaloText(int, int, int, std::string_view, COLORREF, COLORREF) {}
+
 CPen* CDC::SelectObject(CPen* pen)
 {
     CPen* previous = m_pen;

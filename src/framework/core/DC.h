@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "LineRasterizer.h"
 
@@ -93,6 +94,17 @@ public:
     void PolyDraw(const double* xs, const double* ys, const bool* lineTo, int count);
 
     CSize GetSize() const { return m_size; }
+
+    // Fills the rectangle, cx units wide and cy high from (x, y), in the colour;
+    // the pen and the current position stay as they are.
+    virtual void FillSolidRect(int x, int y, int cx, int cy, COLORREF colour);
+    // Writes the text in a sans-serif face height units high, the left end of its
+    // baseline at (x, y), in the colour, every letter outlined in the halo colour
+    // so that it reads over any drawing.
+    virtual void DrawHaloText(int x, int y, int height, std::string_view text, COLORREF colour, COLORREF halo);
+    // What only the screen shows, such as the scale bar, is left off a printed page.
+    bool IsPrinting() const { return m_bPrinting; }
+    bool m_bPrinting = false;
     // Whether a line with both ends within the rectangle can draw anything; when
     // not, a caller may leave out a whole group of such lines.
     bool MayDrawWithin(double left, double top, double right, double bottom) const;

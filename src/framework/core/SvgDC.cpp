@@ -28,6 +28,28 @@ void AppendPoint(std::string& commands, char command, int x, int y)
     commands.append(text, end);
 }
 
+// The text as XML character data.
+std::string EscapedText(std::string_view text)
+{
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
 } // namespace
 
 CSvgDC::CSvgDC(CSize size) : CDC(size)
@@ -37,15 +59,37 @@ CSvgDC::CSvgDC(CSize size) : CDC(size)
 
 void CSvgDC::OnPenSelected(const CPen& pen)
 {
-    if (!m_paths.empty() && m_paths.back().commands.empty())
-        m_paths.back().colour = pen.GetColour();
+    if (!m_elements.empty() && m_elements.back().commands.empty() && m_elements.back().markup.empty())
+        m_elements.back().colour = pen.GetColour();
     else
-        m_paths.push_back({pen.GetColour(), {}});
+        m_elements.push_back({pen.GetColour(), {}, 0, 0, {}});
+}
+
+void CSvgDC::AddMarkup(std::string markup)
+{
+    m_elements.push_back({0, {}, 0, 0, std::move(markup)});
+    // Lines drawn after it start a path of their own.
+    OnPenSelected(GetCurrentPen());
+}
+
+void CSvgDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF colour)
+{
+    AddMarkup("<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" + std::to_string(cx)
+              + "\" height=\"" + std::to_string(cy) + "\" fill=\"" + ColourText(colour) + "\"/>\n");
+}
+
+void CSvgDC::DrawHaloText(int x, int y, int height, std::string_view text, COLORREF colour, COLORREF halo)
+{
+    // The outline is painted first, beneath the letters' fill.
+    AddMarkup(
+        "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" font-family=\"sans-serif\" font-size=\""
+        + std::to_string(height) + "\" fill=\"" + ColourText(colour) + "\" stroke=\"" + ColourText(halo)
+        + "\" stroke-width=\"3\" stroke-linejoin=\"round\" paint-order=\"stroke\">" + EscapedText(text) + "</text>\n");
 }
 
 void CSvgDC::DrawLine(int x1, int y1, int x2, int y2)
 {
-    Path& path = m_paths.back();
+    Element& path = m_elements.back();
     // A line that starts where the last one ended continues the polyline.
     if (path.commands.empty() || x1 != path.endX || y1 != path.endY)
         AppendPoint(path.commands, 'M', x1, y1);
@@ -62,11 +106,12 @@ void CSvgDC::Write(std::ostream& out) const
     out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
         << "\" viewBox=\"0 0 " << width << ' ' << height << "\" shape-rendering=\"crispEdges\">\n";
     out << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
-    for (const Path& path : m_paths) {
-        if (path.commands.empty())
-            continue;
-        out << "<path stroke=\"" << ColourText(path.colour) << "\" stroke-width=\"1\" fill=\"none\" d=\""
-            << path.commands << "\"/>\n";
+    for (const Element& element : m_elements) {
+        if (!element.markup.empty())
+            out << element.markup;
+        else if (!element.commands.empty())
+            out << "<path stroke=\"" << ColourText(element.colour) << "\" stroke-width=\"1\" fill=\"none\" d=\""
+                << element.commands << "\"/>\n";
     }
     out << "</svg>\n";
 }

@@ -79,6 +79,8 @@ int CFrameWnd::OnCreate(CCreateContext* context)
     m_pDocument = context->m_pCurrentDoc;
     m_pView = context->m_createView(m_pDocument);
     setCentralWidget(m_pView);
+    // The view's keys work as soon as the window opens, without a click first.
+    m_pView->setFocus();
     return 0;
 }
 

@@ -1,14 +1,23 @@
 #include "PainterDC.h"
 
 #include <QColor>
+#include <QFont>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <cstdint>
 
 namespace {
 
 constexpr std::size_t kBatchLines = 4096;
+// The width of the outline around letters, half of it outside them.
+constexpr int kHaloWidth = 3;
+
+QColor ColourOf(COLORREF colour)
+{
+    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
 
 bool IsLinearRgb32(QImage::Format format)
 {
@@ -81,7 +90,7 @@ void CPainterDC::OnPenSelected(const CPen& pen)
     if (rasterizes)
         m_rasterizer->SetPixelValue(qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
     DrawLinesInto(rasterizes ? &*m_rasterizer : nullptr);
-    QPen qtPen(QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
+    QPen qtPen(ColourOf(colour));
     qtPen.setWidth(m_width);
     qtPen.setCosmetic(true);
     m_painter.setPen(qtPen);
@@ -98,4 +107,28 @@ void CPainterDC::DrawLine(int x1, int y1, int x2, int y2)
     m_lines.emplace_back(x1, y1, x2, y2);
     if (m_lines.size() == kBatchLines)
         Flush();
+}
+
+void CPainterDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF colour)
+{
+    // What was drawn before lies beneath, and a dot drawn next is drawn anew.
+    Flush();
+    m_hasLastEnd = false;
+    m_painter.fillRect(x, y, cx, cy, ColourOf(colour));
+}
+
+void CPainterDC::DrawHaloText(int x, int y, int height, std::string_view text, COLORREF colour, COLORREF halo)
+{
+    Flush();
+    m_hasLastEnd = false;
+    QFont font(QStringLiteral("sans-serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(height);
+    QPainterPath letters;
+    letters.addText(x, y, font, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
+    m_painter.strokePath(letters, QPen(ColourOf(halo), kHaloWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    m_painter.fillPath(letters, ColourOf(colour));
+    m_painter.restore();
 }

@@ -35,6 +35,10 @@ public:
     // in source-over mode. Otherwise nullptr.
     static QImage* RasterTargetOf(QPainter& painter);
 
+    void FillSolidRect(int x, int y, int cx, int cy, COLORREF colour) override;
+    // Antialiased, unlike the lines, so that small letters read well.
+    void DrawHaloText(int x, int y, int height, std::string_view text, COLORREF colour, COLORREF halo) override;
+
 protected:
     void DrawLine(int x1, int y1, int x2, int y2) override;
     void OnPenSelected(const CPen& pen) override;

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QWheelEvent>
 #include <cmath>
 
 #include "FrameworkIds.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-unsigned int KeyStateFlags(const QMouseEvent& event)
+unsigned int KeyStateFlags(const QSinglePointEvent& event)
 {
     unsigned int flags = 0;
     if (event.buttons() & Qt::LeftButton)
@@ -33,7 +34,7 @@ unsigned int KeyStateFlags(const QMouseEvent& event)
 
 // The pixel under the pointer; with fractional scaling the position may fall
 // inside a pixel, which is the pixel it names.
-QPoint ClientPixel(const QMouseEvent& event)
+QPoint ClientPixel(const QSinglePointEvent& event)
 {
     const QPointF position = event.position();
     return {static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y()))};
@@ -46,6 +47,7 @@ CView::CView(QWidget* parent) : QWidget(parent)
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     // A right click belongs to the view alone; no context menu reaches the frame.
     setContextMenuPolicy(Qt::PreventContextMenu);
 }
@@ -100,6 +102,7 @@ bool CView::PrintPage(QPrinter& printer, CPrintInfo& info)
     {
         // The device context is done with the painter before the page is ended.
         CPainterDC dc(painter, {printer.width(), printer.height()});
+        dc.m_bPrinting = true;
         OnBeginPrinting(&dc, &info);
         OnDraw(&dc);
         OnEndPrinting(&dc, &info);
@@ -128,7 +131,13 @@ void CView::OnLButtonDown(unsigned int, QPoint) {}
 
 void CView::OnRButtonDown(unsigned int, QPoint) {}
 
+void CView::OnMButtonDown(unsigned int, QPoint) {}
+
+void CView::OnMButtonUp(unsigned int, QPoint) {}
+
 void CView::OnMouseMove(unsigned int, QPoint) {}
+
+void CView::OnMouseWheel(unsigned int, int, QPoint) {}
 
 void CView::paintEvent(QPaintEvent*)
 {
@@ -152,9 +161,9 @@ void CView::paintEvent(QPaintEvent*)
     QPainter(this).drawImage(0, 0, m_canvas);
 }
 
-// While a button is held, Qt hands every press and move to the widget that took
-// the first press, wherever the pointer is. The view takes no hold of the
-// pointer: it answers only what happens over its client area.
+// While a button is held, Qt hands every press, release and move to the widget
+// that took the first press, wherever the pointer is. Unless the view holds the
+// capture, it answers only what happens over its client area.
 void CView::mousePressEvent(QMouseEvent* event)
 {
     const QPoint point = ClientPixel(*event);
@@ -164,15 +173,39 @@ void CView::mousePressEvent(QMouseEvent* event)
         OnLButtonDown(KeyStateFlags(*event), point);
     else if (event->button() == Qt::RightButton)
         OnRButtonDown(KeyStateFlags(*event), point);
+    else if (event->button() == Qt::MiddleButton)
+        OnMButtonDown(KeyStateFlags(*event), point);
+}
+
+void CView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::MiddleButton)
+        return;
+    const QPoint point = ClientPixel(*event);
+    if (m_hasCapture || rect().contains(point))
+        OnMButtonUp(KeyStateFlags(*event), point);
 }
 
 // Qt reports the second press of a double click here and, by default, passes it
-// on as one more press; the view takes it as nothing, so a double click is one click.
-void CView::mouseDoubleClickEvent(QMouseEvent*) {}
+// on as one more press; the view takes it as nothing, so a double click of the
+// left or the right button is one click. The middle button's second press starts
+// a drag of its own, as its first did.
+void CView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton)
+        mousePressEvent(event);
+}
 
 void CView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint point = ClientPixel(*event);
-    if (rect().contains(point))
+    if (m_hasCapture || rect().contains(point))
         OnMouseMove(KeyStateFlags(*event), point);
+}
+
+void CView::wheelEvent(QWheelEvent* event)
+{
+    const QPoint point = ClientPixel(*event);
+    if (rect().contains(point))
+        OnMouseWheel(KeyStateFlags(*event), event->angleDelta().y(), point);
 }

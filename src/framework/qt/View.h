@@ -28,8 +28,9 @@ struct CPrintInfo {
 // area in the background colour and calls OnDraw with a device context over the
 // widget (through an image of its size), one device unit per pixel. Printing
 // calls the same OnDraw with the printer's device context, one unit per printer
-// dot, (0, 0) at the top-left of the printable page. A double click acts as a
-// single press.
+// dot, (0, 0) at the top-left of the printable page; that context IsPrinting. A
+// double click acts as a single press. The view takes the keyboard focus when it
+// is clicked with any button.
 class CView : public QWidget, public CCmdTarget, public CDocumentView {
     Q_OBJECT
 public:
@@ -67,21 +68,35 @@ protected:
     // or there is no printer.
     bool DoPreparePrinting(CPrintInfo* info);
 
-    // Mouse input in client pixels, with the MK_ key-state flags; only presses and
-    // moves over the client area come here, also while a button is held.
+    // Mouse input in client pixels, with the MK_ key-state flags; only presses,
+    // turns of the wheel and moves over the client area come here, also while a
+    // button is held. While the view holds the capture, every move comes here and
+    // so does the middle button's release, wherever the pointer is.
     virtual void OnLButtonDown(unsigned int flags, QPoint point);
     virtual void OnRButtonDown(unsigned int flags, QPoint point);
+    virtual void OnMButtonDown(unsigned int flags, QPoint point);
+    virtual void OnMButtonUp(unsigned int flags, QPoint point);
     virtual void OnMouseMove(unsigned int flags, QPoint point);
+    // The wheel's turn in eighths of a degree, 120 to a notch on most mice,
+    // positive when it is turned away from the user.
+    virtual void OnMouseWheel(unsigned int flags, int delta, QPoint point);
+
+    void SetCapture() { m_hasCapture = true; }
+    void ReleaseCapture() { m_hasCapture = false; }
+    bool HasCapture() const { return m_hasCapture; }
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     bool PrintPage(QPrinter& printer, CPrintInfo& info);
 
     CDocument* m_pDocument = nullptr;
+    bool m_hasCapture = false;
     // What the last paint drew, kept for the next one of the same size.
     QImage m_canvas;
 };

@@ -1,0 +1,71 @@
+#include "DrawingBounds.h"
+
+#include <cmath>
+#include <utility>
+
+#include "DaltrixDoc.h"
+#include "MapPlacement.h"
+#include "SceneryObject.h"
+
+namespace {
+
+// One axis of the declared extent: the range between the values declared, or
+// 0.0 when neither is. A value that is no finite angle counts as undeclared.
+bool DeclaredRange(bool hasHigh, double high, bool hasLow, double low, double& from, double& to)
+{
+    hasHigh = hasHigh && std::isfinite(high);
+    hasLow = hasLow && std::isfinite(low);
+    from = hasLow ? low : hasHigh ? high : 0.0;
+    to = hasHigh ? high : from;
+    if (from > to)
+        std::swap(from, to);
+    return hasHigh || hasLow;
+}
+
+std::optional<GeoBounds> DeclaredBoundsOf(const CDaltrixDoc& doc)
+{
+    GeoBounds bounds;
+    const bool latitudes = DeclaredRange(doc.m_declared.maxNorth, doc.m_maxNorth, doc.m_declared.minNorth,
+                                         doc.m_minNorth, bounds.south, bounds.north);
+    const bool longitudes = DeclaredRange(doc.m_declared.maxEast, doc.m_maxEast, doc.m_declared.minEast, doc.m_minEast,
+                                          bounds.west, bounds.east);
+    if (!latitudes && !longitudes)
+        return std::nullopt;
+    return bounds;
+}
+
+} // namespace
+
+GeoBounds FiniteBoundsOf(const CSceneryObject& object)
+{
+    GeoBounds bounds;
+    // The object's own range leaves out only what is no number, each coordinate
+    // on its own; when it is empty, no vertex has a position.
+    if (object.GetBounds().IsEmpty())
+        return bounds;
+    for (int i = 0; i < object.m_vertexCount; ++i) {
+        const PathVertex& vertex = object.m_path[i];
+        if (std::isfinite(vertex.lat) && std::isfinite(vertex.lon))
+            bounds.Include(vertex.lat, vertex.lon);
+    }
+    return bounds;
+}
+
+std::optional<GeoBounds> DrawingBoundsOf(const CDaltrixDoc& doc)
+{
+    GeoBounds bounds;
+    for (const auto& object : doc.m_objects)
+        bounds.Include(FiniteBoundsOf(*object));
+    if (!bounds.IsEmpty())
+        return bounds;
+    return DeclaredBoundsOf(doc);
+}
+
+bool ShowWholeDrawing(const CDaltrixDoc& doc, CMapPlacement& placement, CSize surface)
+{
+    const std::optional<GeoBounds> drawing = DrawingBoundsOf(doc);
+    if (!drawing)
+        return false;
+    placement.ShowWhole(*drawing, surface);
+    return true;
+}
