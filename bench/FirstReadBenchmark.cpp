@@ -4,6 +4,7 @@
 // Usage: daltrix-bench-first-read FILE NAME [RUNS]; prints
 // "NAME: X MB/s, baseline Y MB/s, ratio R" from the run of each with the best
 // elapsed time, and the processor times of those runs on the error stream.
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -47,11 +48,7 @@ int main(int argc, char** argv)
     if (!RunWaysInTurn({{"reader", {"--once", "reader", path}}, {"baseline", {"--once", "baseline", path}}}, runs,
                        times))
         return 1;
-    const RunTime median[2] = {MedianRun(times[0]), MedianRun(times[1])};
-    std::fprintf(stderr, "median first read: reader %.1f ms, baseline %.1f ms elapsed, ratio of times %.3f\n",
-                 median[0].elapsed * 1e3, median[1].elapsed * 1e3, median[0].elapsed / median[1].elapsed);
-    const RunTime best[2] = {BestRun(times[0]), BestRun(times[1])};
-    PrintProcessorTimes(argv[2], best[0].processor, best[1].processor);
+    const std::array<RunTime, 2> best = BestRunsOfTwoWays(argv[2], times);
     PrintFigure(argv[2], megabytes / best[0].elapsed, megabytes / best[1].elapsed, "MB/s");
     return 0;
 }

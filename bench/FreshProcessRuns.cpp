@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "BenchmarkRun.h"
+
 namespace {
 
 // Where a run finds the monotonic time at which it was started.
@@ -101,13 +103,15 @@ bool RunWaysInTurn(const std::vector<RunWay>& ways, int runs, std::vector<std::v
     return true;
 }
 
-RunTime BestRun(const std::vector<RunTime>& times)
+std::array<RunTime, 2> BestRunsOfTwoWays(const std::string& name, const std::vector<std::vector<RunTime>>& times)
 {
-    return ByElapsedTime(times).front();
-}
-
-RunTime MedianRun(const std::vector<RunTime>& times)
-{
-    const std::vector<RunTime> sorted = ByElapsedTime(times);
-    return sorted[sorted.size() / 2];
+    const std::vector<RunTime> sorted[2] = {ByElapsedTime(times[0]), ByElapsedTime(times[1])};
+    const RunTime& programMedian = sorted[0][sorted[0].size() / 2];
+    const RunTime& baselineMedian = sorted[1][sorted[1].size() / 2];
+    std::fprintf(stderr, "median %s: %.1f ms, baseline %.1f ms elapsed, ratio of times %.3f\n", name.c_str(),
+                 programMedian.elapsed * 1e3, baselineMedian.elapsed * 1e3,
+                 programMedian.elapsed / baselineMedian.elapsed);
+    const std::array<RunTime, 2> best = {sorted[0].front(), sorted[1].front()};
+    PrintProcessorTimes(name, best[0].processor, best[1].processor);
+    return best;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -38,8 +39,9 @@ int RunsAskedFor(int argc, char** argv, const char* program);
 // whole.
 bool RunWaysInTurn(const std::vector<RunWay>& ways, int runs, std::vector<std::vector<RunTime>>& times);
 
-// The run of a way with the least and the middle elapsed time: the figures take
-// the least, as a user waits for it, and the middle tells what a run mostly
-// costs; fresh memory costs a fresh process more at some times than at others.
-RunTime BestRun(const std::vector<RunTime>& times);
-RunTime MedianRun(const std::vector<RunTime>& times);
+// The runs of the two ways, program and baseline, with the least elapsed time:
+// the figure takes them, as a user waits for it. On the error stream go their
+// processor times and the middle runs' elapsed times, "median NAME: ...", which
+// tell what a run mostly costs: fresh memory costs a fresh process more at some
+// times than at others.
+std::array<RunTime, 2> BestRunsOfTwoWays(const std::string& name, const std::vector<std::vector<RunTime>>& times);

@@ -8,6 +8,7 @@
 // on the error stream.
 #include <QApplication>
 #include <QEvent>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -95,11 +96,7 @@ int main(int argc, char** argv)
     std::vector<std::vector<RunTime>> times;
     if (!RunWaysInTurn({{"program", {"--program", path}}, {"baseline", {"--baseline", path}}}, runs, times))
         return 1;
-    const RunTime median[2] = {MedianRun(times[0]), MedianRun(times[1])};
-    std::fprintf(stderr, "median open: program %.1f ms, baseline %.1f ms elapsed, ratio of times %.3f\n",
-                 median[0].elapsed * 1e3, median[1].elapsed * 1e3, median[0].elapsed / median[1].elapsed);
-    const RunTime best[2] = {BestRun(times[0]), BestRun(times[1])};
-    PrintProcessorTimes(argv[2], best[0].processor, best[1].processor);
+    const std::array<RunTime, 2> best = BestRunsOfTwoWays(argv[2], times);
     PrintFigure(argv[2], best[0].elapsed * 1e3, best[1].elapsed * 1e3, "ms");
     return 0;
 }
