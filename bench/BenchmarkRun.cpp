@@ -8,8 +8,7 @@
 
 namespace {
 
-// Shows the runs as usual and keeps the best processor time of each benchmark:
-// on a busy machine the wall-clock time says more about the other processes.
+// Shows the runs as usual and keeps the best times of each benchmark.
 class BestTimeReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -17,20 +16,22 @@ public:
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.iterations == 0)
                 continue;
-            const double seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
-            const auto [entry, added] = best.emplace(run.run_name.function_name, seconds);
+            const auto iterations = static_cast<double>(run.iterations);
+            const BestTimes times{run.real_accumulated_time / iterations, run.cpu_accumulated_time / iterations};
+            const auto [entry, added] = best.emplace(run.run_name.function_name, times);
             if (!added)
-                entry->second = std::min(entry->second, seconds);
+                entry->second = {std::min(entry->second.elapsed, times.elapsed),
+                                 std::min(entry->second.processor, times.processor)};
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    std::map<std::string, double> best;
+    std::map<std::string, BestTimes> best;
 };
 
 } // namespace
 
-std::map<std::string, double> RunBenchmarks(int argc, char** argv)
+std::map<std::string, BestTimes> RunBenchmarks(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     // The details go to the error stream, so that the figures stand alone on the output.
@@ -42,9 +43,9 @@ std::map<std::string, double> RunBenchmarks(int argc, char** argv)
     return reporter.best;
 }
 
-void PrintFigure(const std::string& name, double value, double baseline, const char* unit)
+void PrintFigure(const std::string& name, double value, double baseline, const char* unit, std::FILE* out)
 {
-    std::printf("%s: %.4g %s, baseline %.4g %s, ratio %.3f\n", name.c_str(), value, unit, baseline, unit,
-                value / baseline);
-    std::fflush(stdout);
+    std::fprintf(out, "%s: %.4g %s, baseline %.4g %s, ratio %.3f\n", name.c_str(), value, unit, baseline, unit,
+                 value / baseline);
+    std::fflush(out);
 }

@@ -2,7 +2,9 @@
 // zoomed to 2 metres per pixel, beside drawing the same segments with one
 // QPainter::drawLine each. Usage:
 //   daltrix-bench-paint FILE FULL-NAME ZOOM-NAME [benchmark options]
-// prints "FULL-NAME: X ms, ..." and "ZOOM-NAME: X ms, ...".
+// prints "FULL-NAME: X ms, ..." and "ZOOM-NAME: X ms, ..." in elapsed time, what
+// a user waits for, and the processor time of every thread of the same runs on
+// the error stream.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -40,6 +42,8 @@ void Register(const std::string& name, const CDaltrixDoc& doc, QImage& image, CM
                                          });
                                  })
         ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->MeasureProcessCPUTime()
         ->Repetitions(5);
     benchmark::RegisterBenchmark((name + "Plain").c_str(),
                                  [&doc, &image, placement](benchmark::State& state) {
@@ -47,6 +51,8 @@ void Register(const std::string& name, const CDaltrixDoc& doc, QImage& image, CM
                                          Paint<CPlainPainterDC>(image, [&](CDC& dc) { PlainDraw(doc, dc, placement); });
                                  })
         ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->MeasureProcessCPUTime()
         ->Repetitions(5);
 }
 
@@ -81,8 +87,11 @@ int main(int argc, char** argv)
         const std::string plain = std::string(figure) + "Plain";
         if (!best.contains(drawing) || !best.contains(plain))
             return 1;
-        PrintFigure(figure == std::string("Full") ? fullName : zoomName, best.at(drawing) * 1e3, best.at(plain) * 1e3,
-                    "ms");
+        const std::string& name = figure == std::string("Full") ? fullName : zoomName;
+        const BestTimes& drawn = best.at(drawing);
+        const BestTimes& baseline = best.at(plain);
+        PrintFigure(name, drawn.elapsed * 1e3, baseline.elapsed * 1e3, "ms");
+        PrintFigure(name + " processor time", drawn.processor * 1e3, baseline.processor * 1e3, "ms", stderr);
     }
     return 0;
 }

@@ -46,6 +46,7 @@ int main(int argc, char** argv)
     const auto best = RunBenchmarks(argc - 2, argv + 2);
     if (!best.contains("OnOpenDocument") || !best.contains("FreadStrtodLoop"))
         return 1;
-    PrintFigure(name, megabytes / best.at("OnOpenDocument"), megabytes / best.at("FreadStrtodLoop"), "MB/s");
+    PrintFigure(name, megabytes / best.at("OnOpenDocument").processor, megabytes / best.at("FreadStrtodLoop").processor,
+                "MB/s");
     return 0;
 }

@@ -49,6 +49,6 @@ int main(int argc, char** argv)
     if (!best.contains("SelectNearest") || !best.contains("PlainScan"))
         return 1;
     const double perClick = 1e3 / static_cast<double>(clicks.size());
-    PrintFigure(name, best.at("SelectNearest") * perClick, best.at("PlainScan") * perClick, "ms");
+    PrintFigure(name, best.at("SelectNearest").processor * perClick, best.at("PlainScan").processor * perClick, "ms");
     return 0;
 }
