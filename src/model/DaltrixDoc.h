@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -30,7 +32,19 @@ public:
     void GetOrigin(double& lat, double& lon) const;
     const std::error_code& GetOpenError() const { return m_openError; }
 
+    // Draws every object in list order, each over those before it. A drawing of
+    // many vertices goes in two parts at once where the device context gives a
+    // layer: this thread draws the earlier objects, another the later ones into
+    // the layer, which then goes over the earlier ones' lines, pixel for pixel
+    // the picture of one part.
     void Draw(CDC* dc, double originLat, double originLon, double metresPerPixel) const;
+    // A drawing of fewer vertices goes in one part: starting a thread and laying
+    // a layer over would cost more than the second part saves. Tests lower it.
+    static constexpr std::int64_t kTwoPartVertices = 100'000;
+    void SetTwoPartVertices(std::int64_t vertices) { m_twoPartVertices = vertices; }
+    // The first object of the later part of a drawing in two, which holds about
+    // half of the vertices; the number of objects when the drawing goes in one.
+    std::size_t SecondPartStart() const;
     // Selects the object whose path passes nearest, within 1000 metres, and tells
     // the selection observer its line number.
     void SelectNearest(double lat, double lon);
@@ -57,6 +71,8 @@ public:
     std::vector<std::unique_ptr<CSceneryObject>> m_objects;
 
 private:
+    bool HasTwoPartVertices() const;
+
     // The objects, their point tables and their paths, so that reading fills
     // large pages one after another and never copies a growing table: only the
     // current object's tables grow. Released after the objects.
@@ -67,4 +83,5 @@ private:
     CSelectionObserver* m_selectionObserver = nullptr;
     CReadProgress* m_readProgress = nullptr;
     int m_linesPerProgressReport = CReadProgress::kLinesPerReport;
+    std::int64_t m_twoPartVertices = kTwoPartVertices;
 };

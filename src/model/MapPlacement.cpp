@@ -1,5 +1,7 @@
 #include "MapPlacement.h"
 
+#include "MapProjection.h"
+
 GeoPosition CMapPlacement::PixelToGeo(int x, int y) const
 {
     GeoPosition position;
@@ -9,10 +11,7 @@ GeoPosition CMapPlacement::PixelToGeo(int x, int y) const
 
 void CMapPlacement::GeoToPixel(double lat, double lon, double& x, double& y) const
 {
-    double north, east;
-    GeoToOffset(m_originLat, m_originLon, lat, lon, north, east);
-    x = east / m_metresPerPixel;
-    y = -(north / m_metresPerPixel);
+    MapProjection(m_originLat, m_originLon, m_metresPerPixel)(lat, lon, x, y);
 }
 
 double CMapPlacement::FinerScale() const
