@@ -144,13 +144,16 @@ std::size_t CDaltrixDoc::SecondPartStart() const
     std::int64_t total = 0;
     for (const auto& object : m_objects)
         total += object->m_vertexCount;
-    // The object that holds the middle vertex goes to the part that it leaves
-    // nearer to half.
+    // The earlier part's pixels are four bytes, the layer's one, and its thread
+    // lays the layer over the image at the end: with 45% of the vertices it ends
+    // at about the time the later part does. The object that holds the dividing
+    // vertex goes to the part whose share it leaves nearer to that.
+    const std::int64_t earlier = total * 9 / 20;
     std::int64_t first = 0;
     std::size_t split = 0;
-    while (2 * (first + m_objects[split]->m_vertexCount) <= total)
+    while (first + m_objects[split]->m_vertexCount <= earlier)
         first += m_objects[split++]->m_vertexCount;
-    if (2 * first + m_objects[split]->m_vertexCount < total)
+    if (2 * first + m_objects[split]->m_vertexCount < 2 * earlier)
         ++split;
     return split == 0 ? m_objects.size() : split;
 }

@@ -43,7 +43,7 @@ public:
     static constexpr std::int64_t kTwoPartVertices = 100'000;
     void SetTwoPartVertices(std::int64_t vertices) { m_twoPartVertices = vertices; }
     // The first object of the later part of a drawing in two, which holds about
-    // half of the vertices; the number of objects when the drawing goes in one.
+    // 55% of the vertices; the number of objects when the drawing goes in one.
     std::size_t SecondPartStart() const;
     // Selects the object whose path passes nearest, within 1000 metres, and tells
     // the selection observer its line number.

@@ -186,7 +186,9 @@ const SplitCase kSplitCases[] = {
      -1,
      1},
     {"AnObjectWithoutVerticesAtTheSplit",
-     {{{5.5, 5.5, 0}, {30.5, 20.5, 1}, {45.5, 2.5, 1}}, {}, {{40.5, 30.5, 1}, {10.5, 30.5, 0}, {2.5, 12.5, 1}}},
+     {{{5.5, 5.5, 0}, {30.5, 20.5, 1}, {45.5, 2.5, 1}},
+      {},
+      {{40.5, 30.5, 1}, {10.5, 30.5, 0}, {2.5, 12.5, 1}, {8.5, 1.5, 1}}},
      -1,
      2},
     {"SelectedObjectEndsTheEarlierPartUnderLaterBlackLines",
@@ -201,8 +203,14 @@ const SplitCase kSplitCases[] = {
       {{10.5, 2.5, 0}, {50.5, 30.5, 1}}},
      1,
      1},
-    {"ADotAfterALineAtTheSplit", {{{5.5, 5.5, 0}, {20.5, 15.5, 1}}, {{20.7, 15.2, 1}, {40.5, 15.5, 0}}}, 1, 1},
-    {"ADotOfItsOwnAfterALineAtTheSplit", {{{5.5, 5.5, 0}, {20.5, 15.5, 1}}, {{20.5, 15.5, 0}, {20.5, 15.5, 1}}}, 1, 1},
+    {"ADotAfterALineAtTheSplit",
+     {{{5.5, 5.5, 0}, {12.5, 10.5, 1}, {20.5, 15.5, 1}}, {{20.7, 15.2, 1}, {40.5, 15.5, 0}}},
+     1,
+     1},
+    {"ADotOfItsOwnAfterALineAtTheSplit",
+     {{{5.5, 5.5, 0}, {12.5, 10.5, 1}, {20.5, 15.5, 1}}, {{20.5, 15.5, 0}, {20.5, 15.5, 1}}},
+     1,
+     1},
 };
 
 void PrintTo(const SplitCase& splitCase, std::ostream* out)
