@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "DC.h"
+#include "MapProjection.h"
 
 CSceneryObject::CSceneryObject() : m_points(kInitialPointTableLength) {}
 
@@ -173,22 +174,7 @@ void CSceneryObject::Draw(CDC* dc, double originLat, double originLon, double me
 {
     CPen pen(PS_SOLID, 0, highlight ? RGB(255, 0, 0) : RGB(0, 0, 0));
     CPen* previousPen = dc->SelectObject(&pen);
-    const double cosOriginLat = std::cos(originLat);
-    const auto project = [&](double lat, double lon, double& x, double& y) {
-        double north, east;
-        GeoToOffset(originLat, originLon, cosOriginLat, lat, lon, north, east);
-        x = east / metresPerPixel;
-        y = -(north / metresPerPixel);
-    };
-    const auto visit = [&](const PathVertex& vertex) {
-        double x, y;
-        project(vertex.lat, vertex.lon, x, y);
-        if (vertex.penDown == 0)
-            dc->MoveTo(x, y);
-        else
-            dc->LineTo(x, y);
-    };
-
+    const MapProjection project(originLat, originLon, metresPerPixel);
     const PathVertex* path = m_path.begin();
     if (m_vertexCount == 0 || MayShowOn(*dc, project)) {
         // The vertices are projected a run at a time, in a loop of arithmetic
@@ -211,17 +197,27 @@ void CSceneryObject::Draw(CDC* dc, double originLat, double originLon, double me
         // Only a first vertex that draws can reach beyond the path's bounds, from
         // wherever the object before left the position; of the rest only the
         // position they would leave matters.
-        if (m_firstPenDown != 0)
-            visit(path[0]);
         double x, y;
+        if (m_firstPenDown != 0) {
+            project(path[0].lat, path[0].lon, x, y);
+            dc->LineTo(x, y);
+        }
         project(m_lastLat, m_lastLon, x, y);
         dc->MoveTo(x, y);
     }
     dc->SelectObject(previousPen);
 }
 
-template <class Projection>
-bool CSceneryObject::MayShowOn(const CDC& dc, const Projection& project) const
+bool CSceneryObject::GetEndPosition(double originLat, double originLon, double metresPerPixel, double& x,
+                                    double& y) const
+{
+    if (m_vertexCount == 0)
+        return false;
+    MapProjection(originLat, originLon, metresPerPixel)(m_lastLat, m_lastLon, x, y);
+    return true;
+}
+
+bool CSceneryObject::MayShowOn(const CDC& dc, const MapProjection& project) const
 {
     if (!(m_bounds.south <= m_bounds.north))
         return false; // no vertex has a position, and lines without one draw nothing

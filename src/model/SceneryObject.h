@@ -10,6 +10,7 @@
 #include "GrowableArray.h"
 
 class CDC;
+class MapProjection;
 
 // One entry of the point table, already scaled and rotated; alt is never rotated.
 struct LocalPoint {
@@ -85,6 +86,10 @@ public:
     const GeoBounds& GetBounds() const { return m_bounds; }
 
     void Draw(CDC* dc, double originLat, double originLon, double metresPerPixel, bool highlight) const;
+    // Where drawing the object leaves the device context's current position: at
+    // its last vertex, drawn or not. False for an object without vertices, which
+    // leaves the position where it was.
+    bool GetEndPosition(double originLat, double originLon, double metresPerPixel, double& x, double& y) const;
     // The smallest squared distance in square metres from the position to the
     // inside of a segment of the path, or 1e8 when no segment qualifies.
     double DistanceSquared(double lat, double lon) const;
@@ -114,8 +119,7 @@ private:
     void AddOffsetVertex(double east, double north, double alt, int penDown);
     void AddGeoVertex(double north, double east, double alt, int penDown);
     // Whether a line between two vertices of the path can show on the surface.
-    template <class Projection>
-    bool MayShowOn(const CDC& dc, const Projection& project) const;
+    bool MayShowOn(const CDC& dc, const MapProjection& project) const;
 
     // The cosine of m_refLat, computed once for all the vertices of a block and
     // again only when the reference latitude has changed.

@@ -1,14 +1,20 @@
 #include <QImage>
 #include <QPainter>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "ClickPositions.h"
 #include "DaltrixDoc.h"
 #include "Geo.h"
 #include "PainterDC.h"
+#include "PixelPaths.h"
 #include "PlainDrawing.h"
 #include "SceneryGenerator.h"
 #include "ScratchFile.h"
@@ -49,7 +55,9 @@ QImage Paint(CSize size, const std::function<void(QPainter&)>& draw)
     return image;
 }
 
-class PaintEquivalence : public testing::Test {
+// The same pixels whether the fast drawing goes in one part or, from its
+// smallest documents on, in two at once.
+class PaintEquivalence : public testing::TestWithParam<std::int64_t> {
 protected:
     static void SetUpTestSuite()
     {
@@ -70,6 +78,8 @@ protected:
         delete s_doc;
         delete s_file;
     }
+
+    void SetUp() override { s_doc->SetTwoPartVertices(GetParam()); }
 
     // The plain drawing and the fast one of the same view.
     static void ExpectSamePixels(CSize size, const CMapPlacement& placement)
@@ -104,20 +114,20 @@ protected:
     static inline long s_inked = 0;
 };
 
-TEST_F(PaintEquivalence, TheWholeExtentOnSurfacesOfEverySize)
+TEST_P(PaintEquivalence, TheWholeExtentOnSurfacesOfEverySize)
 {
     for (const CSize size : {CSize{1920, 1080}, CSize{640, 480}, CSize{7, 3}, CSize{1, 1}})
         ExpectSamePixels(size, WholeExtent(*s_doc, size));
 }
 
-TEST_F(PaintEquivalence, ZoomedInAndOut)
+TEST_P(PaintEquivalence, ZoomedInAndOut)
 {
     const CSize size{800, 600};
     for (const double metresPerPixel : {0.5, 2.0, 10.0, 250.0, 5000.0})
         ExpectSamePixels(size, CentredAt(*s_doc, size, metresPerPixel));
 }
 
-TEST_F(PaintEquivalence, AtClickedPlaces)
+TEST_P(PaintEquivalence, AtClickedPlaces)
 {
     // Views whose corner lies on or beside a drawing, where edges cut many lines.
     const CSize size{300, 200};
@@ -134,5 +144,109 @@ TEST_F(PaintEquivalence, AtClickedPlaces)
     }
     EXPECT_GT(s_inked, 1000) << "the views show something to compare";
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, PaintEquivalence,
+                         testing::Values(std::numeric_limits<std::int64_t>::max(), std::int64_t{1}),
+                         [](const testing::TestParamInfo<std::int64_t>& info) {
+                             return info.param == 1 ? "InTwoParts" : "InOnePart";
+                         });
+
+// Where the later part of a drawing in two starts, what the earlier part leaves
+// must carry over: the position a path starting with a draw vertex draws from,
+// and which pixels are set in which colour.
+struct SplitCase {
+    const char* name;
+    std::vector<std::vector<PixelVertex>> objects;
+    int selected; // the index of the red object, or -1
+    std::size_t laterStart;
+};
+
+const double kNoPosition = std::nan("");
+
+const SplitCase kSplitCases[] = {
+    {"EarlierPartEndsOffTheSurface",
+     {{{5.5, 5.5, 0}, {30.5, 20.5, 1}, {500.5, -300.5, 1}}, {{40.5, 30.5, 1}, {10.5, 30.5, 1}, {0.5, 0.5, 1}}},
+     -1,
+     1},
+    {"EarlierPartEndsWithoutAPosition",
+     {{{5.5, 5.5, 0}, {30.5, 20.5, 1}, {kNoPosition, kNoPosition, 1}},
+      {{40.5, 30.5, 1}, {10.5, 3.5, 1}, {50.5, 3.5, 1}}},
+     -1,
+     1},
+    {"EarlierPartEndsWithAnObjectLeftOutWhole",
+     {{{5.5, 5.5, 0}, {20.5, 5.5, 1}},
+      {{-500.5, -400.5, 0}, {-300.5, -400.5, 1}, {-100.5, -200.5, 1}},
+      {{30.5, 30.5, 1}, {50.5, 10.5, 1}, {55.5, 30.5, 1}, {20.5, 25.5, 1}, {3.5, 33.5, 1}}},
+     -1,
+     2},
+    {"LaterPartStartsWithAnObjectLeftOutWhole",
+     {{{5.5, 5.5, 0}, {20.5, 5.5, 1}, {55.5, 30.5, 1}, {20.5, 25.5, 1}, {3.5, 33.5, 1}},
+      {{-500.5, -400.5, 0}, {-300.5, -400.5, 1}, {-100.5, -200.5, 1}},
+      {{30.5, 30.5, 1}, {50.5, 10.5, 1}}},
+     -1,
+     1},
+    {"AnObjectWithoutVerticesAtTheSplit",
+     {{{5.5, 5.5, 0}, {30.5, 20.5, 1}, {45.5, 2.5, 1}},
+      {},
+      {{40.5, 30.5, 1}, {10.5, 30.5, 0}, {2.5, 12.5, 1}, {8.5, 1.5, 1}}},
+     -1,
+     2},
+    {"SelectedObjectEndsTheEarlierPartUnderLaterBlackLines",
+     {{{2.5, 10.5, 0}, {58.5, 10.5, 1}},
+      {{30.5, 2.5, 0}, {30.5, 35.5, 1}, {50.5, 35.5, 1}},
+      {{10.5, 2.5, 0}, {50.5, 30.5, 1}, {40.5, 36.5, 1}, {40.5, 0.5, 1}, {20.5, 20.5, 1}}},
+     1,
+     2},
+    {"SelectedObjectStartsTheLaterPartOverEarlierBlackLines",
+     {{{2.5, 10.5, 0}, {58.5, 10.5, 1}, {40.5, 36.5, 1}, {40.5, 0.5, 1}, {20.5, 20.5, 1}},
+      {{30.5, 2.5, 0}, {30.5, 35.5, 1}, {50.5, 35.5, 1}},
+      {{10.5, 2.5, 0}, {50.5, 30.5, 1}}},
+     1,
+     1},
+    {"ADotAfterALineAtTheSplit",
+     {{{5.5, 5.5, 0}, {12.5, 10.5, 1}, {20.5, 15.5, 1}}, {{20.7, 15.2, 1}, {40.5, 15.5, 0}}},
+     1,
+     1},
+    {"ADotOfItsOwnAfterALineAtTheSplit",
+     {{{5.5, 5.5, 0}, {12.5, 10.5, 1}, {20.5, 15.5, 1}}, {{20.5, 15.5, 0}, {20.5, 15.5, 1}}},
+     1,
+     1},
+};
+
+void PrintTo(const SplitCase& splitCase, std::ostream* out)
+{
+    *out << splitCase.name;
+}
+
+class SplitDrawing : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitDrawing, GivesThePixelsOfThePlainDrawing)
+{
+    CDaltrixDoc doc;
+    for (const auto& vertices : GetParam().objects)
+        AddPixelPath(doc, vertices);
+    if (GetParam().selected >= 0)
+        doc.m_pSelected = doc.m_objects[GetParam().selected].get();
+    doc.SetTwoPartVertices(1);
+    ASSERT_EQ(doc.SecondPartStart(), GetParam().laterStart);
+    const CMapPlacement placement{0.0, 0.0, 1000.0};
+    // Odd sizes, where laying the later part over goes a pixel at a time at the
+    // end of each row, and a size where most lines are cut at the edges.
+    for (const CSize size : {CSize{61, 37}, CSize{64, 40}, CSize{13, 9}}) {
+        const QImage plain = Paint(size, [&](QPainter& painter) {
+            CPlainPainterDC dc(painter, size);
+            PlainDraw(doc, dc, placement);
+        });
+        const QImage inTwoParts = Paint(size, [&](QPainter& painter) {
+            CPainterDC dc(painter, size);
+            doc.Draw(&dc, placement.m_originLat, placement.m_originLon, placement.m_metresPerPixel);
+        });
+        EXPECT_EQ(inTwoParts, plain) << size.cx << 'x' << size.cy;
+        EXPECT_NE(inTwoParts, Paint(size, [](QPainter&) {})) << "something is drawn";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SplitDrawing, testing::ValuesIn(kSplitCases),
+                         [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "DaltrixIds.h"
 #include "DaltrixView.h"
 #include "Geo.h"
+#include "PixelPaths.h"
 #include "RecordingDC.h"
 #include "RecordingPointerObserver.h"
 #include "RecordingSelectionObserver.h"
@@ -30,24 +31,6 @@ namespace {
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kRed = RGB(255, 0, 0);
-
-struct Vertex {
-    double x;
-    double y;
-    int penDown;
-};
-
-// Adds an object whose vertices project to the given device points at the view's
-// first placement: origin latitude and longitude 0, 1000 metres per pixel.
-CSceneryObject* AddPath(CDaltrixDoc& doc, const std::vector<Vertex>& vertices)
-{
-    auto object = std::make_unique<CSceneryObject>();
-    for (const Vertex& vertex : vertices)
-        object->AddVertex(-vertex.y * 1000.0 * geo::kMetresToRadians, vertex.x * 1000.0 * geo::kMetresToRadians, 0.0,
-                          vertex.penDown);
-    doc.m_objects.push_back(std::move(object));
-    return doc.m_objects.back().get();
-}
 
 class DaltrixViewTest : public testing::Test {
 protected:
@@ -74,9 +57,9 @@ TEST_F(DaltrixViewTest, StartsAtLatitudeAndLongitudeZeroInZoomModeAt1000MetresPe
 
 TEST_F(DaltrixViewTest, EachObjectDrawsWithItsOwnPenAndTheSelectedOneIsRed)
 {
-    AddPath(doc, {{10.5, 10.5, 0}, {20.5, 10.5, 1}});
-    doc.m_pSelected = AddPath(doc, {{10.5, 30.5, 0}, {20.5, 30.5, 1}});
-    AddPath(doc, {{10.5, 50.5, 0}, {20.5, 50.5, 1}});
+    AddPixelPath(doc, {{10.5, 10.5, 0}, {20.5, 10.5, 1}});
+    doc.m_pSelected = AddPixelPath(doc, {{10.5, 30.5, 0}, {20.5, 30.5, 1}});
+    AddPixelPath(doc, {{10.5, 50.5, 0}, {20.5, 50.5, 1}});
 
     const CRecordingDC dc = Paint();
 
@@ -89,8 +72,8 @@ TEST_F(DaltrixViewTest, EachObjectDrawsWithItsOwnPenAndTheSelectedOneIsRed)
 
 TEST_F(DaltrixViewTest, WithoutSelectionEveryPathIsBlack)
 {
-    AddPath(doc, {{1.5, 1.5, 0}, {5.5, 1.5, 1}});
-    AddPath(doc, {{1.5, 3.5, 0}, {5.5, 3.5, 1}});
+    AddPixelPath(doc, {{1.5, 1.5, 0}, {5.5, 1.5, 1}});
+    AddPixelPath(doc, {{1.5, 3.5, 0}, {5.5, 3.5, 1}});
     const CRecordingDC dc = Paint();
     ASSERT_EQ(dc.GetLines().size(), 2u);
     for (const RecordedLine& line : dc.GetLines())
@@ -100,7 +83,7 @@ TEST_F(DaltrixViewTest, WithoutSelectionEveryPathIsBlack)
 struct PathCase {
     const char* name;
     CSize surface;
-    std::vector<Vertex> path;
+    std::vector<PixelVertex> path;
     std::vector<RecordedLine> expected;
 };
 
@@ -127,7 +110,7 @@ const PathCase kPathCases[] = {
 void PrintTo(const PathCase& path, std::ostream* out)
 {
     *out << path.name << ": " << path.surface.cx << 'x' << path.surface.cy << ',';
-    for (const Vertex& vertex : path.path)
+    for (const PixelVertex& vertex : path.path)
         *out << (vertex.penDown ? " to " : " move ") << '(' << vertex.x << ", " << vertex.y << ')';
 }
 
@@ -136,7 +119,7 @@ class DaltrixViewPathTest : public DaltrixViewTest, public testing::WithParamInt
 TEST_P(DaltrixViewPathTest, DrawsTheClippedPolyline)
 {
     const PathCase& path = GetParam();
-    AddPath(doc, path.path);
+    AddPixelPath(doc, path.path);
     EXPECT_EQ(Paint(path.surface).GetLines(), path.expected);
 }
 
@@ -144,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, DaltrixViewPathTest, testing::ValuesIn(kPathCase
 
 TEST_F(DaltrixViewTest, APathStartingWithADrawVertexContinuesFromThePreviousObject)
 {
-    AddPath(doc, {{10.5, 10.5, 0}, {20.5, 20.5, 1}});
-    AddPath(doc, {{30.5, 40.5, 1}});
+    AddPixelPath(doc, {{10.5, 10.5, 0}, {20.5, 20.5, 1}});
+    AddPixelPath(doc, {{30.5, 40.5, 1}});
     EXPECT_EQ(Paint().GetLines(), (std::vector<RecordedLine>{{10, 10, 20, 20, kBlack}, {20, 20, 30, 40, kBlack}}));
 }
 
@@ -192,8 +175,8 @@ TEST_F(DaltrixViewTest, AFailedOpenLeavesThePlacementAndAnEmptyMap)
 // The pixels a person would see: a one-pixel black line and a red one on white.
 TEST_F(DaltrixViewTest, ShowsTheMapOnScreen)
 {
-    AddPath(doc, {{100.5, 100.5, 0}, {300.5, 100.5, 1}});
-    doc.m_pSelected = AddPath(doc, {{400.5, 150.5, 0}, {400.5, 250.5, 1}});
+    AddPixelPath(doc, {{100.5, 100.5, 0}, {300.5, 100.5, 1}});
+    doc.m_pSelected = AddPixelPath(doc, {{400.5, 150.5, 0}, {400.5, 250.5, 1}});
     view.resize(800, 600);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -206,6 +189,30 @@ TEST_F(DaltrixViewTest, ShowsTheMapOnScreen)
     EXPECT_EQ(image.pixelColor(400, 200), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(399, 200), ground);
     EXPECT_EQ(image.pixelColor(600, 400), ground);
+}
+
+// A map drawn in two parts at once shows what it shows drawn in one: the
+// selected object starts the later part and crosses a black line of the
+// earlier one, and the later black line crosses it.
+TEST_F(DaltrixViewTest, ShowsTheSameMapDrawnInTwoParts)
+{
+    AddPixelPath(doc, {{100.5, 100.5, 0}, {300.5, 100.5, 1}});
+    doc.m_pSelected = AddPixelPath(doc, {{200.5, 50.5, 0}, {200.5, 150.5, 1}});
+    AddPixelPath(doc, {{180.5, 140.5, 0}, {220.5, 120.5, 1}});
+    view.resize(801, 599);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QImage inOnePart = view.grab().toImage();
+
+    doc.SetTwoPartVertices(1);
+    ASSERT_EQ(doc.SecondPartStart(), 1u);
+    const QImage inTwoParts = view.grab().toImage();
+
+    EXPECT_EQ(inTwoParts, inOnePart);
+    EXPECT_EQ(inTwoParts.pixelColor(200, 100), QColor(Qt::red));
+    EXPECT_EQ(inTwoParts.pixelColor(100, 100), QColor(Qt::black));
+    EXPECT_EQ(inTwoParts.pixelColor(200, 120), QColor(Qt::red));
+    EXPECT_EQ(inTwoParts.pixelColor(200, 130), QColor(Qt::black));
 }
 
 // Records what the printing steps hand to the view.
@@ -241,7 +248,7 @@ TEST_F(DaltrixViewTest, PrintsOnePageToAPdfFileInPrinterDots)
         return pdf.readAll();
     };
     const QByteArray blank = printToFile("blank.pdf");
-    AddPath(doc, {{10.5, 10.5, 0}, {700.5, 500.5, 1}, {5000.5, 200.5, 1}});
+    AddPixelPath(doc, {{10.5, 10.5, 0}, {700.5, 500.5, 1}, {5000.5, 200.5, 1}});
     printingView.steps.clear();
     const QByteArray map = printToFile("map.pdf");
 
@@ -255,7 +262,7 @@ TEST_F(DaltrixViewTest, PrintsOnePageToAPdfFileInPrinterDots)
 
 TEST_F(DaltrixViewTest, APageThatCannotBeWrittenIsReportedAsNotPrinted)
 {
-    AddPath(doc, {{10.5, 10.5, 0}, {700.5, 500.5, 1}});
+    AddPixelPath(doc, {{10.5, 10.5, 0}, {700.5, 500.5, 1}});
     QTemporaryDir folder;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -427,7 +434,7 @@ TEST_F(DaltrixViewMouseTest, ALeftThenARightClickRestoreTheScaleButNotTheOrigin)
 
 TEST_F(DaltrixViewMouseTest, RightClickInSelectModeOnlyRecentres)
 {
-    doc.m_pSelected = AddPath(doc, {{10.5, 10.5, 0}, {20.5, 10.5, 1}});
+    doc.m_pSelected = AddPixelPath(doc, {{10.5, 10.5, 0}, {20.5, 10.5, 1}});
     view->OnZoomMode();
     Click(Qt::RightButton, {400, 300});
 
@@ -440,8 +447,8 @@ TEST_F(DaltrixViewMouseTest, RightClickInSelectModeOnlyRecentres)
 
 TEST_F(DaltrixViewMouseTest, LeftClickInSelectModeSelectsTheNearestDrawingAndReportsItsLine)
 {
-    AddPath(doc, {{100.5, 100.5, 0}, {300.5, 100.5, 1}})->SetLineNumber(5);
-    AddPath(doc, {{100.5, 200.5, 0}, {300.5, 200.5, 1}})->SetLineNumber(9);
+    AddPixelPath(doc, {{100.5, 100.5, 0}, {300.5, 100.5, 1}})->SetLineNumber(5);
+    AddPixelPath(doc, {{100.5, 200.5, 0}, {300.5, 200.5, 1}})->SetLineNumber(9);
     view->OnZoomMode();
 
     Click(Qt::LeftButton, {200, 200});
@@ -480,7 +487,7 @@ TEST_F(DaltrixViewMouseTest, APointerMoveReportsTheGroundPositionInBothModes)
 
 TEST_F(DaltrixViewMouseTest, TheZoomModeCommandTogglesTheCheckAndNothingElse)
 {
-    doc.m_pSelected = AddPath(doc, {{10.5, 10.5, 0}, {20.5, 10.5, 1}});
+    doc.m_pSelected = AddPixelPath(doc, {{10.5, 10.5, 0}, {20.5, 10.5, 1}});
     CCmdUI zoom(ID_ZOOM_MODE);
     ASSERT_TRUE(view->OnUpdateCmdMsg(zoom));
     EXPECT_EQ(zoom.GetCheck(), 1);
@@ -506,8 +513,8 @@ class DaltrixViewNavigationTest : public DaltrixViewMouseTest {
 protected:
     DaltrixViewNavigationTest()
     {
-        AddPath(doc, {{390.5, 300.5, 0}, {410.5, 300.5, 1}, {400.5, 290.5, 0}, {400.5, 310.5, 1}});
-        AddPath(doc, {{50.5, 200.7, 0}, {750.5, 200.7, 1}});
+        AddPixelPath(doc, {{390.5, 300.5, 0}, {410.5, 300.5, 1}, {400.5, 290.5, 0}, {400.5, 310.5, 1}});
+        AddPixelPath(doc, {{50.5, 200.7, 0}, {750.5, 200.7, 1}});
     }
 
     void Wheel(QPoint pixel, int delta)

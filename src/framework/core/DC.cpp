@@ -1,5 +1,6 @@
 #include "DC.h"
 
+#include "LayerDC.h"
 #include "LineClip.h"
 
 // Devices that show nothing but the lines of a map, as the plain ones that
@@ -24,17 +25,12 @@ void CDC::ClipAndDraw(double x1, double y1, double x2, double y2)
     DrawPixelLine(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2));
 }
 
-void CDC::PolyDraw(const double* xs, const double* ys, const bool* lineTo, int count)
+// The walk of LineTo and MoveTo with the position in local variables and a copy
+// of the rasterizer: its pixel writes cannot change them, so the compiler keeps
+// them in registers instead of reading them after each pixel.
+template <class Rasterizer>
+void CDC::PolyDrawInto(Rasterizer rasterizer, const double* xs, const double* ys, const bool* lineTo, int count)
 {
-    if (!m_rasterizer) {
-        for (int i = 0; i < count; ++i)
-            lineTo[i] ? LineTo(xs[i], ys[i]) : MoveTo(xs[i], ys[i]);
-        return;
-    }
-    // The walk of LineTo and MoveTo with the position in local variables and a
-    // copy of the rasterizer: its pixel writes cannot change them, so the
-    // compiler keeps them in registers instead of reading them after each pixel.
-    CLineRasterizer rasterizer = *m_rasterizer;
     const double right = m_size.cx, bottom = m_size.cy;
     double x1 = m_x, y1 = m_y;
     bool onSurface1 = m_onSurface;
@@ -61,6 +57,41 @@ void CDC::PolyDraw(const double* xs, const double* ys, const bool* lineTo, int c
     m_onSurface = onSurface1;
     m_pixelX = pixelX1;
     m_pixelY = pixelY1;
+}
+
+void CDC::PolyDraw(const double* xs, const double* ys, const bool* lineTo, int count)
+{
+    if (m_rasterizer) {
+        PolyDrawInto(*m_rasterizer, xs, ys, lineTo, count);
+        return;
+    }
+    if (m_planeRasterizer) {
+        PolyDrawInto(*m_planeRasterizer, xs, ys, lineTo, count);
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        lineTo[i] ? LineTo(xs[i], ys[i]) : MoveTo(xs[i], ys[i]);
+}
+
+std::unique_ptr<CLayerDC> CDC::CreateLayer()
+{
+    std::unique_ptr<CLayerDC> layer = NewLayer();
+    if (layer)
+        layer->MoveTo(m_x, m_y);
+    return layer;
+}
+
+std::unique_ptr<CLayerDC> CDC::NewLayer()
+{
+    return nullptr;
+}
+
+void CDC::DrawLayer(const CLayerDC& layer)
+{
+    FlushLines();
+    layer.LayOver();
+    const CDC& drawn = layer;
+    MoveTo(drawn.m_x, drawn.m_y);
 }
 
 bool CDC::MayDrawWithin(double left, double top, double right, double bottom) const

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "LineRasterizer.h"
 
+class CLayerDC;
 struct ClipRect;
 
 // A colour as the drawing code names it: red in the low byte, then green, then blue.
@@ -26,6 +28,12 @@ constexpr int GetGValue(COLORREF colour)
 constexpr int GetBValue(COLORREF colour)
 {
     return colour >> 16 & 0xff;
+}
+// The colour as an opaque 32-bit pixel, 0xffRRGGBB.
+constexpr std::uint32_t OpaquePixelOf(COLORREF colour)
+{
+    return 0xff000000u | static_cast<std::uint32_t>(GetRValue(colour)) << 16
+        | static_cast<std::uint32_t>(GetGValue(colour)) << 8 | static_cast<std::uint32_t>(GetBValue(colour));
 }
 
 constexpr int PS_SOLID = 0;
@@ -109,6 +117,18 @@ public:
     // not, a caller may leave out a whole group of such lines.
     bool MayDrawWithin(double left, double top, double right, double bottom) const;
 
+    // A device context of this one's size, starting at its current position,
+    // that another thread may draw into while this one draws, so that a drawing
+    // can go in two parts at once; DrawLayer then lays it over this one. Its
+    // lines are one pixel wide whatever the pen, in at most
+    // CLayerDC::kMaxColours colours. Only a device that draws into image memory
+    // gives one; every other one gives none (nullptr) and draws in one part.
+    std::unique_ptr<CLayerDC> CreateLayer();
+    // Lays a layer that this device context gave over what it has drawn, as if
+    // the layer's lines were drawn here now: a pixel they set takes their
+    // colour. The current position becomes the layer's.
+    void DrawLayer(const CLayerDC& layer);
+
 protected:
     explicit CDC(CSize size) : m_size(size) { MoveTo(0.0, 0.0); }
     void SetSize(CSize size)
@@ -123,8 +143,23 @@ protected:
     // DrawLine, until nullptr is given: a device whose surface is such an image
     // sets it for the pens it can draw that way. The lines of a map are millions
     // and mostly a pixel long; this way the walk draws them without a call.
-    void DrawLinesInto(CLineRasterizer* rasterizer) { m_rasterizer = rasterizer; }
+    void DrawLinesInto(CLineRasterizer* rasterizer)
+    {
+        m_rasterizer = rasterizer;
+        m_planeRasterizer = nullptr;
+    }
+    // The same for a plane of one byte per pixel, as a layer draws into.
+    void DrawLinesInto(CBasicLineRasterizer<std::uint8_t>* rasterizer)
+    {
+        m_rasterizer = nullptr;
+        m_planeRasterizer = rasterizer;
+    }
     virtual void OnPenSelected(const CPen&) {}
+    // The layer CreateLayer gives, over the image this device draws into.
+    virtual std::unique_ptr<CLayerDC> NewLayer();
+    // Sends whatever lines the device holds back to its surface; a layer goes
+    // over them.
+    virtual void FlushLines() {}
 
 private:
     ClipRect Surface() const;
@@ -135,9 +170,13 @@ private:
     {
         if (m_rasterizer)
             m_rasterizer->DrawLine(x1, y1, x2, y2);
+        else if (m_planeRasterizer)
+            m_planeRasterizer->DrawLine(x1, y1, x2, y2);
         else
             DrawLine(x1, y1, x2, y2);
     }
+    template <class Rasterizer>
+    void PolyDrawInto(Rasterizer rasterizer, const double* xs, const double* ys, const bool* lineTo, int count);
 
     CPen m_stockPen{PS_SOLID, 0, RGB(0, 0, 0)};
     CPen* m_pen = &m_stockPen;
@@ -145,6 +184,7 @@ private:
     double m_y = 0.0;
     CSize m_size;
     CLineRasterizer* m_rasterizer = nullptr;
+    CBasicLineRasterizer<std::uint8_t>* m_planeRasterizer = nullptr;
     // The current position on the surface, and truncated, when it lies on it.
     bool m_onSurface = false;
     int m_pixelX = 0;

@@ -99,7 +99,8 @@ constexpr auto kPatterns = [] {
 
 } // namespace
 
-bool CLineRasterizer::PaintsSecondEnd(int x1, int y1, int x2, int y2)
+template <class Pixel>
+bool CBasicLineRasterizer<Pixel>::PaintsSecondEnd(int x1, int y1, int x2, int y2)
 {
     // The first pixel drawn is always the first end's, and the raster engine
     // draws in increasing order of the longer axis: only a second end that comes
@@ -116,7 +117,8 @@ bool CLineRasterizer::PaintsSecondEnd(int x1, int y1, int x2, int y2)
     return (FirstMinor(x1, step) + (y2 - y1) * step) >> 16 == x2;
 }
 
-void CLineRasterizer::DrawLongLine(int x1, int y1, int x2, int y2)
+template <class Pixel>
+void CBasicLineRasterizer<Pixel>::DrawLongLine(int x1, int y1, int x2, int y2)
 {
     // Every pixel of a line lies between its ends' rows and columns, so a line
     // with both ends in the image needs no test per pixel. The image's memory
@@ -130,15 +132,18 @@ void CLineRasterizer::DrawLongLine(int x1, int y1, int x2, int y2)
     }
     unsigned char* const bits = m_bits;
     const std::ptrdiff_t bytesPerLine = m_bytesPerLine;
-    const std::uint32_t value = m_pixel;
+    const Pixel value = m_pixel;
     const int dx = x2 - x1, dy = y2 - y1;
     if (Length(dx) > kReach || Length(dy) > kReach) {
         ForEachPixel(x1, y1, x2, y2,
-                     [=](int x, int y) { reinterpret_cast<std::uint32_t*>(bits + y * bytesPerLine)[x] = value; });
+                     [=](int x, int y) { reinterpret_cast<Pixel*>(bits + y * bytesPerLine)[x] = value; });
         return;
     }
     const PixelPattern& pattern = kPatterns[PatternIndex(dx, dy)];
-    unsigned char* const first = bits + y1 * bytesPerLine + x1 * std::ptrdiff_t{sizeof(std::uint32_t)};
+    unsigned char* const first = bits + y1 * bytesPerLine + x1 * std::ptrdiff_t{sizeof(Pixel)};
     for (int i = 0; i < kPatternPixels; ++i)
-        reinterpret_cast<std::uint32_t*>(first + pattern.dy[i] * bytesPerLine)[pattern.dx[i]] = value;
+        reinterpret_cast<Pixel*>(first + pattern.dy[i] * bytesPerLine)[pattern.dx[i]] = value;
 }
+
+template class CBasicLineRasterizer<std::uint32_t>;
+template class CBasicLineRasterizer<std::uint8_t>;

@@ -3,20 +3,22 @@
 #include <cstddef>
 #include <cstdint>
 
-// The memory of an image of 32-bit pixels, rows top to bottom, each row's pixels
-// left to right.
-struct PixelBuffer {
-    std::uint32_t* bits;
+// The memory of an image, rows top to bottom, each row's pixels left to right.
+template <class Pixel>
+struct BasicPixelBuffer {
+    Pixel* bits;
     std::ptrdiff_t bytesPerLine;
     int width;
     int height;
 };
+// An image of 32-bit pixels, 0xAARRGGBB.
+using PixelBuffer = BasicPixelBuffer<std::uint32_t>;
 
-// Draws one-pixel lines straight into the memory of a 32-bit image, setting
-// exactly the pixels that QPainter's raster engine (Qt 6) sets for drawLine with
-// an opaque cosmetic pen of width 0 and the default square cap, no antialiasing
-// and no transformation, for integer ends. It spares Qt's per-line overhead, which
-// dominates a map of millions of short lines.
+// Draws one-pixel lines straight into the memory of an image, setting exactly
+// the pixels that QPainter's raster engine (Qt 6) sets for drawLine with an
+// opaque cosmetic pen of width 0 and the default square cap, no antialiasing
+// and no transformation, for integer ends. It spares Qt's per-line overhead,
+// which dominates a map of millions of short lines.
 //
 // The rules, found by drawing every line between ends in small images and many
 // random ones in large images with QPainter: the ends are taken in 26.6 fixed
@@ -31,21 +33,25 @@ struct PixelBuffer {
 // not always its end's: from (0, 0) to (190, 1) the steps fall short of the end's
 // row and the last pixel is (190, 0). Every pixel lies between the ends' rows and
 // columns.
-class CLineRasterizer {
+//
+// The pixels are of any size: a 32-bit image's, or a byte each where a plane of
+// bytes stands for an image (see CLayerDC).
+template <class Pixel>
+class CBasicLineRasterizer {
 public:
     // The image's largest side; beyond it the raster engine's fixed-point
     // arithmetic is not known to be the one followed here.
     static constexpr int kMaxSide = 16384;
 
     // The image must be at most kMaxSide on each side and outlive the rasterizer.
-    explicit CLineRasterizer(const PixelBuffer& image)
+    explicit CBasicLineRasterizer(const BasicPixelBuffer<Pixel>& image)
         : m_bits(reinterpret_cast<unsigned char*>(image.bits)), m_bytesPerLine(image.bytesPerLine),
           m_width(static_cast<unsigned>(image.width)), m_height(static_cast<unsigned>(image.height))
     {
     }
 
-    // The value every pixel of a line gets: an opaque colour, 0xffRRGGBB.
-    void SetPixelValue(std::uint32_t value) { m_pixel = value; }
+    // The value every pixel of a line gets.
+    void SetPixelValue(Pixel value) { m_pixel = value; }
 
     // A line between integer ends within kMaxSide of the origin; the pixels
     // outside the image are left out.
@@ -71,12 +77,15 @@ private:
     void SetPixel(int x, int y)
     {
         if (static_cast<unsigned>(x) < m_width && static_cast<unsigned>(y) < m_height)
-            reinterpret_cast<std::uint32_t*>(m_bits + y * m_bytesPerLine)[x] = m_pixel;
+            reinterpret_cast<Pixel*>(m_bits + y * m_bytesPerLine)[x] = m_pixel;
     }
 
     unsigned char* m_bits;
     std::ptrdiff_t m_bytesPerLine;
     unsigned m_width;
     unsigned m_height;
-    std::uint32_t m_pixel = 0xff000000u;
+    Pixel m_pixel{};
 };
+
+// The rasterizer of a 32-bit image: its pixel value is an opaque colour, 0xffRRGGBB.
+using CLineRasterizer = CBasicLineRasterizer<std::uint32_t>;

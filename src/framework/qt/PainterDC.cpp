@@ -8,6 +8,8 @@
 #include <QPen>
 #include <cstdint>
 
+#include "LayerDC.h"
+
 namespace {
 
 constexpr std::size_t kBatchLines = 4096;
@@ -54,18 +56,27 @@ CPainterDC::CPainterDC(QPainter& painter, CSize size)
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     // The ends of lines lie within the size given, which may exceed the image's
     // and must be within the rasterizer's reach too.
-    if (QImage* image = RasterTargetOf(painter); image && m_knowsEndPixels)
-        m_rasterizer.emplace(PixelBuffer{reinterpret_cast<std::uint32_t*>(image->bits()), image->bytesPerLine(),
-                                         image->width(), image->height()});
+    if (QImage* image = RasterTargetOf(painter); image && m_knowsEndPixels) {
+        m_image = PixelBuffer{reinterpret_cast<std::uint32_t*>(image->bits()), image->bytesPerLine(), image->width(),
+                              image->height()};
+        m_rasterizer.emplace(*m_image);
+    }
     OnPenSelected(GetCurrentPen());
 }
 
 CPainterDC::~CPainterDC()
 {
-    Flush();
+    FlushLines();
 }
 
-void CPainterDC::Flush()
+std::unique_ptr<CLayerDC> CPainterDC::NewLayer()
+{
+    if (!m_image)
+        return nullptr;
+    return std::make_unique<CLayerDC>(GetSize(), *m_image);
+}
+
+void CPainterDC::FlushLines()
 {
     if (!m_lines.empty())
         m_painter.drawLines(m_lines.data(), static_cast<int>(m_lines.size()));
@@ -74,7 +85,7 @@ void CPainterDC::Flush()
 
 void CPainterDC::OnPenSelected(const CPen& pen)
 {
-    Flush();
+    FlushLines();
     // Every object selects a pen of its own, mostly one like the last; making
     // and setting a painter's pen costs more than drawing an object's lines.
     const COLORREF colour = pen.GetColour();
@@ -88,7 +99,7 @@ void CPainterDC::OnPenSelected(const CPen& pen)
     // last end included: setting a pixel again costs less than the test.
     const bool rasterizes = m_rasterizer && m_width == 0;
     if (rasterizes)
-        m_rasterizer->SetPixelValue(qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
+        m_rasterizer->SetPixelValue(OpaquePixelOf(colour));
     DrawLinesInto(rasterizes ? &*m_rasterizer : nullptr);
     QPen qtPen(ColourOf(colour));
     qtPen.setWidth(m_width);
@@ -106,20 +117,20 @@ void CPainterDC::DrawLine(int x1, int y1, int x2, int y2)
     m_hasLastEnd = m_knowsEndPixels && m_width == 0 && CLineRasterizer::PaintsSecondEnd(x1, y1, x2, y2);
     m_lines.emplace_back(x1, y1, x2, y2);
     if (m_lines.size() == kBatchLines)
-        Flush();
+        FlushLines();
 }
 
 void CPainterDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF colour)
 {
     // What was drawn before lies beneath, and a dot drawn next is drawn anew.
-    Flush();
+    FlushLines();
     m_hasLastEnd = false;
     m_painter.fillRect(x, y, cx, cy, ColourOf(colour));
 }
 
 void CPainterDC::DrawHaloText(int x, int y, int height, std::string_view text, COLORREF colour, COLORREF halo)
 {
-    Flush();
+    FlushLines();
     m_hasLastEnd = false;
     QFont font(QStringLiteral("sans-serif"));
     font.setStyleHint(QFont::SansSerif);

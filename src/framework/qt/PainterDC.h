@@ -2,6 +2,7 @@
 
 #include <QLine>
 #include <QPoint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,7 +21,8 @@ class QPainter;
 // sends the lines drawn so far, and so does the destructor. When the painter
 // paints untransformed on a 32-bit image, lines of a width-0 pen skip the painter
 // and go straight into the image's memory, pixel for pixel as the painter would
-// draw them (see CLineRasterizer).
+// draw them (see CLineRasterizer). Such a device context gives layers (see
+// CreateLayer), so that a drawing may go in two parts at once.
 class CPainterDC : public CDC {
 public:
     // The painter must be active; size is the surface in device units.
@@ -42,11 +44,13 @@ public:
 protected:
     void DrawLine(int x1, int y1, int x2, int y2) override;
     void OnPenSelected(const CPen& pen) override;
+    std::unique_ptr<CLayerDC> NewLayer() override;
+    void FlushLines() override;
 
 private:
-    void Flush();
-
     QPainter& m_painter;
+    // The image's memory, when thin lines go straight into it.
+    std::optional<PixelBuffer> m_image;
     std::optional<CLineRasterizer> m_rasterizer;
     bool m_hasPen = false;
     COLORREF m_colour = 0;

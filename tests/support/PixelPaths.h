@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "DaltrixDoc.h"
+#include "Geo.h"
+
+// A vertex named by the point of the surface it falls on when the map's origin
+// lies at latitude and longitude 0 and a pixel is 1000 metres: a view's first
+// placement.
+struct PixelVertex {
+    double x;
+    double y;
+    int penDown;
+};
+
+// Adds an object whose vertices project to the given points at that placement.
+inline CSceneryObject* AddPixelPath(CDaltrixDoc& doc, const std::vector<PixelVertex>& vertices)
+{
+    auto object = std::make_unique<CSceneryObject>();
+    for (const PixelVertex& vertex : vertices)
+        object->AddVertex(-vertex.y * 1000.0 * geo::kMetresToRadians, vertex.x * 1000.0 * geo::kMetresToRadians, 0.0,
+                          vertex.penDown);
+    doc.m_objects.push_back(std::move(object));
+    return doc.m_objects.back().get();
+}
