@@ -207,11 +207,11 @@ bool CDaltrixDoc::HasTwoPartVertices() const
 
 std::size_t CDaltrixDoc::SecondPartStart() const
 {
-    if (!HasTwoPartVertices())
-        return m_objects.size();
     std::int64_t total = 0;
     for (const auto& object : m_objects)
         total += object->m_vertexCount;
+    if (total == 0 || total < m_twoPartVertices)
+        return m_objects.size();
     // The earlier part's pixels are four bytes, the layer's one, and its thread
     // lays the layer over the image at the end: with 45% of the vertices it ends
     // at about the time the later part does. The object that holds the dividing
