@@ -50,6 +50,7 @@ void CDaltrixDoc::DeleteContents()
     m_arenas.clear();
     m_maxNorth = m_minNorth = m_maxEast = m_minEast = 0.0;
     m_declared = {};
+    m_editorLines = {};
     m_fileStamp = {};
     m_pSelected = nullptr;
     m_selectedLine = -1;
@@ -105,6 +106,7 @@ void CDaltrixDoc::SwapContents(CDaltrixDoc& other)
     std::swap(m_minEast, other.m_minEast);
     std::swap(m_declared, other.m_declared);
     std::swap(m_linesRead, other.m_linesRead);
+    std::swap(m_editorLines, other.m_editorLines);
     std::swap(m_fileStamp, other.m_fileStamp);
 }
 
@@ -147,6 +149,7 @@ void CDaltrixDoc::AppendObjectsOf(CDaltrixDoc& rest)
         m_objects.push_back(std::move(object));
     }
     rest.m_objects.clear();
+    m_editorLines.Append(rest.m_editorLines, m_linesRead);
     m_linesRead = after(rest.m_linesRead);
 }
 

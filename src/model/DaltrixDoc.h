@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Document.h"
+#include "EditorLines.h"
 #include "FileStamp.h"
 #include "ReadProgress.h"
 #include "SceneryObject.h"
@@ -99,6 +100,10 @@ public:
     };
     DeclaredExtent m_declared;
     int m_linesRead = 0;
+    // The lines as an editor counts them, for what tells a line to the user's
+    // editor or hears of one from it.
+    const CEditorLines& GetEditorLines() const { return m_editorLines; }
+    CEditorLines& GetEditorLines() { return m_editorLines; }
     const CSceneryObject* m_pSelected = nullptr;
     // The objects read from a file live, with their tables, in the document's
     // arenas, so they live no longer than the document's contents.
@@ -124,6 +129,7 @@ private:
     // The arenas that new objects take, last, and those of the objects taken
     // from another document; released after the objects.
     std::vector<std::unique_ptr<ObjectArenas>> m_arenas;
+    CEditorLines m_editorLines;
     CFileStamp m_fileStamp;
     std::error_code m_openError;
     CSelectionObserver* m_selectionObserver = nullptr;

@@ -267,6 +267,10 @@ bool CSceneryReader::ReadLine(int maxCount)
     // A file of more than INT_MAX lines keeps counting at INT_MAX.
     if (m_doc.m_linesRead < INT_MAX)
         ++m_doc.m_linesRead;
+    // A line that did not end with its line feed goes on in the next one.
+    if (m_lineContinues)
+        m_doc.GetEditorLines().AddContinuation(m_doc.m_linesRead);
+    m_lineContinues = m_line.back() != '\n';
     if (--m_linesUntilReport == 0) {
         m_linesUntilReport = m_linesPerReport;
         ReportProgress();

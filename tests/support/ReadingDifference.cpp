@@ -57,6 +57,8 @@ std::string DifferenceBetween(const CDaltrixDoc& a, const CDaltrixDoc& b)
     const CDaltrixDoc::DeclaredExtent &x = a.m_declared, &y = b.m_declared;
     if (x.maxNorth != y.maxNorth || x.minNorth != y.minNorth || x.maxEast != y.maxEast || x.minEast != y.minEast)
         return "extent lines";
+    if (a.GetEditorLines() != b.GetEditorLines())
+        return "editor lines";
     if (a.m_objects.size() != b.m_objects.size())
         return "object count";
     for (std::size_t n = 0; n < a.m_objects.size(); ++n) {
