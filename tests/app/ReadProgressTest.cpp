@@ -18,6 +18,7 @@
 #include "DaltrixIds.h"
 #include "DaltrixView.h"
 #include "Geo.h"
+#include "PathText.h"
 #include "SceneryGenerator.h"
 #include "ScratchFile.h"
 #include "SingleDocTemplate.h"
@@ -78,7 +79,7 @@ public:
     }
 
     const QString& Path() const { return m_path; }
-    std::string Bytes() const { return QFile::encodeName(m_path).toStdString(); }
+    std::string Bytes() const { return TextToPath(m_path); }
     // How many objects the file holds, as a document reads it alone.
     std::size_t ObjectCount() const
     {
@@ -210,7 +211,7 @@ protected:
     {
         std::vector<std::string> bytes{"daltrix"};
         for (const QString& argument : arguments)
-            bytes.push_back(QFile::encodeName(argument).toStdString());
+            bytes.push_back(TextToPath(argument));
         m_app = std::make_unique<CDaltrixApp>(std::move(bytes));
         return m_app->InitInstance();
     }
