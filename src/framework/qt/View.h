@@ -13,7 +13,7 @@ class QPrinter;
 // The key-state flag passed to the mouse handlers: the middle button is held.
 constexpr unsigned int MK_MBUTTON = 0x0010;
 
-// One print job, handed from step to step.
+// The print job that DoPreparePrinting prepares.
 struct CPrintInfo {
     QPrinter* m_pPrinter;
     // True when no print dialog is shown (the command line's print switches).
