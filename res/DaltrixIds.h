@@ -10,8 +10,6 @@ constexpr unsigned int ID_VIEW_WHOLE_DRAWING = 32773;
 constexpr unsigned int ID_VIEW_RELOAD = 32774;
 constexpr unsigned int ID_VIEW_GO_TO_LINE = 32775;
 
-// Status pane 0 while a long read goes on; %1 is the percentage read.
-constexpr unsigned int IDS_READ_PROGRESS = 61204;
 // Status pane 0 about the shown file: it holds nothing to draw; it is gone; it
 // could not be read again (%1 the system's reason). The last two keep the
 // drawing last read.

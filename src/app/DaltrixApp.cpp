@@ -43,8 +43,3 @@ void CDaltrixApp::OnAppAbout()
     CAboutDlg aboutDlg(GetMainWnd());
     aboutDlg.exec();
 }
-
-std::error_code CDaltrixApp::GetOpenError() const
-{
-    return static_cast<const CDaltrixDoc*>(GetDocTemplate()->GetDocument())->GetOpenError();
-}

@@ -11,7 +11,4 @@ public:
     bool InitInstance() override;
     // The about box.
     void OnAppAbout();
-
-protected:
-    std::error_code GetOpenError() const override;
 };

@@ -5,6 +5,7 @@
 #include "DaltrixIds.h"
 #include "DaltrixResources.h"
 #include "DaltrixView.h"
+#include "FileFollower.h"
 #include "FrameworkIds.h"
 #include "Geo.h"
 #include "GoToLineDlg.h"
@@ -18,8 +19,6 @@ constexpr int kLongitudePane = 2;
 constexpr int kSelectionPane = 3;
 constexpr int kCoordinatePaneWidth = 120;
 constexpr int kSelectionPaneWidth = 80;
-// A read shorter than this shows only the wait cursor.
-constexpr qint64 kQuietReadMilliseconds = 500;
 
 } // namespace
 
@@ -36,20 +35,31 @@ CMainFrame::CMainFrame()
 CMainFrame::~CMainFrame()
 {
     // The document outlives the frame; the view goes with it.
-    if (auto* doc = static_cast<CDaltrixDoc*>(GetActiveDocument())) {
+    if (CDaltrixDoc* doc = GetActiveDocument()) {
         doc->SetSelectionObserver(nullptr);
         doc->SetReadProgress(nullptr);
     }
+}
+
+// The template makes the frame with a map view of the scenery document.
+CDaltrixView* CMainFrame::GetActiveView() const
+{
+    return static_cast<CDaltrixView*>(CFrameWnd::GetActiveView());
+}
+
+CDaltrixDoc* CMainFrame::GetActiveDocument() const
+{
+    return static_cast<CDaltrixDoc*>(CFrameWnd::GetActiveDocument());
 }
 
 int CMainFrame::OnCreate(CCreateContext* context)
 {
     if (CFrameWnd::OnCreate(context) == -1)
         return -1;
-    auto* doc = static_cast<CDaltrixDoc*>(context->m_pCurrentDoc);
+    CDaltrixDoc* doc = GetActiveDocument();
     doc->SetSelectionObserver(this);
     doc->SetReadProgress(this);
-    static_cast<CDaltrixView*>(GetActiveView())->SetPointerObserver(this);
+    GetActiveView()->SetPointerObserver(this);
     m_follower = new CFileFollower(*doc, *this);
     DragAcceptFiles();
 
@@ -94,12 +104,12 @@ void CMainFrame::OnUpdateFileSave(CCmdUI* cmdUI)
 
 void CMainFrame::OnViewGoToLine()
 {
-    const auto* doc = static_cast<const CDaltrixDoc*>(GetActiveDocument());
+    const CDaltrixDoc* doc = GetActiveDocument();
     CGoToLineDlg dialog(doc->m_linesRead, doc->m_selectedLine, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int line = dialog.GetLine();
-    if (static_cast<CDaltrixView*>(GetActiveView())->GoToLine(line))
+    if (GetActiveView()->GoToLine(line))
         SetMessageText({});
     else
         SetMessageText(GetResources().LoadString(IDS_LINE_BEFORE_FIRST_BLOCK).arg(line));
@@ -107,31 +117,22 @@ void CMainFrame::OnViewGoToLine()
 
 void CMainFrame::OnUpdateViewGoToLine(CCmdUI* cmdUI)
 {
-    cmdUI->Enable(!static_cast<const CDaltrixDoc*>(GetActiveDocument())->m_objects.empty());
+    cmdUI->Enable(!GetActiveDocument()->m_objects.empty());
 }
 
 void CMainFrame::OnReadStarted()
 {
-    // A drop is no input to Qt and would start another read inside this one.
-    DragAcceptFiles(false);
-    m_follower->OnReadStarted();
     BeginRead();
 }
 
 void CMainFrame::OnReadProgress(std::uint64_t bytesRead, std::uint64_t fileSize)
 {
-    if (GetReadTime() >= kQuietReadMilliseconds && fileSize > 0)
-        SetMessageText(GetResources().LoadString(IDS_READ_PROGRESS).arg(bytesRead * 100 / fileSize));
-    ContinueRead();
+    ContinueRead(bytesRead, fileSize);
 }
 
 void CMainFrame::OnReadEnded()
 {
-    if (GetReadTime() >= kQuietReadMilliseconds)
-        SetMessageText({});
     EndRead();
-    DragAcceptFiles();
-    m_follower->OnReadEnded();
 }
 
 void CMainFrame::OnUpdateFrameTitle()

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "FileFollower.h"
 #include "FrameWnd.h"
 #include "PointerObserver.h"
 #include "ReadProgress.h"
@@ -10,21 +9,28 @@
 #include "StatusBar.h"
 #include "ToolBar.h"
 
+class CDaltrixDoc;
+class CDaltrixView;
+class CFileFollower;
+
 // The main frame: the toolbar (open, a gap, zoom mode), docked along the top at
 // start and free to move to any edge or float, and the status bar with its four
 // panes: 0 the prompts, 1 the latitude and 2 the longitude under the pointer,
 // 3 the line number of the selected object. It hears of the pointer from the
 // view and of the selection from the document, and shows both as pane texts.
 //
-// While a file is read the pointer shows a wait cursor, an open shows on the
-// map what has been read, past half a second pane 0 shows how far the read has
-// come, and the window keeps painting but takes no input and no dropped file.
-// The shown file is followed (see CFileFollower).
+// The document's reads report their progress to the frame (see
+// CFrameWnd::BeginRead), and the shown file is followed (see CFileFollower).
 class CMainFrame : public CFrameWnd, public CPointerObserver, public CSelectionObserver, public CReadProgress {
     Q_OBJECT
 public:
     CMainFrame();
     ~CMainFrame() override;
+
+    CDaltrixView* GetActiveView() const;
+    CDaltrixDoc* GetActiveDocument() const;
+    CStatusBar& GetStatusBar() { return m_statusBar; }
+    CToolBar& GetToolBar() { return m_toolBar; }
 
     // Pane 1 gets the latitude, then pane 2 the longitude.
     void SetCoordinatePanes(const std::string& latitude, const std::string& longitude);
@@ -51,12 +57,11 @@ public:
     // The caption names the shown file, and the follower follows it.
     void OnUpdateFrameTitle() override;
 
-    CStatusBar m_statusBar;
-    CToolBar m_toolBar;
-
 protected:
     int OnCreate(CCreateContext* context) override;
 
 private:
+    CStatusBar m_statusBar;
+    CToolBar m_toolBar;
     CFileFollower* m_follower = nullptr;
 };

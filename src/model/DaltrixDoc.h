@@ -41,7 +41,6 @@ public:
 
     // The north-west corner of the declared extent.
     void GetOrigin(double& lat, double& lon) const;
-    const std::error_code& GetOpenError() const { return m_openError; }
     // The file the contents were read from, as it was when the read opened it.
     const CFileStamp& GetFileStamp() const { return m_fileStamp; }
 
@@ -131,7 +130,6 @@ private:
     std::vector<std::unique_ptr<ObjectArenas>> m_arenas;
     CEditorLines m_editorLines;
     CFileStamp m_fileStamp;
-    std::error_code m_openError;
     CSelectionObserver* m_selectionObserver = nullptr;
     CReadProgress* m_readProgress = nullptr;
     int m_linesPerProgressReport = CReadProgress::kLinesPerReport;

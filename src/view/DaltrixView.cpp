@@ -53,6 +53,12 @@ void CDaltrixView::OnDraw(CDC* dc)
         scaleBar->Draw(*dc);
 }
 
+void CDaltrixView::SetPlacement(const CMapPlacement& placement)
+{
+    m_placement = placement;
+    update();
+}
+
 void CDaltrixView::OnZoomMode()
 {
     m_zoomMode = m_zoomMode == 0 ? 1 : 0;

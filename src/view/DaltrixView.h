@@ -46,8 +46,11 @@ public:
     // RefPoint line: then nothing changes.
     bool GoToLine(int line);
 
-    CMapPlacement m_placement;
-    int m_zoomMode = 1;
+    // Where the map lies on the client area; set, it repaints the map there.
+    const CMapPlacement& GetPlacement() const { return m_placement; }
+    void SetPlacement(const CMapPlacement& placement);
+    // Non-zero in zoom mode, 0 in select mode.
+    int GetZoomMode() const { return m_zoomMode; }
 
 protected:
     void OnLButtonDown(unsigned int flags, QPoint point) override;
@@ -68,6 +71,8 @@ private:
     void MoveMap(int dx, int dy);
     void EndDrag();
 
+    CMapPlacement m_placement;
+    int m_zoomMode = 1;
     CPointerObserver* m_pointerObserver = nullptr;
     CWheelNotches m_wheelNotches;
     // The pixel of the drag's last move; while the view holds the capture the

@@ -64,7 +64,7 @@ TEST_F(MainFrameTest, TheAcceleratorKeysDoWhatTheirCommandsDo)
 {
     const ScratchFile file("RefPoint N0d0m0s E0d0m0s 0 1.0\nMoveTo 0 0 0\nDrawTo 100 0 0\n", "harbour.txt");
     ASSERT_NE(m_app.OpenDocumentFile(QString::fromStdString(file.Path())), nullptr);
-    const auto* doc = static_cast<CDaltrixDoc*>(m_app.GetDocTemplate()->GetDocument());
+    const auto* doc = m_frame->GetActiveDocument();
     const QString caption = m_frame->windowTitle();
     m_frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame));
@@ -113,20 +113,20 @@ TEST_F(MainFrameTest, SaveAndCommandsWithoutHandlerAreDisabled)
 
 TEST_F(MainFrameTest, StatusBarHasAStretchingMessagePaneAndThreeSunkenFixedPanes)
 {
-    ASSERT_EQ(m_frame->m_statusBar.GetPaneCount(), 4);
+    ASSERT_EQ(m_frame->GetStatusBar().GetPaneCount(), 4);
     EXPECT_EQ(Pane(0), QStringLiteral("ﾚﾃﾞｨ"));
-    EXPECT_EQ(m_frame->m_statusBar.GetPane(0)->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(m_frame->GetStatusBar().GetPane(0)->frameShape(), QFrame::NoFrame);
     const int widths[] = {0, 120, 120, 80};
     for (int pane = 1; pane < 4; ++pane) {
-        const QLabel* label = m_frame->m_statusBar.GetPane(pane);
+        const QLabel* label = m_frame->GetStatusBar().GetPane(pane);
         EXPECT_EQ(label->text(), QString()) << pane;
         EXPECT_EQ(label->width(), widths[pane]) << pane;
         EXPECT_EQ(label->frameShadow(), QFrame::Sunken) << pane;
     }
-    const int paneZeroWidth = m_frame->m_statusBar.GetPane(0)->width();
+    const int paneZeroWidth = m_frame->GetStatusBar().GetPane(0)->width();
     m_frame->resize(m_frame->width() + 100, m_frame->height());
     QApplication::processEvents();
-    EXPECT_EQ(m_frame->m_statusBar.GetPane(0)->width(), paneZeroWidth + 100);
+    EXPECT_EQ(m_frame->GetStatusBar().GetPane(0)->width(), paneZeroWidth + 100);
 }
 
 // A text wider than its pane is cut off at the edge; the pane keeps its width.
@@ -139,8 +139,8 @@ TEST_F(MainFrameTest, PaneSettersWriteTheirPanesAndKeepTheWidths)
     EXPECT_EQ(Pane(1), QStringLiteral("N35d40m12.300s"));
     EXPECT_EQ(Pane(2), lengthy);
     EXPECT_EQ(Pane(3), lengthy);
-    EXPECT_EQ(m_frame->m_statusBar.GetPane(2)->width(), 120);
-    EXPECT_EQ(m_frame->m_statusBar.GetPane(3)->width(), 80);
+    EXPECT_EQ(m_frame->GetStatusBar().GetPane(2)->width(), 120);
+    EXPECT_EQ(m_frame->GetStatusBar().GetPane(3)->width(), 80);
 }
 
 TEST_F(MainFrameTest, NewDocumentKeepsThePaneTexts)
@@ -157,7 +157,7 @@ TEST_F(MainFrameTest, NewDocumentKeepsThePaneTexts)
 // A selecting click writes the line number through the frame the document knows.
 TEST_F(MainFrameTest, DocumentWritesTheSelectionPane)
 {
-    auto* doc = static_cast<CDaltrixDoc*>(m_app.GetDocTemplate()->GetDocument());
+    auto* doc = m_frame->GetActiveDocument();
     doc->m_objects.push_back(std::make_unique<CSceneryObject>());
     doc->SelectNearest(0.0, 0.0);
     EXPECT_EQ(Pane(3), QStringLiteral("-1"));
@@ -189,7 +189,7 @@ TEST_F(MainFrameTest, ReportsOfPointerAndSelectionBecomePaneTexts)
 
 TEST_F(MainFrameTest, ToolbarHasOpenAGapAndZoomModeDockedAtTheTop)
 {
-    CToolBar& toolBar = m_frame->m_toolBar;
+    CToolBar& toolBar = m_frame->GetToolBar();
     EXPECT_EQ(m_frame->toolBarArea(&toolBar), Qt::TopToolBarArea);
     EXPECT_EQ(toolBar.allowedAreas(), Qt::AllToolBarAreas);
     EXPECT_TRUE(toolBar.isFloatable());
@@ -212,7 +212,7 @@ TEST_F(MainFrameTest, ZoomModeButtonFollowsTheMode)
     EXPECT_TRUE(zoom->isChecked());
     QTest::mouseClick(zoom, Qt::LeftButton);
     EXPECT_FALSE(zoom->isChecked());
-    EXPECT_EQ(static_cast<CDaltrixView*>(m_frame->GetActiveView())->m_zoomMode, 0);
+    EXPECT_EQ(m_frame->GetActiveView()->GetZoomMode(), 0);
     QTest::mouseClick(zoom, Qt::LeftButton);
     EXPECT_TRUE(zoom->isChecked());
 }

@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
     auto* frame = static_cast<CMainFrame*>(app.GetMainWnd());
     frame->resize(960, 640);
     QTimer::singleShot(500, [&] {
-        auto* view = static_cast<CDaltrixView*>(frame->GetActiveView());
+        auto* view = frame->GetActiveView();
         const QPoint centre(view->width() / 2, view->height() / 2);
         if (arguments.size() == 3) {
             view->OnViewWholeDrawing();
@@ -33,7 +33,7 @@ int main(int argc, char* argv[])
             // The first click brings the pixel to the centre; the next ones zoom there.
             QPoint pixel(arguments[3].toInt(), arguments[4].toInt());
             for (int zoom = 0; zoom < arguments[5].toInt(); ++zoom, pixel = centre)
-                view->ZoomAt(pixel.x(), pixel.y(), view->m_placement.FinerScale());
+                view->ZoomAt(pixel.x(), pixel.y(), view->GetPlacement().FinerScale());
         }
         QMouseEvent move(QEvent::MouseMove, centre, view->mapToGlobal(centre), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);

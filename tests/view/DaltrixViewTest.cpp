@@ -32,6 +32,12 @@ namespace {
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 
+// The view at another scale, its origin where it was.
+void SetScale(CDaltrixView& view, double metresPerPixel)
+{
+    view.SetPlacement({view.GetPlacement().m_originLat, view.GetPlacement().m_originLon, metresPerPixel});
+}
+
 class DaltrixViewTest : public testing::Test {
 protected:
     DaltrixViewTest() { view.SetDocument(&doc); }
@@ -49,10 +55,10 @@ protected:
 
 TEST_F(DaltrixViewTest, StartsAtLatitudeAndLongitudeZeroInZoomModeAt1000MetresPerPixel)
 {
-    EXPECT_EQ(view.m_placement.m_originLat, 0.0);
-    EXPECT_EQ(view.m_placement.m_originLon, 0.0);
-    EXPECT_EQ(view.m_placement.m_metresPerPixel, 1000.0);
-    EXPECT_EQ(view.m_zoomMode, 1);
+    EXPECT_EQ(view.GetPlacement().m_originLat, 0.0);
+    EXPECT_EQ(view.GetPlacement().m_originLon, 0.0);
+    EXPECT_EQ(view.GetPlacement().m_metresPerPixel, 1000.0);
+    EXPECT_EQ(view.GetZoomMode(), 1);
 }
 
 TEST_F(DaltrixViewTest, EachObjectDrawsWithItsOwnPenAndTheSelectedOneIsRed)
@@ -137,24 +143,24 @@ TEST_F(DaltrixViewTest, InitialUpdateTakesTheDeclaredCornerAndKeepsScaleAndMode)
     const ScratchFile corner("MaxNorth N35d41m0s\nMinEast E139d45m0s\n"
                              "RefPoint N35d40m30s E139d45m30s 0 1.0\nMoveTo 0 0 0\nDrawTo 1000 0 -500\n");
     const ScratchFile cornerless("RefPoint N0d0m1s E0d0m1s 0 1.0\nMoveTo 0 0 0\nDrawTo 1000 0 0\n");
-    view.m_placement.m_metresPerPixel = 250.0;
-    view.m_zoomMode = 0;
+    SetScale(view, 250.0);
+    view.OnZoomMode();
 
     ASSERT_TRUE(doc.OnOpenDocument(corner.Path()));
     view.OnInitialUpdate();
-    EXPECT_EQ(view.m_placement.m_originLat, DmsToRadians("N35d41m0s"));
-    EXPECT_EQ(view.m_placement.m_originLon, DmsToRadians("E139d45m0s"));
-    EXPECT_EQ(view.m_placement.m_metresPerPixel, 250.0);
-    EXPECT_EQ(view.m_zoomMode, 0);
+    EXPECT_EQ(view.GetPlacement().m_originLat, DmsToRadians("N35d41m0s"));
+    EXPECT_EQ(view.GetPlacement().m_originLon, DmsToRadians("E139d45m0s"));
+    EXPECT_EQ(view.GetPlacement().m_metresPerPixel, 250.0);
+    EXPECT_EQ(view.GetZoomMode(), 0);
     // 30 seconds south (925.9 m) and 30 seconds east (752.1 m at this latitude),
     // then 1000 m east and 500 m south, at 250 m per pixel.
     EXPECT_EQ(Paint().GetLines(), (std::vector<RecordedLine>{{3, 3, 7, 5, kBlack}}));
 
     ASSERT_TRUE(doc.OnOpenDocument(cornerless.Path()));
     view.OnInitialUpdate();
-    EXPECT_EQ(view.m_placement.m_originLat, 0.0);
-    EXPECT_EQ(view.m_placement.m_originLon, 0.0);
-    EXPECT_EQ(view.m_placement.m_metresPerPixel, 250.0);
+    EXPECT_EQ(view.GetPlacement().m_originLat, 0.0);
+    EXPECT_EQ(view.GetPlacement().m_originLon, 0.0);
+    EXPECT_EQ(view.GetPlacement().m_metresPerPixel, 250.0);
 }
 
 TEST_F(DaltrixViewTest, AFailedOpenLeavesThePlacementAndAnEmptyMap)
@@ -163,12 +169,12 @@ TEST_F(DaltrixViewTest, AFailedOpenLeavesThePlacementAndAnEmptyMap)
                            "MoveTo 0 0 0\nDrawTo 1000 0 -500\n");
     ASSERT_TRUE(doc.OnOpenDocument(file.Path()));
     view.OnInitialUpdate();
-    const double lat = view.m_placement.m_originLat;
-    const double lon = view.m_placement.m_originLon;
+    const double lat = view.GetPlacement().m_originLat;
+    const double lon = view.GetPlacement().m_originLon;
 
     EXPECT_FALSE(doc.OnOpenDocument(file.Folder() / "missing.txt"));
-    EXPECT_EQ(view.m_placement.m_originLat, lat);
-    EXPECT_EQ(view.m_placement.m_originLon, lon);
+    EXPECT_EQ(view.GetPlacement().m_originLat, lat);
+    EXPECT_EQ(view.GetPlacement().m_originLon, lon);
     EXPECT_TRUE(Paint().GetLines().empty());
 }
 
@@ -215,7 +221,7 @@ TEST_F(DaltrixViewTest, ShowsTheSameMapDrawnInTwoParts)
     EXPECT_EQ(inTwoParts.pixelColor(200, 130), QColor(Qt::black));
 }
 
-// Records what the printing steps hand to the view.
+// Records each drawing that printing asks for, and the surface it draws on.
 class PrintingView : public CDaltrixView {
 public:
     void OnDraw(CDC* dc) override
@@ -224,8 +230,6 @@ public:
         surface = dc->GetSize();
         CDaltrixView::OnDraw(dc);
     }
-    void OnBeginPrinting(CDC*, CPrintInfo*) override { steps.push_back("begin"); }
-    void OnEndPrinting(CDC*, CPrintInfo*) override { steps.push_back("end"); }
 
     std::vector<std::string> steps;
     CSize surface;
@@ -252,7 +256,7 @@ TEST_F(DaltrixViewTest, PrintsOnePageToAPdfFileInPrinterDots)
     printingView.steps.clear();
     const QByteArray map = printToFile("map.pdf");
 
-    EXPECT_EQ(printingView.steps, (std::vector<std::string>{"begin", "draw", "end"}));
+    EXPECT_EQ(printingView.steps, (std::vector<std::string>{"draw"}));
     // One dot per device unit: a page is thousands of dots across.
     EXPECT_GT(printingView.surface.cx, 4800);
     EXPECT_TRUE(map.startsWith("%PDF-"));
@@ -300,9 +304,9 @@ TEST_F(DaltrixViewMouseTest, LeftClickInZoomModeHalvesTheScaleAndCentresTheClick
 {
     Click(Qt::LeftButton, {400, 300});
 
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 500.0);
-    EXPECT_NEAR(view->m_placement.m_originLat, -0.0235619449, 5e-11);
-    EXPECT_NEAR(view->m_placement.m_originLon, 0.0313810122, 5e-11);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
+    EXPECT_NEAR(view->GetPlacement().m_originLat, -0.0235619449, 5e-11);
+    EXPECT_NEAR(view->GetPlacement().m_originLon, 0.0313810122, 5e-11);
     double clickLat, clickLon;
     OffsetToGeo(0.0, 0.0, -300 * 1000.0, 400 * 1000.0, clickLat, clickLon);
     EXPECT_NEAR(clickLat, -0.04712388981, 5e-12);
@@ -310,7 +314,7 @@ TEST_F(DaltrixViewMouseTest, LeftClickInZoomModeHalvesTheScaleAndCentresTheClick
     // The east-west step took the clicked point's latitude, the drawing takes the
     // new origin's: the point lands a third of a pixel right of the centre.
     double north, east;
-    GeoToOffset(view->m_placement.m_originLat, view->m_placement.m_originLon, clickLat, clickLon, north, east);
+    GeoToOffset(view->GetPlacement().m_originLat, view->GetPlacement().m_originLon, clickLat, clickLon, north, east);
     EXPECT_NEAR(east / 500.0, 400.33, 0.005);
     EXPECT_NEAR(-(north / 500.0), 300.0, 1e-6);
 }
@@ -318,23 +322,22 @@ TEST_F(DaltrixViewMouseTest, LeftClickInZoomModeHalvesTheScaleAndCentresTheClick
 TEST_F(DaltrixViewMouseTest, ShiftOrControlChangesNothing)
 {
     Click(Qt::LeftButton, {400, 300}, Qt::ShiftModifier | Qt::ControlModifier);
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 500.0);
-    EXPECT_NEAR(view->m_placement.m_originLat, -0.0235619449, 5e-11);
-    EXPECT_NEAR(view->m_placement.m_originLon, 0.0313810122, 5e-11);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
+    EXPECT_NEAR(view->GetPlacement().m_originLat, -0.0235619449, 5e-11);
+    EXPECT_NEAR(view->GetPlacement().m_originLon, 0.0313810122, 5e-11);
 }
 
 TEST_F(DaltrixViewMouseTest, AnOddWidthDropsTheHalfPixel)
 {
     Click(Qt::LeftButton, {400, 300});
-    const double lat = view->m_placement.m_originLat, lon = view->m_placement.m_originLon;
-    view->m_placement.m_originLat = view->m_placement.m_originLon = 0.0;
-    view->m_placement.m_metresPerPixel = 1000.0;
+    const double lat = view->GetPlacement().m_originLat, lon = view->GetPlacement().m_originLon;
+    view->SetPlacement({0.0, 0.0, 1000.0});
     frame.resize(801, 600);
     view->setGeometry(0, 0, 801, 600);
 
     Click(Qt::LeftButton, {400, 300});
-    EXPECT_EQ(view->m_placement.m_originLat, lat);
-    EXPECT_EQ(view->m_placement.m_originLon, lon);
+    EXPECT_EQ(view->GetPlacement().m_originLat, lat);
+    EXPECT_EQ(view->GetPlacement().m_originLon, lon);
 }
 
 // While a button is held, the platform hands every move and press to the view,
@@ -346,8 +349,8 @@ TEST_F(DaltrixViewMouseTest, WithAButtonHeldOnlyWhatHappensOverTheViewReachesIt)
     QWindow* window = frame.windowHandle();
     QTest::mouseMove(window, {400, 300});
     QTest::mousePress(window, Qt::LeftButton, {}, {400, 300});
-    ASSERT_EQ(view->m_placement.m_metresPerPixel, 500.0);
-    const double lat = view->m_placement.m_originLat, lon = view->m_placement.m_originLon;
+    ASSERT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
+    const double lat = view->GetPlacement().m_originLat, lon = view->GetPlacement().m_originLon;
     const std::size_t reported = pointer.positions.size();
 
     for (const QPoint outside :
@@ -356,9 +359,9 @@ TEST_F(DaltrixViewMouseTest, WithAButtonHeldOnlyWhatHappensOverTheViewReachesIt)
         EXPECT_EQ(pointer.positions.size(), reported) << outside.x() << "," << outside.y();
     }
     QTest::mousePress(window, Qt::RightButton, {}, {900, 300});
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 500.0);
-    EXPECT_EQ(view->m_placement.m_originLat, lat);
-    EXPECT_EQ(view->m_placement.m_originLon, lon);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
+    EXPECT_EQ(view->GetPlacement().m_originLat, lat);
+    EXPECT_EQ(view->GetPlacement().m_originLon, lon);
 
     // Back over the view, with both buttons still held, the read-outs follow again.
     QTest::mouseMove(window, {2, 3});
@@ -369,7 +372,7 @@ TEST_F(DaltrixViewMouseTest, WithAButtonHeldOnlyWhatHappensOverTheViewReachesIt)
     EXPECT_EQ(pointer.positions.back().lon, pointerLon);
     QTest::mouseRelease(window, Qt::RightButton, {}, {2, 3});
     QTest::mouseRelease(window, Qt::LeftButton, {}, {2, 3});
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 500.0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
 }
 
 TEST_F(DaltrixViewMouseTest, ADoubleClickZoomsOneStep)
@@ -377,32 +380,32 @@ TEST_F(DaltrixViewMouseTest, ADoubleClickZoomsOneStep)
     // Through the window, as the platform delivers it: press, release, double
     // click, release.
     QTest::mouseDClick(frame.windowHandle(), Qt::LeftButton, {}, {400, 300});
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 500.0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
 }
 
 TEST_F(DaltrixViewMouseTest, FourteenLeftClicksReachTheFinestScaleAndTheFifteenthOnlyRecentres)
 {
     for (int click = 0; click < 14; ++click)
         Click(Qt::LeftButton, {400, 300});
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, CMapPlacement::kFinestMetresPerPixel);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, CMapPlacement::kFinestMetresPerPixel);
 
-    const double lat = view->m_placement.m_originLat, lon = view->m_placement.m_originLon;
+    const double lat = view->GetPlacement().m_originLat, lon = view->GetPlacement().m_originLon;
     Click(Qt::LeftButton, {100, 100});
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, CMapPlacement::kFinestMetresPerPixel);
-    EXPECT_GT(view->m_placement.m_originLat, lat);
-    EXPECT_LT(view->m_placement.m_originLon, lon);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, CMapPlacement::kFinestMetresPerPixel);
+    EXPECT_GT(view->GetPlacement().m_originLat, lat);
+    EXPECT_LT(view->GetPlacement().m_originLon, lon);
 }
 
 TEST_F(DaltrixViewMouseTest, FourRightClicksReachTheCoarsestScaleAndTheFifthOnlyRecentres)
 {
     for (int click = 0; click < 4; ++click)
         Click(Qt::RightButton, {400, 300});
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, CMapPlacement::kCoarsestMetresPerPixel);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, CMapPlacement::kCoarsestMetresPerPixel);
 
-    const double lon = view->m_placement.m_originLon;
+    const double lon = view->GetPlacement().m_originLon;
     Click(Qt::RightButton, {700, 300});
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, CMapPlacement::kCoarsestMetresPerPixel);
-    EXPECT_GT(view->m_placement.m_originLon, lon);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, CMapPlacement::kCoarsestMetresPerPixel);
+    EXPECT_GT(view->GetPlacement().m_originLon, lon);
 }
 
 TEST_F(DaltrixViewMouseTest, TheEndsOfTheLadderAreStrict)
@@ -416,9 +419,9 @@ TEST_F(DaltrixViewMouseTest, TheEndsOfTheLadderAreStrict)
     constexpr double kOut = CMapPlacement::kZoomOutLimit;
     for (const Step& step : {Step{Qt::LeftButton, kIn, kIn}, Step{Qt::LeftButton, 0.1000001, 0.05000005},
                              Step{Qt::RightButton, kOut, kOut}, Step{Qt::RightButton, 9999.0, 19998.0}}) {
-        view->m_placement.m_metresPerPixel = step.before;
+        SetScale(*view, step.before);
         Click(step.button, {400, 300});
-        EXPECT_EQ(view->m_placement.m_metresPerPixel, step.after) << "from " << step.before;
+        EXPECT_EQ(view->GetPlacement().m_metresPerPixel, step.after) << "from " << step.before;
     }
 }
 
@@ -426,10 +429,10 @@ TEST_F(DaltrixViewMouseTest, ALeftThenARightClickRestoreTheScaleButNotTheOrigin)
 {
     Click(Qt::LeftButton, {100, 500});
     Click(Qt::RightButton, {100, 500});
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 1000.0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0);
     // Each click re-centres on its own clicked point.
-    EXPECT_NE(view->m_placement.m_originLat, 0.0);
-    EXPECT_NE(view->m_placement.m_originLon, 0.0);
+    EXPECT_NE(view->GetPlacement().m_originLat, 0.0);
+    EXPECT_NE(view->GetPlacement().m_originLon, 0.0);
 }
 
 TEST_F(DaltrixViewMouseTest, RightClickInSelectModeOnlyRecentres)
@@ -438,9 +441,9 @@ TEST_F(DaltrixViewMouseTest, RightClickInSelectModeOnlyRecentres)
     view->OnZoomMode();
     Click(Qt::RightButton, {400, 300});
 
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 1000.0);
-    EXPECT_EQ(view->m_placement.m_originLat, 0.0);
-    EXPECT_NEAR(view->m_placement.m_originLon, -6.98287e-05, 5e-10);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0);
+    EXPECT_EQ(view->GetPlacement().m_originLat, 0.0);
+    EXPECT_NEAR(view->GetPlacement().m_originLon, -6.98287e-05, 5e-10);
     EXPECT_EQ(doc.m_pSelected, doc.m_objects[0].get());
     EXPECT_TRUE(selection.lines.empty());
 }
@@ -454,7 +457,7 @@ TEST_F(DaltrixViewMouseTest, LeftClickInSelectModeSelectsTheNearestDrawingAndRep
     Click(Qt::LeftButton, {200, 200});
     EXPECT_EQ(doc.m_pSelected, doc.m_objects[1].get());
     EXPECT_EQ(selection.lines, std::vector<int>{9});
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 1000.0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0);
     const QImage image = view->grab().toImage();
     EXPECT_EQ(image.pixelColor(200, 200), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(200, 100), QColor(Qt::black));
@@ -495,10 +498,10 @@ TEST_F(DaltrixViewMouseTest, TheZoomModeCommandTogglesTheCheckAndNothingElse)
     ASSERT_TRUE(view->OnCmdMsg(ID_ZOOM_MODE));
     ASSERT_TRUE(view->OnUpdateCmdMsg(zoom));
     EXPECT_EQ(zoom.GetCheck(), 0);
-    EXPECT_EQ(view->m_zoomMode, 0);
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 1000.0);
-    EXPECT_EQ(view->m_placement.m_originLat, 0.0);
-    EXPECT_EQ(view->m_placement.m_originLon, 0.0);
+    EXPECT_EQ(view->GetZoomMode(), 0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0);
+    EXPECT_EQ(view->GetPlacement().m_originLat, 0.0);
+    EXPECT_EQ(view->GetPlacement().m_originLon, 0.0);
     EXPECT_EQ(doc.m_pSelected, doc.m_objects[0].get());
 
     view->OnCmdMsg(ID_ZOOM_MODE);
@@ -530,7 +533,7 @@ protected:
     QPointF PixelOf(GeoPosition ground) const
     {
         double x, y;
-        view->m_placement.GeoToPixel(ground.lat, ground.lon, x, y);
+        view->GetPlacement().GeoToPixel(ground.lat, ground.lon, x, y);
         return {x, y};
     }
 };
@@ -541,7 +544,7 @@ protected:
 TEST_F(DaltrixViewNavigationTest, TheWheelZoomsAboutThePointerAndKeepsTheLineUnderIt)
 {
     for (const QPoint pointer : {QPoint(400, 300), QPoint(250, 200), QPoint(600, 200)}) {
-        view->m_placement = CMapPlacement{};
+        view->SetPlacement({});
         ASSERT_TRUE(Drawn(pointer));
         const struct {
             int delta;
@@ -550,7 +553,7 @@ TEST_F(DaltrixViewNavigationTest, TheWheelZoomsAboutThePointerAndKeepsTheLineUnd
                      {60, 2000.0}, {60, 1000.0},   {-60, 1000.0},  {-60, 2000.0}};
         for (const auto& turn : turns) {
             Wheel(pointer, turn.delta);
-            EXPECT_EQ(view->m_placement.m_metresPerPixel, turn.metresPerPixel) << turn.delta;
+            EXPECT_EQ(view->GetPlacement().m_metresPerPixel, turn.metresPerPixel) << turn.delta;
             EXPECT_TRUE(Drawn(pointer)) << pointer.x() << "," << pointer.y() << " after " << turn.delta << " to "
                                         << turn.metresPerPixel;
         }
@@ -560,11 +563,11 @@ TEST_F(DaltrixViewNavigationTest, TheWheelZoomsAboutThePointerAndKeepsTheLineUnd
 TEST_F(DaltrixViewNavigationTest, ANotchInAndOneOutGiveTheOriginBack)
 {
     view->OnZoomMode(); // the wheel zooms in select mode too
-    const GeoPosition origin{view->m_placement.m_originLat, view->m_placement.m_originLon};
+    const GeoPosition origin{view->GetPlacement().m_originLat, view->GetPlacement().m_originLon};
     Wheel({123, 456}, 120);
-    ASSERT_EQ(view->m_placement.m_metresPerPixel, 500.0);
+    ASSERT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
     Wheel({123, 456}, -120);
-    ASSERT_EQ(view->m_placement.m_metresPerPixel, 1000.0);
+    ASSERT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0);
     const QPointF back = PixelOf(origin);
     EXPECT_LT(std::abs(back.x()), 1e-6);
     EXPECT_LT(std::abs(back.y()), 1e-6);
@@ -575,44 +578,44 @@ TEST_F(DaltrixViewNavigationTest, TurnsAddUpToNotchesAndATurnBackDropsTheRest)
     Wheel({400, 300}, 60);
     Wheel({400, 300}, -60);
     Wheel({400, 300}, 60);
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 1000.0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0);
     Wheel({400, 300}, 240);
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 250.0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 250.0);
     Wheel({400, 300}, -100);
     Wheel({400, 300}, -20);
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 500.0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
 }
 
 // The wheel and the keys step along the clicks' ladder; at its ends nothing moves.
 TEST_F(DaltrixViewNavigationTest, TheWheelAndTheKeysStopAtTheEndsOfTheLadder)
 {
     const auto expectStill = [&](double metresPerPixel, const char* what) {
-        const CMapPlacement before = view->m_placement;
-        EXPECT_EQ(view->m_placement.m_metresPerPixel, metresPerPixel) << what;
-        EXPECT_EQ(view->m_placement.m_originLat, before.m_originLat) << what;
-        EXPECT_EQ(view->m_placement.m_originLon, before.m_originLon) << what;
+        const CMapPlacement before = view->GetPlacement();
+        EXPECT_EQ(view->GetPlacement().m_metresPerPixel, metresPerPixel) << what;
+        EXPECT_EQ(view->GetPlacement().m_originLat, before.m_originLat) << what;
+        EXPECT_EQ(view->GetPlacement().m_originLon, before.m_originLon) << what;
     };
     for (int notch = 0; notch < 14; ++notch)
         Wheel({100, 100}, 120);
-    ASSERT_EQ(view->m_placement.m_metresPerPixel, CMapPlacement::kFinestMetresPerPixel);
-    CMapPlacement before = view->m_placement;
+    ASSERT_EQ(view->GetPlacement().m_metresPerPixel, CMapPlacement::kFinestMetresPerPixel);
+    CMapPlacement before = view->GetPlacement();
     Wheel({100, 100}, 120);
     QTest::keyClick(view, Qt::Key_Plus);
     QTest::keyClick(view, Qt::Key_Equal);
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, before.m_metresPerPixel);
-    EXPECT_EQ(view->m_placement.m_originLat, before.m_originLat);
-    EXPECT_EQ(view->m_placement.m_originLon, before.m_originLon);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, before.m_metresPerPixel);
+    EXPECT_EQ(view->GetPlacement().m_originLat, before.m_originLat);
+    EXPECT_EQ(view->GetPlacement().m_originLon, before.m_originLon);
     expectStill(CMapPlacement::kFinestMetresPerPixel, "finest");
 
     for (int step = 0; step < 18; ++step)
         QTest::keyClick(view, Qt::Key_Minus);
-    ASSERT_EQ(view->m_placement.m_metresPerPixel, CMapPlacement::kCoarsestMetresPerPixel);
-    before = view->m_placement;
+    ASSERT_EQ(view->GetPlacement().m_metresPerPixel, CMapPlacement::kCoarsestMetresPerPixel);
+    before = view->GetPlacement();
     Wheel({700, 500}, -120);
     QTest::keyClick(view, Qt::Key_Minus);
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, before.m_metresPerPixel);
-    EXPECT_EQ(view->m_placement.m_originLat, before.m_originLat);
-    EXPECT_EQ(view->m_placement.m_originLon, before.m_originLon);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, before.m_metresPerPixel);
+    EXPECT_EQ(view->GetPlacement().m_originLat, before.m_originLat);
+    EXPECT_EQ(view->GetPlacement().m_originLon, before.m_originLon);
 }
 
 TEST_F(DaltrixViewNavigationTest, TheWheelTellsTheGroundThatComesUnderThePointer)
@@ -621,7 +624,7 @@ TEST_F(DaltrixViewNavigationTest, TheWheelTellsTheGroundThatComesUnderThePointer
     ASSERT_EQ(pointer.positions.size(), 1u);
     Wheel({250, 200}, 120);
     ASSERT_EQ(pointer.positions.size(), 2u);
-    const GeoPosition now = view->m_placement.PixelToGeo(250, 200);
+    const GeoPosition now = view->GetPlacement().PixelToGeo(250, 200);
     EXPECT_EQ(pointer.positions[1].lat, now.lat);
     EXPECT_EQ(pointer.positions[1].lon, now.lon);
     Wheel({250, 200}, 60);
@@ -634,13 +637,14 @@ TEST_F(DaltrixViewNavigationTest, TheWheelTellsTheGroundThatComesUnderThePointer
 TEST_F(DaltrixViewNavigationTest, AMiddleDragMovesTheMapByTheDrag)
 {
     for (const int zoomMode : {1, 0}) {
-        view->m_placement = CMapPlacement{};
-        view->m_zoomMode = zoomMode;
+        view->SetPlacement({});
+        if (view->GetZoomMode() != zoomMode)
+            view->OnZoomMode();
         QTest::mousePress(view, Qt::MiddleButton, {}, {400, 300});
         for (const QPoint step : {QPoint(410, 295), QPoint(425, 288), QPoint(437, 279)})
             QTest::mouseMove(view, step);
         QTest::mouseRelease(view, Qt::MiddleButton, {}, {437, 279});
-        EXPECT_EQ(view->m_placement.m_metresPerPixel, 1000.0) << zoomMode;
+        EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0) << zoomMode;
         EXPECT_EQ(doc.m_pSelected, nullptr) << zoomMode;
         EXPECT_TRUE(selection.lines.empty()) << zoomMode;
         EXPECT_TRUE(Drawn({437, 279})) << zoomMode;
@@ -657,7 +661,7 @@ TEST_F(DaltrixViewNavigationTest, AMiddleDragFollowsThePointerOffTheViewUntilRel
 {
     frame.resize(1000, 700); // the view stays 800 x 600 at the top-left
     QWindow* window = frame.windowHandle();
-    const GeoPosition grabbed = view->m_placement.PixelToGeo(400.5, 300.5);
+    const GeoPosition grabbed = view->GetPlacement().PixelToGeo(400.5, 300.5);
     QTest::mouseMove(window, {400, 300});
     QTest::mousePress(window, Qt::MiddleButton, {}, {400, 300});
     const std::size_t reported = pointer.positions.size();
@@ -669,10 +673,10 @@ TEST_F(DaltrixViewNavigationTest, AMiddleDragFollowsThePointerOffTheViewUntilRel
         EXPECT_EQ(pointer.positions.size(), reported) << outside.x() << "," << outside.y();
     }
     QTest::mouseRelease(window, Qt::MiddleButton, {}, {1200, 900});
-    const CMapPlacement released = view->m_placement;
+    const CMapPlacement released = view->GetPlacement();
     QTest::mouseMove(window, {300, 200});
-    EXPECT_EQ(view->m_placement.m_originLat, released.m_originLat);
-    EXPECT_EQ(view->m_placement.m_originLon, released.m_originLon);
+    EXPECT_EQ(view->GetPlacement().m_originLat, released.m_originLat);
+    EXPECT_EQ(view->GetPlacement().m_originLon, released.m_originLon);
     EXPECT_EQ(pointer.positions.size(), reported + 1);
 }
 
@@ -684,10 +688,10 @@ TEST_F(DaltrixViewNavigationTest, AMoveWithoutTheMiddleButtonEndsTheDrag)
     QMouseEvent lost(QEvent::MouseMove, QPointF(420, 310), view->mapToGlobal(QPointF(420, 310)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(view, &lost);
-    const CMapPlacement placement = view->m_placement;
+    const CMapPlacement placement = view->GetPlacement();
     QTest::mouseMove(view, {450, 350});
-    EXPECT_EQ(view->m_placement.m_originLat, placement.m_originLat);
-    EXPECT_EQ(view->m_placement.m_originLon, placement.m_originLon);
+    EXPECT_EQ(view->GetPlacement().m_originLat, placement.m_originLat);
+    EXPECT_EQ(view->GetPlacement().m_originLon, placement.m_originLon);
 }
 
 // Right shows more of the east, so the map moves left, by a quarter of the
@@ -704,10 +708,10 @@ TEST_F(DaltrixViewNavigationTest, TheArrowKeysMoveTheMapByAQuarterOfTheView)
         {Qt::Key_Up, {0, 150}},
     };
     for (const auto& [key, moved] : keys) {
-        view->m_placement = CMapPlacement{};
+        view->SetPlacement({});
         QTest::keyClick(view, key);
         const QPoint centre = QPoint(400, 300) + moved;
-        EXPECT_EQ(view->m_placement.m_metresPerPixel, 1000.0) << key;
+        EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0) << key;
         EXPECT_TRUE(Drawn(centre)) << key;
         EXPECT_TRUE(Drawn(centre + QPoint(9, 0))) << key;
         EXPECT_TRUE(Drawn(centre + QPoint(0, -9))) << key;
@@ -728,10 +732,10 @@ TEST_F(DaltrixViewNavigationTest, PlusEqualsAndMinusZoomAboutTheCentre)
         {Qt::Key_Minus, Qt::KeypadModifier, 2000.0},
     };
     for (const auto& [key, modifiers, metresPerPixel] : keys) {
-        view->m_placement = CMapPlacement{};
-        const GeoPosition centre = view->m_placement.PixelToGeo(400.5, 300.5);
+        view->SetPlacement({});
+        const GeoPosition centre = view->GetPlacement().PixelToGeo(400.5, 300.5);
         QTest::keyClick(view, key, modifiers);
-        EXPECT_EQ(view->m_placement.m_metresPerPixel, metresPerPixel) << key;
+        EXPECT_EQ(view->GetPlacement().m_metresPerPixel, metresPerPixel) << key;
         const QPointF at = PixelOf(centre);
         EXPECT_NEAR(at.x(), 400.5, 1e-6) << key;
         EXPECT_NEAR(at.y(), 300.5, 1e-6) << key;
@@ -744,9 +748,9 @@ TEST_F(DaltrixViewNavigationTest, TheKeysDoNothingWithControlOrAlt)
     for (const Qt::KeyboardModifier modifier : {Qt::ControlModifier, Qt::AltModifier, Qt::MetaModifier}) {
         for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Plus, Qt::Key_Minus}) {
             QTest::keyClick(view, key, modifier);
-            EXPECT_EQ(view->m_placement.m_metresPerPixel, 1000.0) << key;
-            EXPECT_EQ(view->m_placement.m_originLat, 0.0) << key;
-            EXPECT_EQ(view->m_placement.m_originLon, 0.0) << key;
+            EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0) << key;
+            EXPECT_EQ(view->GetPlacement().m_originLat, 0.0) << key;
+            EXPECT_EQ(view->GetPlacement().m_originLon, 0.0) << key;
         }
     }
 }
@@ -804,7 +808,7 @@ protected:
         const GeoBounds& bounds = object.GetBounds();
         const GeoPosition middle = bounds.Middle();
         double x, y;
-        view->m_placement.GeoToPixel(middle.lat, middle.lon, x, y);
+        view->GetPlacement().GeoToPixel(middle.lat, middle.lon, x, y);
         return {x, y};
     }
 
@@ -831,19 +835,19 @@ TEST_F(DaltrixViewGoToLineTest, CentresTheBlockAtTheScaleOrTheFirstOneThatShowsI
         {7, 5, 4000.0},
     };
     for (const auto& c : cases) {
-        view->m_placement.m_metresPerPixel = 1000.0;
+        SetScale(*view, 1000.0);
         ASSERT_TRUE(view->GoToLine(c.line)) << c.line;
         EXPECT_EQ(doc.m_selectedLine, c.selectedLine) << c.line;
         EXPECT_EQ(selection.lines.back(), c.selectedLine) << c.line;
-        EXPECT_EQ(view->m_placement.m_metresPerPixel, c.metresPerPixel) << c.line;
+        EXPECT_EQ(view->GetPlacement().m_metresPerPixel, c.metresPerPixel) << c.line;
         const QPointF middle = MiddleOf(*doc.m_pSelected);
         EXPECT_NEAR(middle.x(), 400.0, 1e-6) << c.line;
         EXPECT_NEAR(middle.y(), 300.0, 1e-6) << c.line;
     }
     // A finer scale is kept while the drawing fits.
-    view->m_placement.m_metresPerPixel = 0.48828125;
+    SetScale(*view, 0.48828125);
     ASSERT_TRUE(view->GoToLine(4));
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 0.48828125);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 0.48828125);
     // The line runs through the corner between the four middle pixels.
     const QImage image = view->grab().toImage();
     int red = 0;
@@ -858,9 +862,9 @@ TEST_F(DaltrixViewGoToLineTest, ABlockThatDrawsNothingIsFoundAtItsReferencePoint
 {
     ASSERT_TRUE(view->GoToLine(9));
     EXPECT_EQ(doc.m_selectedLine, 8);
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 1000.0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0);
     double x, y;
-    view->m_placement.GeoToPixel(DmsToRadians("S5d0m0s"), DmsToRadians("W7d0m0s"), x, y);
+    view->GetPlacement().GeoToPixel(DmsToRadians("S5d0m0s"), DmsToRadians("W7d0m0s"), x, y);
     EXPECT_NEAR(x, 400.0, 1e-6);
     EXPECT_NEAR(y, 300.0, 1e-6);
 }
@@ -868,13 +872,13 @@ TEST_F(DaltrixViewGoToLineTest, ABlockThatDrawsNothingIsFoundAtItsReferencePoint
 TEST_F(DaltrixViewGoToLineTest, ALineBeforeTheFirstBlockChangesNothing)
 {
     ASSERT_TRUE(view->GoToLine(6));
-    const CMapPlacement placement = view->m_placement;
+    const CMapPlacement placement = view->GetPlacement();
     EXPECT_FALSE(view->GoToLine(1));
     EXPECT_EQ(doc.m_selectedLine, 5);
     EXPECT_EQ(selection.lines, std::vector<int>{5});
-    EXPECT_EQ(view->m_placement.m_originLat, placement.m_originLat);
-    EXPECT_EQ(view->m_placement.m_originLon, placement.m_originLon);
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, placement.m_metresPerPixel);
+    EXPECT_EQ(view->GetPlacement().m_originLat, placement.m_originLat);
+    EXPECT_EQ(view->GetPlacement().m_originLon, placement.m_originLon);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, placement.m_metresPerPixel);
 }
 
 } // namespace

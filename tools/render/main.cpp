@@ -4,7 +4,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 #include <memory>
@@ -18,6 +17,7 @@
 #include "MapExport.h"
 #include "MapPlacement.h"
 #include "OutputTarget.h"
+#include "PathText.h"
 #include "RenderOptions.h"
 #include "StdioFile.h"
 
@@ -49,7 +49,7 @@ int FailForTheFormat(const RenderOptions& options)
 {
     CStdioFile input;
     std::error_code error;
-    if (!input.Open(QFile::encodeName(options.input).toStdString(), error))
+    if (!input.Open(TextToPath(options.input), error))
         return Fail(kCannotReadOrWrite, CannotOpenMessage(options.input, error));
     return Fail(kBadCommandLine, UntoldFormatMessage(options));
 }
@@ -138,7 +138,7 @@ int main(int argc, char* argv[])
         return FailForTheFormat(options);
 
     CDaltrixDoc doc;
-    if (!doc.OnOpenDocument(QFile::encodeName(options.input).toStdString()))
+    if (!doc.OnOpenDocument(TextToPath(options.input)))
         return Fail(kCannotReadOrWrite, CannotOpenMessage(options.input, doc.GetOpenError()));
     // Whether the line lies within the file is known only once it is read.
     if (options.selectLine && *options.selectLine > doc.m_linesRead)

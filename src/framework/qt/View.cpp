@@ -18,18 +18,7 @@ namespace {
 
 unsigned int KeyStateFlags(const QSinglePointEvent& event)
 {
-    unsigned int flags = 0;
-    if (event.buttons() & Qt::LeftButton)
-        flags |= MK_LBUTTON;
-    if (event.buttons() & Qt::RightButton)
-        flags |= MK_RBUTTON;
-    if (event.buttons() & Qt::MiddleButton)
-        flags |= MK_MBUTTON;
-    if (event.modifiers() & Qt::ShiftModifier)
-        flags |= MK_SHIFT;
-    if (event.modifiers() & Qt::ControlModifier)
-        flags |= MK_CONTROL;
-    return flags;
+    return (event.buttons() & Qt::MiddleButton) ? MK_MBUTTON : 0;
 }
 
 // The pixel under the pointer; with fractional scaling the position may fall
@@ -81,9 +70,9 @@ void CView::OnFilePrint()
 {
     QPrinter printer(QPrinter::HighResolution);
     CPrintInfo info{&printer, false};
-    if (!OnPreparePrinting(&info))
+    if (!DoPreparePrinting(&info))
         return;
-    if (!PrintPage(printer, info))
+    if (!PrintPage(printer))
         QMessageBox::warning(this, QGuiApplication::applicationDisplayName(),
                              AfxGetApp()->GetResources().LoadString(AFX_IDP_FAILED_TO_START_PRINT));
 }
@@ -91,10 +80,10 @@ void CView::OnFilePrint()
 bool CView::PrintDirect(QPrinter& printer)
 {
     CPrintInfo info{&printer, true};
-    return OnPreparePrinting(&info) && PrintPage(printer, info);
+    return DoPreparePrinting(&info) && PrintPage(printer);
 }
 
-bool CView::PrintPage(QPrinter& printer, CPrintInfo& info)
+bool CView::PrintPage(QPrinter& printer)
 {
     QPainter painter;
     if (!painter.begin(&printer))
@@ -103,21 +92,10 @@ bool CView::PrintPage(QPrinter& printer, CPrintInfo& info)
         // The device context is done with the painter before the page is ended.
         CPainterDC dc(painter, {printer.width(), printer.height()});
         dc.m_bPrinting = true;
-        OnBeginPrinting(&dc, &info);
         OnDraw(&dc);
-        OnEndPrinting(&dc, &info);
     }
     return painter.end();
 }
-
-bool CView::OnPreparePrinting(CPrintInfo* info)
-{
-    return DoPreparePrinting(info);
-}
-
-void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
-
-void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
 bool CView::DoPreparePrinting(CPrintInfo* info)
 {

@@ -3,7 +3,6 @@
 #include <QString>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "CmdTarget.h"
@@ -73,9 +72,6 @@ protected:
     void OnFileNew();
     void OnFileOpen();
 
-    // Why the last open failed, as the document found it.
-    virtual std::error_code GetOpenError() const = 0;
-
 private:
     void OnOpenRecentFile(unsigned int id);
     void OnUpdateRecentFileMenu(CCmdUI* cmdUI);
@@ -89,6 +85,7 @@ private:
     bool FailStart(const QString& message);
     // "daltrix: " and the message, on a line of its own.
     void ReportOnStandardError(const QString& message) const;
+    // Why the last open failed, as the document found it.
     QString DescribeOpenError() const;
 
     const CResources& m_resources;
