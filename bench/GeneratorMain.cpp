@@ -1,9 +1,13 @@
 // daltrix-scenery-gen: writes a large, realistic scenery file for benchmarks.
+#include <QFile>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
 #include <string>
 
+#include "DeviceStreamBuffer.h"
+#include "OutputFile.h"
 #include "SceneryGenerator.h"
 
 namespace {
@@ -11,9 +15,20 @@ namespace {
 int Usage()
 {
     std::fputs("usage: daltrix-scenery-gen [--mb SIZE] [--seed N] [-o FILE]\n"
-               "Writes about SIZE megabytes (10^6 bytes; default 10) of scenery, the same for the same seed.\n",
+               "Writes about SIZE megabytes (10^6 bytes; default 10) of scenery, the same for the same seed, to\n"
+               "FILE or, without it or as -, to the standard output. A regular file or a new name gets the whole\n"
+               "output at once, renamed into place; any other file (a device, a FIFO) is written as it is.\n",
                stderr);
     return 2;
+}
+
+bool Generate(QIODevice& device, std::uint64_t bytes, std::uint64_t seed)
+{
+    DeviceStreamBuffer buffer(device);
+    std::ostream out(&buffer);
+    GenerateScenery(out, bytes, seed);
+    out.flush();
+    return out.good();
 }
 
 } // namespace
@@ -22,7 +37,7 @@ int main(int argc, char** argv)
 {
     double megabytes = 10;
     unsigned long long seed = 1;
-    const char* output = nullptr;
+    const char* output = "-";
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--mb") == 0 && hasValue)
@@ -37,14 +52,10 @@ int main(int argc, char** argv)
     if (!(megabytes > 0))
         return Usage();
 
-    std::FILE* out = output ? std::fopen(output, "wb") : stdout;
-    if (!out) {
-        std::perror(output);
-        return 1;
-    }
-    GenerateScenery(out, static_cast<std::uint64_t>(megabytes * 1e6), seed);
-    if (std::fflush(out) != 0 || (output && std::fclose(out) != 0)) {
-        std::perror(output ? output : "stdout");
+    COutputFile out(QFile::decodeName(output));
+    if (!out.Open() || !Generate(out.Device(), static_cast<std::uint64_t>(megabytes * 1e6), seed) || !out.Commit()) {
+        std::fprintf(stderr, "daltrix-scenery-gen: cannot write %s: %s\n", out.Name().toLocal8Bit().constData(),
+                     out.ErrorString().toLocal8Bit().constData());
         return 1;
     }
     return 0;

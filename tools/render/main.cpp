@@ -17,14 +17,15 @@
 #include "JsonDump.h"
 #include "MapExport.h"
 #include "MapPlacement.h"
-#include "OutputTarget.h"
+#include "OutputFile.h"
 #include "RenderOptions.h"
 #include "StdioFile.h"
 
 namespace {
 
-constexpr int kCannotReadOrWrite = 1;
+constexpr int kCannotRead = 1;
 constexpr int kBadCommandLine = 2;
+constexpr int kCannotWrite = 3;
 
 // On the error stream, after the program's name.
 void Tell(const QString& message)
@@ -50,7 +51,7 @@ int FailForTheFormat(const RenderOptions& options)
     CStdioFile input;
     std::error_code error;
     if (!input.Open(QFile::encodeName(options.input).toStdString(), error))
-        return Fail(kCannotReadOrWrite, CannotOpenMessage(options.input, error));
+        return Fail(kCannotRead, CannotOpenMessage(options.input, error));
     return Fail(kBadCommandLine, UntoldFormatMessage(options));
 }
 
@@ -139,7 +140,7 @@ int main(int argc, char* argv[])
 
     CDaltrixDoc doc;
     if (!doc.OnOpenDocument(QFile::encodeName(options.input).toStdString()))
-        return Fail(kCannotReadOrWrite, CannotOpenMessage(options.input, doc.GetOpenError()));
+        return Fail(kCannotRead, CannotOpenMessage(options.input, doc.GetOpenError()));
     // Whether the line lies within the file is known only once it is read.
     if (options.selectLine && *options.selectLine > doc.m_linesRead)
         return Fail(kBadCommandLine, LinePastTheEndMessage(options, doc.m_linesRead));
@@ -158,8 +159,8 @@ int main(int argc, char* argv[])
                  .arg(options.input)
                  .arg(*options.selectLine));
 
-    OutputTarget output(options.output);
+    COutputFile output(options.output);
     if (!output.Open() || !WriteFormat(output.Device(), doc, placement, options) || !output.Commit())
-        return Fail(kCannotReadOrWrite, QStringLiteral("cannot write %1: %2").arg(output.Name(), output.ErrorString()));
+        return Fail(kCannotWrite, QStringLiteral("cannot write %1: %2").arg(output.Name(), output.ErrorString()));
     return 0;
 }
