@@ -55,8 +55,9 @@ TEST(OutputKind, TellsHowANameIsWritten)
     for (const KindCase& c : cases) {
         const OutputKind kind = OutputKindOf(c.name);
         EXPECT_EQ(kind.way, c.way) << c.name;
-        if (c.way == OutputKind::Descriptor)
+        if (c.way == OutputKind::Descriptor) {
             EXPECT_EQ(kind.descriptor, c.descriptor) << c.name;
+        }
     }
 }
 

@@ -5,20 +5,26 @@
 
 #include <QFile>
 #include <QProcess>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <poll.h>
 #include <set>
 #include <sstream>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <termios.h>
 #include <thread>
 #include <unistd.h>
+#include <variant>
 
 #include "CaseName.h"
 #include "DaltrixDoc.h"
@@ -123,12 +129,90 @@ private:
     std::thread m_thread;
 };
 
+// A pseudo-terminal of the test's own, raw so that the bytes arrive as they
+// are written, read on a thread of its own as a terminal shows what reaches
+// it. The test holds the terminal's end open too, so that the reader waits for
+// bytes rather than seeing it hung up.
+class TerminalReader {
+public:
+    TerminalReader()
+    {
+        m_controller = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (m_controller < 0 || ::grantpt(m_controller) != 0 || ::unlockpt(m_controller) != 0)
+            return;
+        termios settings{};
+        ::tcgetattr(m_controller, &settings);
+        ::cfmakeraw(&settings);
+        ::tcsetattr(m_controller, TCSANOW, &settings);
+        m_path = ::ptsname(m_controller);
+        m_terminal = ::open(m_path.c_str(), O_RDWR | O_NOCTTY);
+        m_thread = std::thread([this] { Read(); });
+    }
+    TerminalReader(const TerminalReader&) = delete;
+    TerminalReader& operator=(const TerminalReader&) = delete;
+    ~TerminalReader()
+    {
+        if (m_thread.joinable())
+            Finish();
+        for (const int end : {m_terminal, m_controller}) {
+            if (end >= 0)
+                ::close(end);
+        }
+    }
+
+    bool Made() const { return m_terminal >= 0; }
+    const fs::path& Path() const { return m_path; }
+    // What arrived, once the writer has ended.
+    QByteArray Finish()
+    {
+        m_writerEnded = true;
+        m_thread.join();
+        return m_arrived;
+    }
+
+private:
+    // Once the writer has ended, a wait that brings nothing means that
+    // everything it wrote has been read.
+    void Read()
+    {
+        constexpr int kWaitMilliseconds = 200;
+        for (;;) {
+            const bool writerEnded = m_writerEnded;
+            pollfd wait{m_controller, POLLIN, 0};
+            if (::poll(&wait, 1, kWaitMilliseconds) <= 0) {
+                if (writerEnded)
+                    return;
+                continue;
+            }
+            char block[4096];
+            const ssize_t count = ::read(m_controller, block, sizeof block);
+            if (count <= 0)
+                return;
+            m_arrived.append(block, count);
+        }
+    }
+
+    int m_controller = -1;
+    int m_terminal = -1;
+    fs::path m_path;
+    QByteArray m_arrived;
+    std::atomic<bool> m_writerEnded = false;
+    std::thread m_thread;
+};
+
+using Arrival = std::function<std::optional<QByteArray>(const QByteArray& out)>;
+
 struct Target {
+    Target(QString argument, fs::path kept, Arrival arrived)
+        : argument(std::move(argument)), kept(std::move(kept)), arrived(std::move(arrived))
+    {
+    }
+
     QString argument; // what -o is given
     fs::path kept; // the file that keeps its kind and mode; empty for the process's standard output
     // What reached the target once the tool has ended, given the tool's standard
     // output; none for a device that keeps nothing.
-    std::function<std::optional<QByteArray>(const QByteArray& out)> arrived;
+    Arrival arrived;
     QString standardOutputFile; // the tool's standard output appends to this file
     bool withoutRoot = false; // the tool runs as the user nobody when the test runs as root
     QByteArray before; // what arrived lies after these bytes
@@ -155,7 +239,7 @@ QString Name(const fs::path& path)
 
 Target FileTarget(const fs::path& path)
 {
-    return {Name(path), path, [path](const QByteArray&) { return std::optional(Contents(path)); }};
+    return Target(Name(path), path, [path](const QByteArray&) { return std::optional(Contents(path)); });
 }
 
 // A private node of the kernel's device, made in the scratch folder: the
@@ -174,7 +258,7 @@ std::variant<Target, std::string> DeviceNode(const ScratchFile& scratch, const c
 
 Target StandardOutput(const QString& argument)
 {
-    return {argument, {}, [](const QByteArray& out) { return std::optional(out); }};
+    return Target(argument, {}, [](const QByteArray& out) { return std::optional(out); });
 }
 
 class DaltrixRenderOutput : public testing::TestWithParam<OutputCase> {
@@ -197,7 +281,10 @@ protected:
                     ::_exit(125);
             });
         }
-        process.start(QStringLiteral(DALTRIX_RENDER), {QStringLiteral("-o"), target.argument, Name(scratch.Path())});
+        // Most of the names tell no format.
+        process.start(QStringLiteral(DALTRIX_RENDER),
+                      {QStringLiteral("--format"), QStringLiteral("json"), QStringLiteral("-o"), target.argument,
+                       Name(scratch.Path())});
         EXPECT_TRUE(process.waitForFinished(30000));
         EXPECT_NE(process.exitCode(), 125) << "cannot become the user nobody";
         return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
@@ -226,13 +313,15 @@ TEST_P(DaltrixRenderOutput, WritesEachKindOfTargetAsItIs)
     EXPECT_EQ(run.status, c.status) << run.err.toStdString();
     if (c.status == 0) {
         EXPECT_EQ(run.err, "");
-        if (arrived)
+        if (arrived) {
             EXPECT_EQ(*arrived, target.before + json);
+        }
     } else {
         EXPECT_EQ(run.err.toStdString(),
                   "daltrix-render: cannot write " + target.argument.toStdString() + ": " + c.reason + "\n");
-        if (arrived)
+        if (arrived) {
             EXPECT_EQ(*arrived, target.before);
+        }
     }
 
     // A new name becomes a regular file with the mode that new files get.
@@ -263,6 +352,15 @@ const OutputCase kOutputCases[] = {
              return std::string("cannot make a FIFO here: ") + std::strerror(errno);
          auto reader = std::make_shared<FifoReader>(path);
          return Target{Name(path), path, [reader](const QByteArray&) { return std::optional(reader->Finish()); }};
+     },
+     0, ""},
+    {"Terminal",
+     [](const ScratchFile&) -> std::variant<Target, std::string> {
+         auto reader = std::make_shared<TerminalReader>();
+         if (!reader->Made())
+             return std::string("cannot make a pseudo-terminal: ") + std::strerror(errno);
+         return Target{Name(reader->Path()), reader->Path(),
+                       [reader](const QByteArray&) { return std::optional(reader->Finish()); }};
      },
      0, ""},
     {"StandardOutputByDevStdout", [](const ScratchFile&) { return StandardOutput("/dev/stdout"); }, 0, ""},
