@@ -92,77 +92,21 @@ std::set<fs::path> Listing(const fs::path& folder)
     return entries;
 }
 
-// Reads a FIFO to its end on a thread of its own, as the program at the other
-// end of a pipe would.
-class FifoReader {
+// Reads what a writer sends through a descriptor, on a thread of its own, as
+// the program at the other end of a pipe or a terminal would: until the writer
+// closes its end, or until, once the writer has ended, a wait brings nothing.
+class Reader {
 public:
-    explicit FifoReader(fs::path path) : m_path(std::move(path)), m_thread([this] { Read(); }) {}
-    FifoReader(const FifoReader&) = delete;
-    FifoReader& operator=(const FifoReader&) = delete;
-    ~FifoReader()
+    explicit Reader(int descriptor) : m_descriptor(descriptor), m_thread([this] { Read(); }) {}
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    ~Reader()
     {
         if (m_thread.joinable())
             Finish();
+        ::close(m_descriptor);
     }
 
-    // What arrived. A writer that never came is stood in for, so that the
-    // reader's open returns.
-    QByteArray Finish()
-    {
-        const int standIn = ::open(m_path.c_str(), O_WRONLY | O_NONBLOCK);
-        if (standIn >= 0)
-            ::close(standIn);
-        m_thread.join();
-        return m_arrived;
-    }
-
-private:
-    void Read()
-    {
-        QFile fifo(QString::fromStdString(m_path.string()));
-        if (fifo.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            m_arrived = fifo.readAll();
-    }
-
-    fs::path m_path;
-    QByteArray m_arrived;
-    std::thread m_thread;
-};
-
-// A pseudo-terminal of the test's own, raw so that the bytes arrive as they
-// are written, read on a thread of its own as a terminal shows what reaches
-// it. The test holds the terminal's end open too, so that the reader waits for
-// bytes rather than seeing it hung up.
-class TerminalReader {
-public:
-    TerminalReader()
-    {
-        m_controller = ::posix_openpt(O_RDWR | O_NOCTTY);
-        if (m_controller < 0 || ::grantpt(m_controller) != 0 || ::unlockpt(m_controller) != 0)
-            return;
-        termios settings{};
-        ::tcgetattr(m_controller, &settings);
-        ::cfmakeraw(&settings);
-        ::tcsetattr(m_controller, TCSANOW, &settings);
-        m_path = ::ptsname(m_controller);
-        m_terminal = ::open(m_path.c_str(), O_RDWR | O_NOCTTY);
-        m_thread = std::thread([this] { Read(); });
-    }
-    TerminalReader(const TerminalReader&) = delete;
-    TerminalReader& operator=(const TerminalReader&) = delete;
-    ~TerminalReader()
-    {
-        if (m_thread.joinable())
-            Finish();
-        for (const int end : {m_terminal, m_controller}) {
-            if (end >= 0)
-                ::close(end);
-        }
-    }
-
-    bool Made() const { return m_terminal >= 0; }
-    const fs::path& Path() const { return m_path; }
-    // What arrived, once the writer has ended.
     QByteArray Finish()
     {
         m_writerEnded = true;
@@ -171,33 +115,69 @@ public:
     }
 
 private:
-    // Once the writer has ended, a wait that brings nothing means that
-    // everything it wrote has been read.
     void Read()
     {
         constexpr int kWaitMilliseconds = 200;
         for (;;) {
             const bool writerEnded = m_writerEnded;
-            pollfd wait{m_controller, POLLIN, 0};
+            pollfd wait{m_descriptor, POLLIN, 0};
             if (::poll(&wait, 1, kWaitMilliseconds) <= 0) {
                 if (writerEnded)
                     return;
                 continue;
             }
             char block[4096];
-            const ssize_t count = ::read(m_controller, block, sizeof block);
+            const ssize_t count = ::read(m_descriptor, block, sizeof block);
             if (count <= 0)
                 return;
             m_arrived.append(block, count);
         }
     }
 
-    int m_controller = -1;
-    int m_terminal = -1;
-    fs::path m_path;
+    int m_descriptor;
     QByteArray m_arrived;
     std::atomic<bool> m_writerEnded = false;
     std::thread m_thread;
+};
+
+// A pseudo-terminal of the test's own, raw so that the bytes arrive as they are
+// written. The test holds the terminal's end open too, so that its reader waits
+// for bytes rather than seeing it hung up.
+class Terminal {
+public:
+    Terminal()
+    {
+        const int controller = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (controller < 0)
+            return;
+        termios settings{};
+        if (::grantpt(controller) != 0 || ::unlockpt(controller) != 0 || ::tcgetattr(controller, &settings) != 0) {
+            ::close(controller);
+            return;
+        }
+        ::cfmakeraw(&settings);
+        ::tcsetattr(controller, TCSANOW, &settings);
+        m_path = ::ptsname(controller);
+        m_terminal = ::open(m_path.c_str(), O_RDWR | O_NOCTTY);
+        m_reader = std::make_unique<Reader>(controller);
+    }
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+    ~Terminal()
+    {
+        m_reader.reset();
+        if (m_terminal >= 0)
+            ::close(m_terminal);
+    }
+
+    bool Made() const { return m_terminal >= 0; }
+    const fs::path& Path() const { return m_path; }
+    QByteArray Finish() { return m_reader->Finish(); }
+
+private:
+    fs::path m_path;
+    int m_terminal = -1;
+    std::unique_ptr<Reader> m_reader;
 };
 
 using Arrival = std::function<std::optional<QByteArray>(const QByteArray& out)>;
@@ -350,17 +330,18 @@ const OutputCase kOutputCases[] = {
          const fs::path path = s.Folder() / "fifo";
          if (::mkfifo(path.c_str(), 0640) != 0)
              return std::string("cannot make a FIFO here: ") + std::strerror(errno);
-         auto reader = std::make_shared<FifoReader>(path);
+         // Open before the writer comes, as a reader waiting at the other end is.
+         auto reader = std::make_shared<Reader>(::open(path.c_str(), O_RDONLY | O_NONBLOCK));
          return Target{Name(path), path, [reader](const QByteArray&) { return std::optional(reader->Finish()); }};
      },
      0, ""},
     {"Terminal",
      [](const ScratchFile&) -> std::variant<Target, std::string> {
-         auto reader = std::make_shared<TerminalReader>();
-         if (!reader->Made())
+         auto terminal = std::make_shared<Terminal>();
+         if (!terminal->Made())
              return std::string("cannot make a pseudo-terminal: ") + std::strerror(errno);
-         return Target{Name(reader->Path()), reader->Path(),
-                       [reader](const QByteArray&) { return std::optional(reader->Finish()); }};
+         return Target{Name(terminal->Path()), terminal->Path(),
+                       [terminal](const QByteArray&) { return std::optional(terminal->Finish()); }};
      },
      0, ""},
     {"StandardOutputByDevStdout", [](const ScratchFile&) { return StandardOutput("/dev/stdout"); }, 0, ""},
