@@ -22,15 +22,6 @@ int Usage()
     return 2;
 }
 
-bool Generate(QIODevice& device, std::uint64_t bytes, std::uint64_t seed)
-{
-    DeviceStreamBuffer buffer(device);
-    std::ostream out(&buffer);
-    GenerateScenery(out, bytes, seed);
-    out.flush();
-    return out.good();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -53,7 +44,11 @@ int main(int argc, char** argv)
         return Usage();
 
     COutputFile out(QFile::decodeName(output));
-    if (!out.Open() || !Generate(out.Device(), static_cast<std::uint64_t>(megabytes * 1e6), seed) || !out.Commit()) {
+    if (!out.Open()
+        || !WriteThroughStream(
+            out.Device(),
+            [&](std::ostream& stream) { GenerateScenery(stream, static_cast<std::uint64_t>(megabytes * 1e6), seed); })
+        || !out.Commit()) {
         std::fprintf(stderr, "daltrix-scenery-gen: cannot write %s: %s\n", out.Name().toLocal8Bit().constData(),
                      out.ErrorString().toLocal8Bit().constData());
         return 1;

@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <memory>
-#include <ostream>
 
 #include "DaltrixDoc.h"
 #include "DeviceStreamBuffer.h"
@@ -70,16 +69,6 @@ CMapPlacement PlacementFor(const CDaltrixDoc& doc, const RenderOptions& options)
     return placement;
 }
 
-template <typename Writer>
-bool WriteText(QIODevice& device, Writer write)
-{
-    DeviceStreamBuffer buffer(device);
-    std::ostream out(&buffer);
-    write(out);
-    out.flush();
-    return out.good();
-}
-
 bool WriteFormat(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement& placement,
                  const RenderOptions& options)
 {
@@ -87,11 +76,11 @@ bool WriteFormat(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement&
     const bool scaleBar = options.scaleBar;
     switch (*options.format) {
     case RenderFormat::Json:
-        return WriteText(device, [&](std::ostream& out) { WriteJson(out, doc); });
+        return WriteThroughStream(device, [&](std::ostream& out) { WriteJson(out, doc); });
     case RenderFormat::GeoJson:
-        return WriteText(device, [&](std::ostream& out) { WriteGeoJson(out, doc); });
+        return WriteThroughStream(device, [&](std::ostream& out) { WriteGeoJson(out, doc); });
     case RenderFormat::Svg:
-        return WriteText(device, [&](std::ostream& out) { WriteSvg(out, doc, placement, size, scaleBar); });
+        return WriteThroughStream(device, [&](std::ostream& out) { WriteSvg(out, doc, placement, size, scaleBar); });
     case RenderFormat::Png:
         return WritePng(device, doc, placement, size, scaleBar);
     case RenderFormat::Pdf:
