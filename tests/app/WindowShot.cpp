@@ -6,10 +6,12 @@
 #include "DaltrixApp.h"
 #include "DaltrixView.h"
 #include "MainFrame.h"
+#include "OutputFile.h"
 
 // Takes a picture of the program's window for the README: the file opened and
 // shown whole, as Home shows it, or zoomed in about a pixel, the pointer resting
-// at the centre, then the window saved as PNG.
+// at the centre, then the window saved as PNG (OUT as daltrix-render's -o takes
+// it: "-" is standard output, a device is written as it is).
 //     daltrix-window-shot OUT.png FILE [X Y ZOOMS]
 int main(int argc, char* argv[])
 {
@@ -40,7 +42,11 @@ int main(int argc, char* argv[])
         QApplication::sendEvent(view, &move);
     });
     QTimer::singleShot(1500, [&] {
-        const bool saved = frame->grab().save(arguments[1]);
+        COutputFile out(arguments[1]);
+        const bool saved = out.Open() && frame->grab().save(&out.Device(), "PNG") && out.Commit();
+        if (!saved)
+            std::fprintf(stderr, "daltrix-window-shot: cannot write %s: %s\n", out.Name().toLocal8Bit().constData(),
+                         out.ErrorString().toLocal8Bit().constData());
         QApplication::exit(saved ? 0 : 1);
     });
     return QApplication::exec();

@@ -32,7 +32,7 @@ TEST(RenderOptions, DefaultsToJsonOnStandardOutputAtTheDocumentsCorner)
 {
     const RenderOptions options = Accepted({"map.txt"});
     EXPECT_EQ(options.input, "map.txt");
-    EXPECT_TRUE(options.output.isEmpty());
+    EXPECT_EQ(options.output, "-");
     EXPECT_EQ(options.format, RenderFormat::Json);
     EXPECT_EQ(options.size.cx, 800);
     EXPECT_EQ(options.size.cy, 600);
@@ -81,6 +81,10 @@ TEST(RenderOptions, TakesTheFormatFromItsOptionOrTheOutputName)
         {{"--format", "GeoJson", "-o", "out.txt"}, RenderFormat::GeoJson},
         {{"--format", "pDf"}, RenderFormat::Pdf},
         {{"--format", "JSON"}, RenderFormat::Json},
+        // "-" is standard output, which takes JSON as without -o.
+        {{"-o", "-"}, RenderFormat::Json},
+        {{"-o", "-", "--format", "svg"}, RenderFormat::Svg},
+        {{"-o", "./-"}, std::nullopt},
         // A name that tells no format leaves it to the caller to say so, after
         // every other mistake.
         {{"-o", "map.txt"}, std::nullopt},

@@ -59,7 +59,7 @@ std::optional<QString> ReadFormat(const QCommandLineParser& parser, RenderOption
         options.format = FormatNamed(name);
         if (!options.format)
             return Invalid(kFormat, name, QStringLiteral("the formats are json, geojson, svg, png and pdf"));
-    } else if (!options.output.isEmpty()) {
+    } else if (options.output != QLatin1String("-")) {
         options.format = FormatNamed(QFileInfo(options.output).suffix());
     }
     return std::nullopt;
@@ -186,8 +186,10 @@ std::optional<QString> ReadSelectLine(const QCommandLineParser& parser, RenderOp
 
 void DescribeRenderOptions(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(QStringLiteral("Reads a scenery source file and writes its model as JSON or "
-                                                    "GeoJSON, or its map as SVG, PNG or PDF."));
+    parser.setApplicationDescription(
+        QStringLiteral("Reads a scenery source file and writes its model as JSON or GeoJSON, or its map as SVG, PNG "
+                       "or PDF.\n\nExit status: 0 written; 1 the file cannot be read; 2 the command line is wrong; "
+                       "3 the output cannot be written."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({
@@ -196,7 +198,9 @@ void DescribeRenderOptions(QCommandLineParser& parser)
                         "file's extension, else json)."),
          QStringLiteral("FORMAT")},
         {{QStringLiteral("o"), kOutput},
-         QStringLiteral("Write to FILE instead of standard output."),
+         QStringLiteral("Write to FILE instead of standard output (-). A regular file or a new name gets "
+                        "the whole output at once, renamed into place; any other file (a device, a FIFO, a "
+                        "terminal, /dev/stdout) is written as it is."),
          QStringLiteral("FILE")},
         {kSize, QStringLiteral("Map size in pixels (default 800x600)."), QStringLiteral("WxH")},
         {kScale, QStringLiteral("Metres per pixel (default 1000)."), QStringLiteral("MPP")},
@@ -227,9 +231,11 @@ std::variant<RenderOptions, QString> ReadRenderOptions(const QCommandLineParser&
     if (files.size() != 1)
         return files.isEmpty() ? QStringLiteral("no scenery file given") : QStringLiteral("give one scenery file only");
     options.input = files.front();
-    options.output = parser.value(kOutput);
-    if (parser.isSet(kOutput) && options.output.isEmpty())
-        return QStringLiteral("the output file name is empty");
+    if (parser.isSet(kOutput)) {
+        options.output = parser.value(kOutput);
+        if (options.output.isEmpty())
+            return QStringLiteral("the output file name is empty");
+    }
     for (const auto read : {ReadSize, ReadScale, ReadOrigin, ReadFit, ReadPick, ReadSelectLine, ReadFormat}) {
         if (auto error = read(parser, options))
             return *error;

@@ -16,7 +16,7 @@ enum class RenderFormat { Json, GeoJson, Svg, Png, Pdf };
 // What one run of the tool is asked to do.
 struct RenderOptions {
     QString input;
-    QString output; // empty: standard output
+    QString output = QStringLiteral("-"); // "-": standard output
     // None when the output's name tells no format and --format is not given.
     std::optional<RenderFormat> format = RenderFormat::Json;
     CSize size{800, 600};
