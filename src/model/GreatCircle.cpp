@@ -22,7 +22,11 @@ double InitialBearingDegrees(GeoPosition from, GeoPosition to)
 {
     const double dLon = to.lon - from.lon;
     const double east = std::sin(dLon) * std::cos(to.lat);
-    const double north = std::cos(from.lat) * std::sin(to.lat) - std::sin(from.lat) * std::cos(to.lat) * std::cos(dLon);
+    // cos lat1 sin lat2 - sin lat1 cos lat2 cos dLon, written so that no two
+    // nearly equal terms cancel on a short leg.
+    const double sinHalfLon = std::sin(dLon / 2);
+    const double north = std::sin(to.lat - from.lat)
+        + 2 * std::sin(from.lat) * std::cos(to.lat) * sinHalfLon * sinHalfLon;
     if (east == 0.0 && north == 0.0)
         return 0.0;
     // A direction is no position of the reader's: its degrees are the circle's

@@ -79,6 +79,8 @@ void CDaltrixView::OnDraw(CDC* dc)
 
 void CDaltrixView::DrawMeasureLine(CDC& dc) const
 {
+    if (m_measureLine.IsEmpty())
+        return;
     CPen pen(PS_SOLID, kMeasureLineWidth, kMeasureColour);
     CPen* previousPen = dc.SelectObject(&pen);
     bool first = true;
