@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +19,7 @@
 #include "DaltrixIds.h"
 #include "DaltrixView.h"
 #include "FrameworkIds.h"
+#include "ScaleBar.h"
 #include "ScratchFile.h"
 #include "SingleDocTemplate.h"
 
@@ -59,6 +61,8 @@ TEST_F(MapToolsTest, CtrlCAndCtrlInsertCopyThePositionThePanesShow)
     Press(QKeySequence(Qt::CTRL | Qt::Key_C));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 
+    // A move to where the pointer already is would be no move.
+    QTest::mouseMove(View(), {5, 5});
     QTest::mouseMove(View(), {1, 1});
     m_frame->UpdateCommandUI();
     EXPECT_TRUE(Action(ID_EDIT_COPY)->isEnabled());
@@ -87,11 +91,11 @@ TEST_F(MapToolsTest, MeasureModeByKeyButtonAndMenuTellsLengthsAndBearingInPaneZe
     ASSERT_TRUE(View()->IsMeasuring());
     EXPECT_TRUE(Button(ID_VIEW_MEASURE)->isChecked());
     EXPECT_EQ(Pane(0), QStringLiteral("計測: 左ｸﾘｯｸで点を置きます。右ｸﾘｯｸか Esc で線を終了"));
-    QTest::mouseClick(View(), Qt::LeftButton, {}, {0, 0});
+    QTest::mouseClick(View(), Qt::LeftButton, {}, {1, 1});
     EXPECT_EQ(Pane(0), QStringLiteral("計測: 次の点を左ｸﾘｯｸ。右ｸﾘｯｸか Esc で線を終了"));
-    QTest::mouseClick(View(), Qt::LeftButton, {}, {100, 0});
+    QTest::mouseClick(View(), Qt::LeftButton, {}, {101, 1});
     EXPECT_EQ(Pane(0), QStringLiteral("計測: 合計 100 km  最後の区間 100 km  方位 90.0°"));
-    QTest::mouseClick(View(), Qt::LeftButton, {}, {160, 80});
+    QTest::mouseClick(View(), Qt::LeftButton, {}, {161, 81});
     EXPECT_EQ(Pane(0), QStringLiteral("計測: 合計 200 km  最後の区間 100 km  方位 143.1°"));
     QTest::keyClick(View(), Qt::Key_Escape);
     QTest::mouseClick(View(), Qt::LeftButton, {}, {300, 300});
@@ -161,7 +165,7 @@ TEST_F(MapToolsTest, SavesWhatTheMapShowsAsAPicture)
     const struct {
         const char* name;
         QByteArray start;
-    } others[] = {{"view.SVG", "<?xml"}, {"view.pdf", "%PDF-"}};
+    } others[] = {{"view.SVG", "<svg "}, {"view.pdf", "%PDF-"}};
     for (const auto& other : others) {
         QFile written(Folder() + QLatin1Char('/') + QLatin1String(other.name));
         ASSERT_TRUE(m_frame->SaveViewPictureTo(written.fileName())) << other.name;
@@ -183,7 +187,8 @@ TEST_F(MapToolsTest, RefusesTheShownFileOtherFormatsAndTellsWhyAWriteFailed)
     } refusals[] = {
         {link, QStringLiteral("表示中のﾌｧｲﾙには上書きできません")},
         {shownFile, QStringLiteral("ﾌｧｲﾙ名の拡張子は .png, .svg, .pdf のいずれかにしてください")},
-        {Folder() + QStringLiteral("/map.json"), QStringLiteral("ﾌｧｲﾙ名の拡張子は .png, .svg, .pdf のいずれかにしてください")},
+        {Folder() + QStringLiteral("/map.json"),
+         QStringLiteral("ﾌｧｲﾙ名の拡張子は .png, .svg, .pdf のいずれかにしてください")},
         {Folder() + QStringLiteral("/missing/map.png"), QString()},
     };
     for (const auto& refusal : refusals) {
@@ -193,7 +198,8 @@ TEST_F(MapToolsTest, RefusesTheShownFileOtherFormatsAndTellsWhyAWriteFailed)
             box->accept();
         });
         EXPECT_FALSE(m_frame->SaveViewPictureTo(refusal.path)) << refusal.path.toStdString();
-        EXPECT_TRUE(told.startsWith(QStringLiteral("画像を保存できませんでした。\n") + refusal.path + QLatin1Char('\n')))
+        EXPECT_TRUE(
+            told.startsWith(QStringLiteral("画像を保存できませんでした。\n") + refusal.path + QLatin1Char('\n')))
             << told.toStdString();
         if (!refusal.reason.isEmpty())
             EXPECT_TRUE(told.endsWith(refusal.reason)) << told.toStdString();
@@ -213,8 +219,9 @@ TEST_F(MapToolsTest, TheSaveDialogOffersTheThreeFormatsAndSavesTheChosenFile)
         ChooseFile(dialog, path);
     });
     Action(ID_FILE_SAVE_VIEW_PICTURE)->trigger();
-    EXPECT_EQ(filters, (QStringList{QStringLiteral("PNG 画像 (*.png)"), QStringLiteral("SVG 画像 (*.svg)"),
-                                    QStringLiteral("PDF 文書 (*.pdf)")}));
+    EXPECT_EQ(filters,
+              (QStringList{QStringLiteral("PNG 画像 (*.png)"), QStringLiteral("SVG 画像 (*.svg)"),
+                           QStringLiteral("PDF 文書 (*.pdf)")}));
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().startsWith("%PDF-"));
@@ -240,9 +247,10 @@ TEST_F(MapToolsTest, TheCopiedRenderCommandDrawsTheSavedPicture)
     const QString command = QGuiApplication::clipboard()->text();
     EXPECT_EQ(Pane(0), QStringLiteral("daltrix-render のｺﾏﾝﾄﾞ行をｺﾋﾟｰしました"));
     EXPECT_TRUE(command.startsWith(QStringLiteral("daltrix-render --origin "))) << command.toStdString();
-    EXPECT_TRUE(command.endsWith(QStringLiteral(" -- '") + QString::fromStdString(folder.string()).replace(
-                                     QStringLiteral("'"), QStringLiteral("'\\''"))
-                                 + QStringLiteral("/harbour.txt'")))
+    EXPECT_TRUE(
+        command.endsWith(QStringLiteral(" -- '")
+                         + QString::fromStdString(folder.string()).replace(QStringLiteral("'"), QStringLiteral("'\\''"))
+                         + QStringLiteral("/harbour.txt'")))
         << command.toStdString();
 
     const QTemporaryDir work;
@@ -257,9 +265,23 @@ TEST_F(MapToolsTest, TheCopiedRenderCommandDrawsTheSavedPicture)
     shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
     ASSERT_TRUE(shell.waitForFinished(20000));
     EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
-    const QImage rendered(work.filePath(QStringLiteral("harbour.png")));
+    QImage rendered(work.filePath(QStringLiteral("harbour.png")));
     ASSERT_FALSE(rendered.isNull());
-    EXPECT_EQ(rendered.convertToFormat(QImage::Format_RGB32), QImage(saved).convertToFormat(QImage::Format_RGB32));
+    rendered = rendered.convertToFormat(QImage::Format_RGB32);
+    QImage picture = QImage(saved).convertToFormat(QImage::Format_RGB32);
+    // Both have the scale bar; the glyphs of its label may be smoothed otherwise
+    // in another process, so the label is left out of the comparison.
+    const int bottom = picture.height() - 11;
+    EXPECT_EQ(rendered.pixelColor(12, bottom), QColor(Qt::black));
+    EXPECT_EQ(picture.pixelColor(12, bottom), QColor(Qt::black));
+    const auto bar = CScaleBar::For(View()->m_placement, {picture.width(), picture.height()});
+    ASSERT_TRUE(bar);
+    const QRect label(10 + bar->m_pixels + 3, picture.height() - 30, 200, 30);
+    for (QImage* image : {&rendered, &picture}) {
+        QPainter painter(image);
+        painter.fillRect(label, Qt::white);
+    }
+    EXPECT_EQ(rendered, picture);
 }
 
 TEST_F(MapToolsTest, CopyingTheRenderCommandNeedsAShownFile)
