@@ -3,6 +3,7 @@
 #include <string>
 
 #include "FrameWnd.h"
+#include "MeasureObserver.h"
 #include "PointerObserver.h"
 #include "ReadProgress.h"
 #include "SelectionObserver.h"
@@ -21,7 +22,11 @@ class CFileFollower;
 //
 // The document's reads report their progress to the frame (see
 // CFrameWnd::BeginRead), and the shown file is followed (see CFileFollower).
-class CMainFrame : public CFrameWnd, public CPointerObserver, public CSelectionObserver, public CReadProgress {
+class CMainFrame : public CFrameWnd,
+                   public CPointerObserver,
+                   public CSelectionObserver,
+                   public CMeasureObserver,
+                   public CReadProgress {
     Q_OBJECT
 public:
     CMainFrame();
@@ -41,6 +46,24 @@ public:
     void OnPointerMoved(double lat, double lon) override;
     // The line number in pane 3.
     void OnSelected(int selectedLine) override;
+    // The measuring line's lengths and last bearing in pane 0.
+    void OnMeasureChanged(bool measuring, const CMeasureLine& line, double metresPerPixel) override;
+
+    // The position that panes 1 and 2 show, brought up to date when the pointer
+    // rests over the map, goes to the clipboard as the panes show it, latitude
+    // then longitude with a space between. Enabled while they show one.
+    void OnEditCopy();
+    void OnUpdateEditCopy(CCmdUI* cmdUI);
+
+    // Asks for a file name and saves the map as shown there as a picture.
+    void OnFileSaveViewPicture();
+    // Saves the map as shown into the file; a failure is told in a message box.
+    // False when nothing was saved.
+    bool SaveViewPictureTo(const QString& path);
+    // The daltrix-render command line that draws the map as shown goes to the
+    // clipboard. Enabled while a file is shown.
+    void OnFileCopyRenderCommand();
+    void OnUpdateFileCopyRenderCommand(CCmdUI* cmdUI);
 
     // The viewer never writes a file: the save commands stay disabled.
     void OnUpdateFileSave(CCmdUI* cmdUI);

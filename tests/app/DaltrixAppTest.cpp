@@ -496,7 +496,7 @@ TEST(DaltrixProgram, HelpAndVersionAreToldOnStandardOutputWithoutAWindow)
     QTemporaryDir home;
     const ProgramRun help = RunDaltrix(home.path(), {QStringLiteral("--help")});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.startsWith("usage: daltrix [FILE]\n")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.startsWith("usage: daltrix [--fit] [FILE]\n")) << help.out.toStdString();
     for (const char* option : {"/p FILE", "/pt FILE PRINTER DRIVER PORT", "--help", "--version"})
         EXPECT_TRUE(help.out.contains(option)) << option;
 

@@ -44,13 +44,15 @@ TEST_F(MainFrameTest, MenusHoldTheirEntriesInOrder)
     EXPECT_EQ(m_frame->menuBar()->actions().size(), 3);
     EXPECT_EQ(m_frame->menuBar()->actions().at(0)->text(), QStringLiteral("ﾌｧｲﾙ(&F)"));
     EXPECT_EQ(MenuTexts(0),
-              (QStringList{QStringLiteral("開く(&O)..."), QStringLiteral("-"), QStringLiteral("最新のﾌｧｲﾙ"),
+              (QStringList{QStringLiteral("開く(&O)..."), QStringLiteral("表示を画像で保存(&I)..."),
+                           QStringLiteral("描画ｺﾏﾝﾄﾞをｺﾋﾟｰ(&C)"), QStringLiteral("-"), QStringLiteral("最新のﾌｧｲﾙ"),
                            QStringLiteral("-"), QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)")}));
     EXPECT_EQ(m_frame->menuBar()->actions().at(1)->text(), QStringLiteral("表示(&V)"));
     EXPECT_EQ(MenuTexts(1),
               (QStringList{QStringLiteral("ﾂｰﾙ ﾊﾞｰ(&T)"), QStringLiteral("ｽﾃｰﾀｽ ﾊﾞｰ(&S)"), QStringLiteral("-"),
                            QStringLiteral("全体表示(&F)"), QStringLiteral("再読み込み(&R)"),
-                           QStringLiteral("行へ移動(&G)...")}));
+                           QStringLiteral("行へ移動(&G)..."), QStringLiteral("戻る(&B)"), QStringLiteral("進む(&N)"),
+                           QStringLiteral("計測(&M)"), QStringLiteral("開いたら全体表示(&O)")}));
     EXPECT_EQ(m_frame->menuBar()->actions().at(2)->text(), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     EXPECT_EQ(MenuTexts(2), QStringList{QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix) (&A)...")});
     EXPECT_FALSE(Action(ID_FILE_MRU_FILE1)->isEnabled());
@@ -187,7 +189,7 @@ TEST_F(MainFrameTest, ReportsOfPointerAndSelectionBecomePaneTexts)
     }
 }
 
-TEST_F(MainFrameTest, ToolbarHasOpenAGapAndZoomModeDockedAtTheTop)
+TEST_F(MainFrameTest, ToolbarHasOpenAGapZoomModeAndMeasureDockedAtTheTop)
 {
     CToolBar& toolBar = m_frame->GetToolBar();
     EXPECT_EQ(m_frame->toolBarArea(&toolBar), Qt::TopToolBarArea);
@@ -195,13 +197,17 @@ TEST_F(MainFrameTest, ToolbarHasOpenAGapAndZoomModeDockedAtTheTop)
     EXPECT_TRUE(toolBar.isFloatable());
     EXPECT_TRUE(toolBar.isMovable());
     const QList<QAction*> items = toolBar.actions();
-    ASSERT_EQ(items.size(), 3);
+    ASSERT_EQ(items.size(), 4);
     EXPECT_EQ(items[0], Action(ID_FILE_OPEN));
     EXPECT_TRUE(items[1]->isSeparator());
     EXPECT_EQ(items[2], Action(ID_ZOOM_MODE));
+    EXPECT_EQ(items[3], Action(ID_VIEW_MEASURE));
     EXPECT_EQ(toolBar.iconSize(), QSize(16, 15));
     EXPECT_FALSE(items[0]->icon().isNull());
     EXPECT_FALSE(items[2]->icon().isNull());
+    EXPECT_FALSE(items[3]->icon().isNull());
+    // Each button has a picture of its own.
+    EXPECT_NE(items[3]->icon().pixmap(16, 15).toImage(), items[2]->icon().pixmap(16, 15).toImage());
 }
 
 // The zoom-mode button looks pressed in zoom mode, as its update handler says.
@@ -236,7 +242,7 @@ TEST_F(MainFrameTest, ButtonsShowTheirPromptsAndTooltips)
 
 // The View menu's entries after the bars' carry their keys and prompts; the keys
 // follow the accelerator table's own.
-TEST_F(MainFrameTest, TheWholeDrawingAndGoToLineEntriesHaveTheirKeysAndPrompts)
+TEST_F(MainFrameTest, TheViewEntriesAfterTheBarsHaveTheirKeysAndPrompts)
 {
     const struct {
         unsigned int id;
@@ -245,6 +251,9 @@ TEST_F(MainFrameTest, TheWholeDrawingAndGoToLineEntriesHaveTheirKeysAndPrompts)
     } entries[] = {
         {ID_VIEW_WHOLE_DRAWING, QKeySequence(Qt::Key_Home), QStringLiteral("図面全体をｳｨﾝﾄﾞｳに収めて表示")},
         {ID_VIEW_GO_TO_LINE, QKeySequence(Qt::CTRL | Qt::Key_G), QStringLiteral("指定した行のﾌﾞﾛｯｸを選択して表示")},
+        {ID_VIEW_BACK, QKeySequence(Qt::ALT | Qt::Key_Left), QStringLiteral("前の表示位置に戻る")},
+        {ID_VIEW_FORWARD, QKeySequence(Qt::ALT | Qt::Key_Right), QStringLiteral("次の表示位置に進む")},
+        {ID_VIEW_MEASURE, QKeySequence(Qt::Key_M), QStringLiteral("ｸﾘｯｸした点を結ぶ線の長さと方位を計測")},
     };
     for (const auto& entry : entries) {
         EXPECT_EQ(Action(entry.id)->shortcuts(), QList<QKeySequence>{entry.key}) << entry.id;
@@ -252,11 +261,14 @@ TEST_F(MainFrameTest, TheWholeDrawingAndGoToLineEntriesHaveTheirKeysAndPrompts)
         EXPECT_EQ(Pane(0), entry.prompt) << entry.id;
     }
     const std::vector<CAccelerator>& table = m_app.GetResources().accelerators;
-    ASSERT_EQ(table.size(), 17u);
+    ASSERT_EQ(table.size(), 20u);
     EXPECT_EQ(table[13].key, QKeySequence(Qt::SHIFT | Qt::Key_F6));
     EXPECT_EQ(table[14].id, ID_VIEW_WHOLE_DRAWING);
     EXPECT_EQ(table[15].id, ID_VIEW_RELOAD);
     EXPECT_EQ(table[16].id, ID_VIEW_GO_TO_LINE);
+    EXPECT_EQ(table[17].id, ID_VIEW_BACK);
+    EXPECT_EQ(table[18].id, ID_VIEW_FORWARD);
+    EXPECT_EQ(table[19].id, ID_VIEW_MEASURE);
 }
 
 TEST_F(MainFrameTest, HighlightedMenuEntryShowsItsPrompt)

@@ -176,3 +176,47 @@ TEST(RenderOptions, TakesAngleTokensAsTheFormatWritesThemUpToThePolesAndTheDateL
 }
 
 } // namespace
+
+namespace {
+
+// What RenderArguments writes reads back as the options it was given.
+TEST(RenderOptions, ArgumentsWrittenForOptionsReadBackAsThem)
+{
+    RenderOptions first;
+    first.input = QStringLiteral("-a map.txt");
+    first.output = QStringLiteral("view.png");
+    first.origin = GeoPosition{DmsToRadians("S33d52m4.7s"), DmsToRadians("W0d30m")};
+    first.metresPerPixel = 0.1 * 3;
+    first.size = {801, 599};
+    first.selectLine = 12;
+    first.scaleBar = true;
+    RenderOptions second;
+    second.input = QStringLiteral("/maps/harbour.txt");
+    // Just under a minute: the seconds carry.
+    second.origin = GeoPosition{DmsToRadians("N38d42m59.99999999999s"), DmsToRadians("E179d59m59.99999999999s")};
+    second.metresPerPixel = CMapPlacement::kFinestMetresPerPixel;
+    RenderOptions third;
+    third.input = QStringLiteral("map.txt");
+    third.origin = GeoPosition{-0.0, 3.1415926535};
+    for (const RenderOptions& options : {first, second, third}) {
+        const QStringList arguments = RenderArguments(options);
+        const RenderOptions read = Accepted(arguments);
+        const std::string name = arguments.join(' ').toStdString();
+        EXPECT_EQ(read.input, options.input) << name;
+        EXPECT_EQ(read.output, options.output) << name;
+        ASSERT_TRUE(read.origin) << name;
+        // A ten-billionth of a second is about 5e-16 radians.
+        EXPECT_NEAR(read.origin->lat, options.origin->lat, 1e-15) << name;
+        EXPECT_NEAR(read.origin->lon, options.origin->lon, 1e-15) << name;
+        EXPECT_EQ(read.metresPerPixel, options.metresPerPixel) << name;
+        EXPECT_EQ(read.size.cx, options.size.cx) << name;
+        EXPECT_EQ(read.size.cy, options.size.cy) << name;
+        EXPECT_EQ(read.selectLine, options.selectLine) << name;
+        EXPECT_EQ(read.scaleBar, options.scaleBar) << name;
+    }
+    EXPECT_EQ(RenderArguments(second).mid(0, 2),
+              (QStringList{QStringLiteral("--origin"), QStringLiteral("N38d43m0s,E180d0m0s")}));
+    EXPECT_EQ(RenderArguments(first)[1], QStringLiteral("S33d52m4.7s,W0d30m0s"));
+}
+
+} // namespace

@@ -23,6 +23,7 @@
 #include "Geo.h"
 #include "PixelPaths.h"
 #include "RecordingDC.h"
+#include "RecordingMeasureObserver.h"
 #include "RecordingPointerObserver.h"
 #include "RecordingSelectionObserver.h"
 #include "ScratchFile.h"
@@ -879,6 +880,205 @@ TEST_F(DaltrixViewGoToLineTest, ALineBeforeTheFirstBlockChangesNothing)
     EXPECT_EQ(view->GetPlacement().m_originLat, placement.m_originLat);
     EXPECT_EQ(view->GetPlacement().m_originLon, placement.m_originLon);
     EXPECT_EQ(view->GetPlacement().m_metresPerPixel, placement.m_metresPerPixel);
+}
+
+} // namespace
+
+namespace {
+
+const QColor kMeasureColour(0, 112, 255);
+
+// Measure mode over the navigation test's view, its reports recorded.
+class DaltrixViewMeasureTest : public DaltrixViewNavigationTest {
+protected:
+    DaltrixViewMeasureTest() { view->SetMeasureObserver(&measure); }
+
+    CMapPlacement Placement() const { return view->GetPlacement(); }
+
+    RecordingMeasureObserver measure;
+};
+
+TEST_F(DaltrixViewMeasureTest, LeftClicksAddPointsARightClickOrEscEndsTheLineAndTheNextClickStartsAnother)
+{
+    view->OnMeasureMode();
+    ASSERT_TRUE(view->IsMeasuring());
+    const CMapPlacement placed = Placement();
+    Click(Qt::LeftButton, {100, 100});
+    Click(Qt::LeftButton, {400, 100});
+    Click(Qt::LeftButton, {400, 400});
+    EXPECT_EQ(view->GetMeasureLine().Points().size(), 3u);
+    // The clicks measure; they move nothing and select nothing.
+    EXPECT_EQ(Placement(), placed);
+    EXPECT_TRUE(selection.lines.empty());
+    ASSERT_FALSE(measure.reports.empty());
+    // 300 pixels east, then 300 south, of 1000 metres each, about the equator.
+    EXPECT_NEAR(measure.reports.back().totalMetres, 600000.0, 200.0);
+    EXPECT_EQ(measure.reports.back().metresPerPixel, 1000.0);
+
+    Click(Qt::RightButton, {250, 250});
+    EXPECT_EQ(Placement(), placed);
+    EXPECT_EQ(view->GetMeasureLine().Points().size(), 3u);
+    Click(Qt::LeftButton, {10, 10});
+    EXPECT_EQ(view->GetMeasureLine().Points().size(), 1u);
+    Click(Qt::LeftButton, {20, 10});
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_EQ(view->GetMeasureLine().Points().size(), 2u);
+    Click(Qt::LeftButton, {30, 10});
+    EXPECT_EQ(view->GetMeasureLine().Points().size(), 1u);
+    EXPECT_TRUE(measure.reports.back().measuring);
+}
+
+TEST_F(DaltrixViewMeasureTest, LeavingMeasureModeReturnsToTheModeBefore)
+{
+    for (const int mode : {1, 0}) {
+        if (view->GetZoomMode() != mode)
+            view->OnZoomMode();
+        view->OnMeasureMode();
+        Click(Qt::LeftButton, {100, 100});
+        view->OnMeasureMode();
+        EXPECT_FALSE(view->IsMeasuring());
+        EXPECT_TRUE(view->GetMeasureLine().IsEmpty());
+        EXPECT_FALSE(measure.reports.back().measuring);
+        EXPECT_EQ(view->GetZoomMode(), mode);
+    }
+    // Zoom mode again: a left click zooms.
+    if (view->GetZoomMode() != 1)
+        view->OnZoomMode();
+    Click(Qt::LeftButton, {400, 300});
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
+
+    // The zoom-mode button switches the mode as ever and ends measure mode.
+    view->OnMeasureMode();
+    view->OnZoomMode();
+    EXPECT_FALSE(view->IsMeasuring());
+    EXPECT_EQ(view->GetZoomMode(), 0);
+}
+
+TEST_F(DaltrixViewMeasureTest, TheWheelTheMiddleDragAndTheKeysKeepWorking)
+{
+    view->OnMeasureMode();
+    Wheel({400, 300}, 120);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
+    QTest::keyClick(view, Qt::Key_Minus);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0);
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_GT(view->GetPlacement().m_originLon, 0.0);
+    const double lat = view->GetPlacement().m_originLat;
+    QTest::mousePress(view, Qt::MiddleButton, {}, {400, 300});
+    QTest::mouseMove(view, {400, 350});
+    QTest::mouseRelease(view, Qt::MiddleButton, {}, {400, 350});
+    EXPECT_GT(view->GetPlacement().m_originLat, lat);
+    EXPECT_TRUE(view->IsMeasuring());
+}
+
+// The line is on the screen in its own colour, over the map, and follows the
+// ground when the map moves; a printed page never shows it.
+TEST_F(DaltrixViewMeasureTest, TheLineShowsOnTheScreenOnlyInAColourOfItsOwn)
+{
+    view->OnMeasureMode();
+    Click(Qt::LeftButton, {100, 400});
+    Click(Qt::LeftButton, {700, 400});
+    ASSERT_NE(kMeasureColour, QColor(Qt::black));
+    ASSERT_NE(kMeasureColour, QColor(Qt::red));
+    QImage image = view->grab().toImage();
+    EXPECT_EQ(image.pixelColor(400, 400), kMeasureColour);
+    // The map moves down a quarter of the view, and the line with it.
+    QTest::keyClick(view, Qt::Key_Up);
+    image = view->grab().toImage();
+    EXPECT_EQ(image.pixelColor(400, 400 + view->height() / 4), kMeasureColour);
+    EXPECT_NE(image.pixelColor(400, 400), kMeasureColour);
+
+    CRecordingDC page({4800, 6600});
+    page.m_bPrinting = true;
+    view->OnDraw(&page);
+    for (const RecordedLine& line : page.GetLines())
+        EXPECT_EQ(line.colour, RGB(0, 0, 0));
+    EXPECT_TRUE(page.GetRects().empty());
+}
+
+// Each way of moving the map is a step, and the side buttons step through them;
+// a second press of a button in quick succession is a step of its own.
+TEST_F(DaltrixViewNavigationTest, TheSideButtonsStepThroughEveryWayOfMovingTheMap)
+{
+    std::vector<CMapPlacement> shown{view->GetPlacement()};
+    Click(Qt::LeftButton, {100, 100});
+    shown.push_back(view->GetPlacement());
+    Wheel({300, 200}, 120);
+    shown.push_back(view->GetPlacement());
+    QTest::keyClick(view, Qt::Key_Left);
+    shown.push_back(view->GetPlacement());
+    QTest::keyClick(view, Qt::Key_Minus);
+    shown.push_back(view->GetPlacement());
+    QTest::mousePress(view, Qt::MiddleButton, {}, {400, 300});
+    QTest::mouseMove(view, {420, 330});
+    QTest::mouseRelease(view, Qt::MiddleButton, {}, {420, 330});
+    shown.push_back(view->GetPlacement());
+    view->OnViewWholeDrawing();
+    shown.push_back(view->GetPlacement());
+    if (view->GetZoomMode() != 0)
+        view->OnZoomMode();
+    Click(Qt::RightButton, {500, 500});
+    shown.push_back(view->GetPlacement());
+    ASSERT_TRUE(view->GoToLine(1));
+    shown.push_back(view->GetPlacement());
+    for (std::size_t i = 1; i < shown.size(); ++i)
+        ASSERT_NE(shown[i], shown[i - 1]) << i;
+
+    for (std::size_t i = shown.size() - 1; i-- > 0;) {
+        QTest::mouseClick(view, Qt::BackButton, {}, {10, 10});
+        EXPECT_EQ(view->GetPlacement(), shown[i]) << i;
+    }
+    QTest::mouseClick(view, Qt::BackButton, {}, {10, 10});
+    EXPECT_EQ(view->GetPlacement(), shown.front());
+    QTest::mouseClick(view, Qt::ForwardButton, {}, {10, 10});
+    EXPECT_EQ(view->GetPlacement(), shown[1]);
+    QTest::mouseDClick(frame.windowHandle(), Qt::ForwardButton, {}, {10, 10});
+    EXPECT_EQ(view->GetPlacement(), shown[3]);
+}
+
+TEST_F(DaltrixViewNavigationTest, TheHistoryKeepsFiftyStepsAndANewStepDropsTheOnesAhead)
+{
+    const CMapPlacement start = view->GetPlacement();
+    for (int step = 0; step < 60; ++step)
+        QTest::keyClick(view, Qt::Key_Right);
+    std::vector<CMapPlacement> back;
+    for (int step = 0; step < 51; ++step) {
+        view->OnViewBack();
+        back.push_back(view->GetPlacement());
+    }
+    // The 51st step back finds no more.
+    EXPECT_EQ(back[50], back[49]);
+    EXPECT_NE(back[49], start);
+    EXPECT_GT(back[49].m_originLon, start.m_originLon);
+
+    const CMapPlacement ahead = view->GetPlacement();
+    QTest::keyClick(view, Qt::Key_Down);
+    const CMapPlacement stepped = view->GetPlacement();
+    view->OnViewForward();
+    EXPECT_EQ(view->GetPlacement(), stepped);
+    view->OnViewBack();
+    EXPECT_EQ(view->GetPlacement(), ahead);
+}
+
+// Nothing to go back to at a ladder's end: a turn that moves nothing is no step.
+TEST_F(DaltrixViewNavigationTest, WhatMovesNothingIsNoStep)
+{
+    CMapPlacement finest = view->GetPlacement();
+    finest.m_metresPerPixel = CMapPlacement::kFinestMetresPerPixel;
+    view->SetPlacement(finest);
+    view->OnInitialUpdate();
+    Wheel({100, 100}, 120);
+    QTest::keyClick(view, Qt::Key_Plus);
+    CCmdUI back(ID_VIEW_BACK);
+    view->OnUpdateCmdMsg(back);
+    EXPECT_FALSE(back.IsEnabled());
+    QTest::keyClick(view, Qt::Key_Minus);
+    view->OnUpdateCmdMsg(back);
+    EXPECT_TRUE(back.IsEnabled());
+    // A new document starts a new history.
+    view->OnInitialUpdate();
+    view->OnUpdateCmdMsg(back);
+    EXPECT_FALSE(back.IsEnabled());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <array>
 #include <cmath>
@@ -20,20 +21,6 @@ const QString kPick = QStringLiteral("pick");
 const QString kFit = QStringLiteral("fit");
 const QString kSelectLine = QStringLiteral("select-line");
 const QString kScaleBar = QStringLiteral("scale-bar");
-
-std::optional<RenderFormat> FormatNamed(const QString& name)
-{
-    static const std::pair<QString, RenderFormat> formats[] = {
-        {QStringLiteral("json"), RenderFormat::Json}, {QStringLiteral("geojson"), RenderFormat::GeoJson},
-        {QStringLiteral("svg"), RenderFormat::Svg},   {QStringLiteral("png"), RenderFormat::Png},
-        {QStringLiteral("pdf"), RenderFormat::Pdf},
-    };
-    for (const auto& [formatName, format] : formats) {
-        if (name.compare(formatName, Qt::CaseInsensitive) == 0)
-            return format;
-    }
-    return std::nullopt;
-}
 
 QString Invalid(const QString& option, const QString& value, const QString& rule)
 {
@@ -138,6 +125,31 @@ std::optional<QString> ReadOrigin(const QCommandLineParser& parser, RenderOption
     return std::nullopt;
 }
 
+// The angle as --origin reads it: the hemisphere letter, whole degrees and
+// minutes, and the seconds below 60 with up to ten decimals, so that the seconds
+// carry into the minutes and the minutes into the degrees.
+QString OriginToken(double radians, const char* hemispheres)
+{
+    constexpr qint64 kUnitsPerSecond = 10'000'000'000LL;
+    const double degrees = std::fabs(radians) * geo::kRadiansToDegrees;
+    // At most 180 * 3600 * 10^10 units, well within the integers a double holds.
+    const auto units = static_cast<qint64>(std::llround(degrees * 3600.0 * kUnitsPerSecond));
+    const qint64 unitsPerMinute = 60 * kUnitsPerSecond;
+    const qint64 unitsPerDegree = 60 * unitsPerMinute;
+    QString seconds = QStringLiteral("%1.%2")
+                          .arg(units % unitsPerMinute / kUnitsPerSecond)
+                          .arg(units % kUnitsPerSecond, 10, 10, QLatin1Char('0'));
+    while (seconds.endsWith(QLatin1Char('0')))
+        seconds.chop(1);
+    if (seconds.endsWith(QLatin1Char('.')))
+        seconds.chop(1);
+    return QStringLiteral("%1%2d%3m%4s")
+        .arg(QLatin1Char(hemispheres[radians < 0.0 ? 1 : 0]))
+        .arg(units / unitsPerDegree)
+        .arg(units % unitsPerDegree / unitsPerMinute)
+        .arg(seconds);
+}
+
 std::optional<QString> ReadFit(const QCommandLineParser& parser, RenderOptions& options)
 {
     options.fit = parser.isSet(kFit);
@@ -183,6 +195,42 @@ std::optional<QString> ReadSelectLine(const QCommandLineParser& parser, RenderOp
 }
 
 } // namespace
+
+std::optional<RenderFormat> FormatNamed(const QString& name)
+{
+    static const std::pair<QString, RenderFormat> formats[] = {
+        {QStringLiteral("json"), RenderFormat::Json}, {QStringLiteral("geojson"), RenderFormat::GeoJson},
+        {QStringLiteral("svg"), RenderFormat::Svg},   {QStringLiteral("png"), RenderFormat::Png},
+        {QStringLiteral("pdf"), RenderFormat::Pdf},
+    };
+    for (const auto& [formatName, format] : formats) {
+        if (name.compare(formatName, Qt::CaseInsensitive) == 0)
+            return format;
+    }
+    return std::nullopt;
+}
+
+QStringList RenderArguments(const RenderOptions& options)
+{
+    QStringList arguments;
+    if (options.origin) {
+        arguments << QStringLiteral("--") + kOrigin
+                  << OriginToken(options.origin->lat, "NS") + QLatin1Char(',') + OriginToken(options.origin->lon, "EW");
+    }
+    // The shortest text that reads back as the same double.
+    arguments << QStringLiteral("--") + kScale
+              << QString::number(options.metresPerPixel, 'g', QLocale::FloatingPointShortest);
+    arguments << QStringLiteral("--") + kSize << QStringLiteral("%1x%2").arg(options.size.cx).arg(options.size.cy);
+    if (options.selectLine)
+        arguments << QStringLiteral("--") + kSelectLine << QString::number(*options.selectLine);
+    if (options.scaleBar)
+        arguments << QStringLiteral("--") + kScaleBar;
+    if (!options.output.isEmpty())
+        arguments << QStringLiteral("--") + kOutput + QLatin1Char('=') + options.output;
+    // A file whose name begins with "-" is no option.
+    arguments << QStringLiteral("--") << options.input;
+    return arguments;
+}
 
 void DescribeRenderOptions(QCommandLineParser& parser)
 {

@@ -72,21 +72,14 @@ CMapPlacement PlacementFor(const CDaltrixDoc& doc, const RenderOptions& options)
 bool WriteFormat(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement& placement,
                  const RenderOptions& options)
 {
-    const CSize size = options.size;
-    const bool scaleBar = options.scaleBar;
     switch (*options.format) {
     case RenderFormat::Json:
         return WriteThroughStream(device, [&](std::ostream& out) { WriteJson(out, doc); });
     case RenderFormat::GeoJson:
         return WriteThroughStream(device, [&](std::ostream& out) { WriteGeoJson(out, doc); });
-    case RenderFormat::Svg:
-        return WriteThroughStream(device, [&](std::ostream& out) { WriteSvg(out, doc, placement, size, scaleBar); });
-    case RenderFormat::Png:
-        return WritePng(device, doc, placement, size, scaleBar);
-    case RenderFormat::Pdf:
-        return WritePdf(device, doc, placement, size, scaleBar);
+    default:
+        return WriteMapPicture(device, *options.format, doc, placement, options.size, options.scaleBar);
     }
-    return false;
 }
 
 } // namespace

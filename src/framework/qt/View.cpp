@@ -115,6 +115,8 @@ void CView::OnMButtonUp(unsigned int, QPoint) {}
 
 void CView::OnMouseMove(unsigned int, QPoint) {}
 
+void CView::OnXButtonDown(unsigned int, unsigned int, QPoint) {}
+
 void CView::OnMouseWheel(unsigned int, int, QPoint) {}
 
 void CView::paintEvent(QPaintEvent*)
@@ -153,6 +155,10 @@ void CView::mousePressEvent(QMouseEvent* event)
         OnRButtonDown(KeyStateFlags(*event), point);
     else if (event->button() == Qt::MiddleButton)
         OnMButtonDown(KeyStateFlags(*event), point);
+    else if (event->button() == Qt::BackButton)
+        OnXButtonDown(KeyStateFlags(*event), XBUTTON1, point);
+    else if (event->button() == Qt::ForwardButton)
+        OnXButtonDown(KeyStateFlags(*event), XBUTTON2, point);
 }
 
 void CView::mouseReleaseEvent(QMouseEvent* event)
@@ -167,10 +173,11 @@ void CView::mouseReleaseEvent(QMouseEvent* event)
 // Qt reports the second press of a double click here and, by default, passes it
 // on as one more press; the view takes it as nothing, so a double click of the
 // left or the right button is one click. The middle button's second press starts
-// a drag of its own, as its first did.
+// a drag of its own, as its first did, and each press of a side button counts.
 void CView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::MiddleButton)
+    if (event->button() == Qt::MiddleButton || event->button() == Qt::BackButton
+        || event->button() == Qt::ForwardButton)
         mousePressEvent(event);
 }
 

@@ -13,6 +13,11 @@ class QPrinter;
 // The key-state flag passed to the mouse handlers: the middle button is held.
 constexpr unsigned int MK_MBUTTON = 0x0010;
 
+// The side buttons of a mouse, in the button argument of OnXButtonDown: the
+// first goes back, the second forward.
+constexpr unsigned int XBUTTON1 = 0x0001;
+constexpr unsigned int XBUTTON2 = 0x0002;
+
 // The print job that DoPreparePrinting prepares.
 struct CPrintInfo {
     QPrinter* m_pPrinter;
@@ -68,6 +73,8 @@ protected:
     virtual void OnMButtonDown(unsigned int flags, QPoint point);
     virtual void OnMButtonUp(unsigned int flags, QPoint point);
     virtual void OnMouseMove(unsigned int flags, QPoint point);
+    // A press of a side button, XBUTTON1 or XBUTTON2.
+    virtual void OnXButtonDown(unsigned int flags, unsigned int button, QPoint point);
     // The wheel's turn in eighths of a degree, 120 to a notch on most mice,
     // positive when it is turned away from the user.
     virtual void OnMouseWheel(unsigned int flags, int delta, QPoint point);

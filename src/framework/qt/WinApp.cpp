@@ -125,6 +125,19 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& info) const
         info.ParseCommandLine({m_arguments.begin() + 1, m_arguments.end()});
 }
 
+int CWinApp::GetProfileInt(const QString& section, const QString& entry, int defaultValue) const
+{
+    if (m_pProfile == nullptr)
+        return defaultValue;
+    return m_pProfile->value(section + QLatin1Char('/') + entry, defaultValue).toInt();
+}
+
+void CWinApp::WriteProfileInt(const QString& section, const QString& entry, int value)
+{
+    if (m_pProfile != nullptr)
+        m_pProfile->setValue(section + QLatin1Char('/') + entry, value);
+}
+
 bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info)
 {
     switch (info.m_nShellCommand) {
@@ -201,8 +214,12 @@ CDocument* CWinApp::OpenDocumentFile(const std::string& path, bool makeVisible)
         return open;
     }
     CDocument* document = m_pDocTemplate->OpenDocumentFile(canonical, makeVisible);
-    if (document != nullptr && m_pRecentFileList != nullptr && PathIsText(canonical))
+    if (document == nullptr)
+        return nullptr;
+    if (m_pRecentFileList != nullptr && PathIsText(canonical))
         m_pRecentFileList->Add(PathToText(canonical));
+    if (makeVisible)
+        OnDocumentOpened();
     return document;
 }
 
