@@ -10,8 +10,8 @@
 #include "DrawingBounds.h"
 #include "FrameworkIds.h"
 #include "Geo.h"
+#include "MapDrawing.h"
 #include "PointerObserver.h"
-#include "ScaleBar.h"
 
 namespace {
 
@@ -45,12 +45,9 @@ void CDaltrixView::OnInitialUpdate()
 
 void CDaltrixView::OnDraw(CDC* dc)
 {
-    if (const CDaltrixDoc* doc = GetDocument())
-        doc->Draw(dc, m_placement.m_originLat, m_placement.m_originLon, m_placement.m_metresPerPixel);
-    if (dc->IsPrinting())
-        return;
-    if (const auto scaleBar = CScaleBar::For(m_placement, dc->GetSize()))
-        scaleBar->Draw(*dc);
+    const MapExtras extras{.scaleBar = !dc->IsPrinting()};
+    const CDaltrixDoc* doc = GetDocument();
+    DrawMap(*dc, doc ? DrawingOf(*doc, m_placement, extras) : MapDrawing{.placement = m_placement, .extras = extras});
 }
 
 void CDaltrixView::OnZoomMode()

@@ -102,7 +102,7 @@ bool CView::PrintPage(QPrinter& printer, CPrintInfo& info)
     {
         // The device context is done with the painter before the page is ended.
         CPainterDC dc(painter, {printer.width(), printer.height()});
-        dc.m_bPrinting = true;
+        dc.SetPrinting(true);
         OnBeginPrinting(&dc, &info);
         OnDraw(&dc);
         OnEndPrinting(&dc, &info);
