@@ -5,8 +5,8 @@
 #include <system_error>
 #include <thread>
 
-#include "DaltrixDoc.h"
 #include "DC.h"
+#include "DaltrixDoc.h"
 #include "LayerDC.h"
 #include "LayerSource.h"
 #include "ScaleBar.h"
@@ -64,8 +64,8 @@ void DrawObjects(CDC& dc, const MapDrawing& drawing)
     const Objects objects = drawing.objects;
     auto* layers = dynamic_cast<CLayerSource*>(&dc);
     const VertexCount counted = layers ? CountOn(objects, {}, drawing.twoPartVertices) : VertexCount{};
-    const std::unique_ptr<CLayerDC> layer
-        = counted.GoesInTwoParts(drawing.twoPartVertices) ? layers->CreateLayer() : nullptr;
+    const std::unique_ptr<CLayerDC> layer = counted.GoesInTwoParts(drawing.twoPartVertices) ? layers->CreateLayer()
+                                                                                            : nullptr;
     if (!layer) {
         for (std::size_t i = 0; i < objects.size(); ++i)
             DrawObject(dc, drawing, i);

@@ -160,7 +160,8 @@ TEST(PainterDCTest, ALayerGoesOverWhatIsDrawnMeanwhileAndCarriesThePosition)
 TEST(PainterDCTest, OnlyADeviceContextThatDrawsIntoImageMemoryGivesALayer)
 {
     DrawOnImage({40, 30}, [](CPainterDC& dc) { EXPECT_NE(dc.CreateLayer(), nullptr); });
-    DrawOnImage({40, 30}, [](CPainterDC& dc) { EXPECT_EQ(dc.CreateLayer(), nullptr); }, 2.0);
+    DrawOnImage(
+        {40, 30}, [](CPainterDC& dc) { EXPECT_EQ(dc.CreateLayer(), nullptr); }, 2.0);
 }
 
 TEST(PainterDCTest, OnlyAnUntransformedUnclippedPainterOnA32BitImageIsATarget)

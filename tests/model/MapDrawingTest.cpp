@@ -28,8 +28,7 @@ TEST(MapDrawing, DrawsTheObjectsInOrderWithTheSelectedInRedAndTheExtrasWhenAsked
     doc.m_pSelected = AddPixelPath(doc, {{15.5, 5.5, 0}, {15.5, 15.5, 1}});
     AddPixelPath(doc, {{30.5, 30.5, 1}});
     const CMapPlacement placement{0.0, 0.0, 1000.0};
-    const std::vector<RecordedLine> lines = {
-        {10, 10, 20, 10, kBlack}, {15, 5, 15, 15, kRed}, {15, 15, 30, 30, kBlack}};
+    const std::vector<RecordedLine> lines = {{10, 10, 20, 10, kBlack}, {15, 5, 15, 15, kRed}, {15, 15, 30, 30, kBlack}};
     for (const std::int64_t twoPartVertices : {kOnePartAlways, std::int64_t{1}}) {
         for (const bool scaleBar : {false, true}) {
             MapDrawing drawing = DrawingOf(doc, placement, {.scaleBar = scaleBar});

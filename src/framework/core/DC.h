@@ -165,12 +165,12 @@ private:
     template <class Rasterizer>
     void PolyDrawInto(Rasterizer rasterizer, const double* xs, const double* ys, const bool* lineTo, int count);
 
+    bool m_bPrinting = false;
     CPen m_stockPen{PS_SOLID, 0, RGB(0, 0, 0)};
     CPen* m_pen = &m_stockPen;
     double m_x = 0.0;
     double m_y = 0.0;
     CSize m_size;
-    bool m_bPrinting = false;
     CLineRasterizer* m_rasterizer = nullptr;
     CBasicLineRasterizer<std::uint8_t>* m_planeRasterizer = nullptr;
     // The current position on the surface, and truncated, when it lies on it.
