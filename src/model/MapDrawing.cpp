@@ -1,7 +1,6 @@
 #include "MapDrawing.h"
 
 #include <atomic>
-#include <limits>
 #include <system_error>
 #include <thread>
 
@@ -25,10 +24,11 @@ struct VertexCount {
     bool GoesInTwoParts(std::int64_t twoPartVertices) const { return vertices > 0 && vertices >= twoPartVertices; }
 };
 
-// Counts on over the objects after those counted until the vertices make a
-// drawing in two parts, or to the end.
-VertexCount CountOn(Objects objects, VertexCount count, std::int64_t twoPartVertices)
+// Counts the vertices of the first objects until they make a drawing in two
+// parts, or of all of them.
+VertexCount CountToTwoParts(Objects objects, std::int64_t twoPartVertices)
 {
+    VertexCount count;
     while (count.objects < objects.size() && !count.GoesInTwoParts(twoPartVertices))
         count.vertices += objects[count.objects++]->m_vertexCount;
     return count;
@@ -38,7 +38,9 @@ VertexCount CountOn(Objects objects, VertexCount count, std::int64_t twoPartVert
 // objects counted to find that it goes in two.
 std::size_t LaterPartStart(Objects objects, VertexCount counted)
 {
-    const std::int64_t total = CountOn(objects, counted, std::numeric_limits<std::int64_t>::max()).vertices;
+    std::int64_t total = counted.vertices;
+    for (std::size_t i = counted.objects; i < objects.size(); ++i)
+        total += objects[i]->m_vertexCount;
     // The earlier part's pixels are four bytes, the layer's one, and its thread
     // lays the layer over the image at the end: with 45% of the vertices it ends
     // at about the time the later part does. The object that holds the dividing
@@ -63,7 +65,7 @@ void DrawObjects(CDC& dc, const MapDrawing& drawing)
 {
     const Objects objects = drawing.objects;
     auto* layers = dynamic_cast<CLayerSource*>(&dc);
-    const VertexCount counted = layers ? CountOn(objects, {}, drawing.twoPartVertices) : VertexCount{};
+    const VertexCount counted = layers ? CountToTwoParts(objects, drawing.twoPartVertices) : VertexCount{};
     const std::unique_ptr<CLayerDC> layer = counted.GoesInTwoParts(drawing.twoPartVertices) ? layers->CreateLayer()
                                                                                             : nullptr;
     if (!layer) {
@@ -128,7 +130,7 @@ void DrawMap(CDC& dc, const MapDrawing& drawing)
 
 std::size_t LaterPartStart(const MapDrawing& drawing)
 {
-    const VertexCount counted = CountOn(drawing.objects, {}, drawing.twoPartVertices);
+    const VertexCount counted = CountToTwoParts(drawing.objects, drawing.twoPartVertices);
     if (!counted.GoesInTwoParts(drawing.twoPartVertices))
         return drawing.objects.size();
     return LaterPartStart(drawing.objects, counted);
