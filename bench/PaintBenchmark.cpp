@@ -16,6 +16,7 @@
 #include "BenchmarkRun.h"
 #include "ClickPositions.h"
 #include "DaltrixDoc.h"
+#include "MapDrawing.h"
 #include "PainterDC.h"
 #include "PlainDrawing.h"
 
@@ -37,10 +38,8 @@ void Register(const std::string& name, const CDaltrixDoc& doc, QImage& image, CM
     benchmark::RegisterBenchmark((name + "Drawing").c_str(),
                                  [&doc, &image, placement](benchmark::State& state) {
                                      for (auto _ : state)
-                                         Paint<CPainterDC>(image, [&](CDC& dc) {
-                                             doc.Draw(&dc, placement.m_originLat, placement.m_originLon,
-                                                      placement.m_metresPerPixel);
-                                         });
+                                         Paint<CPainterDC>(image,
+                                                           [&](CDC& dc) { DrawMap(dc, DrawingOf(doc, placement)); });
                                  })
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()

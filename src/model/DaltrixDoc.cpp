@@ -1,14 +1,11 @@
 #include "DaltrixDoc.h"
 
 #include <algorithm>
-#include <atomic>
 #include <climits>
 #include <cmath>
 #include <system_error>
-#include <thread>
 #include <utility>
 
-#include "LayerDC.h"
 #include "ReadProgress.h"
 #include "SceneryReader.h"
 #include "SelectionObserver.h"
@@ -151,82 +148,6 @@ void CDaltrixDoc::AppendObjectsOf(CDaltrixDoc& rest)
     rest.m_objects.clear();
     m_editorLines.Append(rest.m_editorLines, m_linesRead);
     m_linesRead = after(rest.m_linesRead);
-}
-
-void CDaltrixDoc::Draw(CDC* dc, double originLat, double originLon, double metresPerPixel) const
-{
-    const auto drawObject = [&](CDC* target, std::size_t i) {
-        m_objects[i]->Draw(target, originLat, originLon, metresPerPixel, m_objects[i].get() == m_pSelected);
-    };
-    const std::unique_ptr<CLayerDC> layer = HasTwoPartVertices() ? dc->CreateLayer() : nullptr;
-    if (!layer) {
-        for (std::size_t i = 0; i < m_objects.size(); ++i)
-            drawObject(dc, i);
-        return;
-    }
-    // Counting every object's vertices takes as long as drawing a good many of
-    // them, so the other thread chooses where the later part starts while this
-    // one draws from the first object on until it gets there. An object drawn
-    // here beyond it is drawn again in the layer, which goes over it.
-    std::atomic<std::size_t> laterStart{m_objects.size()};
-    const auto drawLater = [&] {
-        const std::size_t start = SecondPartStart();
-        laterStart.store(start, std::memory_order_relaxed);
-        // The later part draws on from where the earlier part leaves the position.
-        for (std::size_t i = start; i-- > 0;) {
-            double x, y;
-            if (m_objects[i]->GetEndPosition(originLat, originLon, metresPerPixel, x, y)) {
-                layer->MoveTo(x, y);
-                break;
-            }
-        }
-        for (std::size_t i = start; i < m_objects.size(); ++i)
-            drawObject(layer.get(), i);
-    };
-    {
-        std::jthread worker;
-        try {
-            worker = std::jthread(drawLater);
-        } catch (const std::system_error&) {
-            // Drawn here before the earlier part, the layer gives the same picture.
-            drawLater();
-        }
-        for (std::size_t i = 0; i < laterStart.load(std::memory_order_relaxed); ++i)
-            drawObject(dc, i);
-    }
-    dc->DrawLayer(*layer);
-}
-
-bool CDaltrixDoc::HasTwoPartVertices() const
-{
-    std::int64_t total = 0;
-    for (const auto& object : m_objects) {
-        total += object->m_vertexCount;
-        if (total > 0 && total >= m_twoPartVertices)
-            return true;
-    }
-    return false;
-}
-
-std::size_t CDaltrixDoc::SecondPartStart() const
-{
-    std::int64_t total = 0;
-    for (const auto& object : m_objects)
-        total += object->m_vertexCount;
-    if (total == 0 || total < m_twoPartVertices)
-        return m_objects.size();
-    // The earlier part's pixels are four bytes, the layer's one, and its thread
-    // lays the layer over the image at the end: with 45% of the vertices it ends
-    // at about the time the later part does. The object that holds the dividing
-    // vertex goes to the part whose share it leaves nearer to that.
-    const std::int64_t earlier = total * 9 / 20;
-    std::int64_t first = 0;
-    std::size_t split = 0;
-    while (first + m_objects[split]->m_vertexCount <= earlier)
-        first += m_objects[split++]->m_vertexCount;
-    if (2 * first + m_objects[split]->m_vertexCount < 2 * earlier)
-        ++split;
-    return split == 0 ? m_objects.size() : split;
 }
 
 void CDaltrixDoc::SelectNearest(double lat, double lon)

@@ -15,7 +15,6 @@
 #include "TableArena.h"
 #include "TwoPartRead.h"
 
-class CDC;
 class CSelectionObserver;
 
 // The document: every scenery object of one file, the extent the file declares
@@ -44,19 +43,6 @@ public:
     // The file the contents were read from, as it was when the read opened it.
     const CFileStamp& GetFileStamp() const { return m_fileStamp; }
 
-    // Draws every object in list order, each over those before it. A drawing of
-    // many vertices goes in two parts at once where the device context gives a
-    // layer: this thread draws the earlier objects, another the later ones into
-    // the layer, which then goes over the earlier ones' lines, pixel for pixel
-    // the picture of one part.
-    void Draw(CDC* dc, double originLat, double originLon, double metresPerPixel) const;
-    // A drawing of fewer vertices goes in one part: starting a thread and laying
-    // a layer over would cost more than the second part saves. Tests lower it.
-    static constexpr std::int64_t kTwoPartVertices = 100'000;
-    void SetTwoPartVertices(std::int64_t vertices) { m_twoPartVertices = vertices; }
-    // The first object of the later part of a drawing in two, which holds about
-    // 55% of the vertices; the number of objects when the drawing goes in one.
-    std::size_t SecondPartStart() const;
     // Selects the object whose path passes nearest, within 1000 metres, and tells
     // the selection observer its line number.
     void SelectNearest(double lat, double lon);
@@ -114,7 +100,6 @@ private:
     void SwapContents(CDaltrixDoc& other);
     // Selects the object of that RefPoint line, or none, and tells the observer.
     void Reselect(int line);
-    bool HasTwoPartVertices() const;
 
     // The objects, their point tables and their paths, so that reading fills
     // large pages one after another and never copies a growing table: only the
@@ -133,6 +118,5 @@ private:
     CSelectionObserver* m_selectionObserver = nullptr;
     CReadProgress* m_readProgress = nullptr;
     int m_linesPerProgressReport = CReadProgress::kLinesPerReport;
-    std::int64_t m_twoPartVertices = kTwoPartVertices;
     std::uint64_t m_twoPartSize = kTwoPartFileSize;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "MapProjection.h"
+
 GeoPosition CMapPlacement::PixelToGeo(double x, double y) const
 {
     GeoPosition position;
@@ -11,10 +13,8 @@ GeoPosition CMapPlacement::PixelToGeo(double x, double y) const
 
 void CMapPlacement::GeoToPixel(double lat, double lon, double& x, double& y) const
 {
-    double north, east;
-    GeoToOffset(m_originLat, m_originLon, lat, lon, north, east);
-    x = east / m_metresPerPixel;
-    y = -(north / m_metresPerPixel);
+    const MapProjection project(*this);
+    project(lat, lon, x, y);
 }
 
 double CMapPlacement::FinerScale() const

@@ -24,7 +24,7 @@ public:
     // pixel (x, y) covers the points from (x, y) to (x + 1, y + 1), not included.
     GeoPosition PixelToGeo(double x, double y) const;
     // Where the ground position falls on the surface, before any truncation to
-    // a pixel: the draw walk projects each vertex with these very operations.
+    // a pixel: the drawing's projection of a vertex (MapProjection).
     void GeoToPixel(double lat, double lon, double& x, double& y) const;
 
     // The next scale of the ladder, finer or coarser; at its end the scale stays.

@@ -3,15 +3,17 @@
 #include <cmath>
 
 #include "Geo.h"
+#include "MapPlacement.h"
 
 // Where geographic positions fall on a north-up map: metres north and east of
-// the origin, divided by the ground distance of a pixel, y growing southwards.
-// One cosine of the origin's latitude serves every position.
+// the placement's origin, divided by the ground distance of a pixel, y growing
+// southwards. One cosine of the origin's latitude serves every position. This is
+// the one way the program takes the ground to the surface.
 class MapProjection {
 public:
-    MapProjection(double originLat, double originLon, double metresPerPixel)
-        : m_originLat(originLat), m_originLon(originLon), m_cosOriginLat(std::cos(originLat)),
-          m_metresPerPixel(metresPerPixel)
+    explicit MapProjection(const CMapPlacement& placement)
+        : m_originLat(placement.m_originLat), m_originLon(placement.m_originLon),
+          m_cosOriginLat(std::cos(placement.m_originLat)), m_metresPerPixel(placement.m_metresPerPixel)
     {
     }
 

@@ -4,6 +4,9 @@
 
 #include "Geo.h"
 
+class CDC;
+class CMapPlacement;
+
 // The line the user measures along: its points in the order they were given,
 // joined by great-circle legs.
 class CMeasureLine {
@@ -19,6 +22,10 @@ public:
     // for fewer than two points.
     double LastLegMetres() const;
     double LastLegBearingDegrees() const;
+
+    // Draws the legs and a square on each point, in a colour that is neither
+    // the drawing's black nor its red, so that it stands apart from every line.
+    void Draw(CDC& dc, const CMapPlacement& placement) const;
 
 private:
     std::vector<GeoPosition> m_points;

@@ -170,11 +170,11 @@ void RequestAhead(const PathVertex* run, int count)
 
 } // namespace
 
-void CSceneryObject::Draw(CDC* dc, double originLat, double originLon, double metresPerPixel, bool highlight) const
+void CSceneryObject::Draw(CDC* dc, const CMapPlacement& placement, bool highlight) const
 {
     CPen pen(PS_SOLID, 0, highlight ? RGB(255, 0, 0) : RGB(0, 0, 0));
     CPen* previousPen = dc->SelectObject(&pen);
-    const MapProjection project(originLat, originLon, metresPerPixel);
+    const MapProjection project(placement);
     const PathVertex* path = m_path.begin();
     if (m_vertexCount == 0 || MayShowOn(*dc, project)) {
         // The vertices are projected a run at a time, in a loop of arithmetic
@@ -208,12 +208,12 @@ void CSceneryObject::Draw(CDC* dc, double originLat, double originLon, double me
     dc->SelectObject(previousPen);
 }
 
-bool CSceneryObject::GetEndPosition(double originLat, double originLon, double metresPerPixel, double& x,
-                                    double& y) const
+bool CSceneryObject::GetEndPosition(const CMapPlacement& placement, double& x, double& y) const
 {
     if (m_vertexCount == 0)
         return false;
-    MapProjection(originLat, originLon, metresPerPixel)(m_lastLat, m_lastLon, x, y);
+    const MapProjection project(placement);
+    project(m_lastLat, m_lastLon, x, y);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "GrowableArray.h"
 
 class CDC;
+class CMapPlacement;
 class MapProjection;
 
 // One entry of the point table, already scaled and rotated; alt is never rotated.
@@ -85,11 +86,11 @@ public:
     void FreeExtra();
     const GeoBounds& GetBounds() const { return m_bounds; }
 
-    void Draw(CDC* dc, double originLat, double originLon, double metresPerPixel, bool highlight) const;
+    void Draw(CDC* dc, const CMapPlacement& placement, bool highlight) const;
     // Where drawing the object leaves the device context's current position: at
     // its last vertex, drawn or not. False for an object without vertices, which
     // leaves the position where it was.
-    bool GetEndPosition(double originLat, double originLon, double metresPerPixel, double& x, double& y) const;
+    bool GetEndPosition(const CMapPlacement& placement, double& x, double& y) const;
     // The smallest squared distance in square metres from the position to the
     // inside of a segment of the path, or 1e8 when no segment qualifies.
     double DistanceSquared(double lat, double lon) const;

@@ -10,9 +10,9 @@
 #include "DrawingBounds.h"
 #include "FrameworkIds.h"
 #include "Geo.h"
+#include "MapDrawing.h"
 #include "MeasureObserver.h"
 #include "PointerObserver.h"
-#include "ScaleBar.h"
 
 namespace {
 
@@ -22,13 +22,6 @@ double Middle(int pixel)
 {
     return pixel + 0.5;
 }
-
-// The measuring line is neither black nor red, the colours of the drawing, so
-// that it stands apart from every line of it.
-constexpr COLORREF kMeasureColour = RGB(0, 112, 255);
-constexpr int kMeasureLineWidth = 2;
-// Each point of the line is a square this many pixels across.
-constexpr int kMeasurePointSize = 5;
 
 } // namespace
 
@@ -68,45 +61,11 @@ void CDaltrixView::ShowWholeDrawingAsOpened()
 
 void CDaltrixView::OnDraw(CDC* dc)
 {
-    if (const CDaltrixDoc* doc = GetDocument())
-        doc->Draw(dc, m_placement.m_originLat, m_placement.m_originLon, m_placement.m_metresPerPixel);
-    if (dc->IsPrinting())
-        return;
-    if (const auto scaleBar = CScaleBar::For(m_placement, dc->GetSize()))
-        scaleBar->Draw(*dc);
-    DrawMeasureLine(*dc);
-}
-
-void CDaltrixView::DrawMeasureLine(CDC& dc) const
-{
-    if (m_measureLine.IsEmpty())
-        return;
-    CPen pen(PS_SOLID, kMeasureLineWidth, kMeasureColour);
-    CPen* previousPen = dc.SelectObject(&pen);
-    bool first = true;
-    for (const GeoPosition& point : m_measureLine.Points()) {
-        double x, y;
-        m_placement.GeoToPixel(point.lat, point.lon, x, y);
-        if (first)
-            dc.MoveTo(x, y);
-        else
-            dc.LineTo(x, y);
-        first = false;
-    }
-    dc.SelectObject(previousPen);
-    const CSize size = dc.GetSize();
-    for (const GeoPosition& point : m_measureLine.Points()) {
-        double x, y;
-        m_placement.GeoToPixel(point.lat, point.lon, x, y);
-        // A point off the map has no square on it, and none of its coordinates
-        // ever becomes an integer.
-        if (!(x > -kMeasurePointSize && x < size.cx + kMeasurePointSize && y > -kMeasurePointSize
-              && y < size.cy + kMeasurePointSize))
-            continue;
-        const int half = kMeasurePointSize / 2;
-        dc.FillSolidRect(static_cast<int>(x) - half, static_cast<int>(y) - half, kMeasurePointSize, kMeasurePointSize,
-                         kMeasureColour);
-    }
+    // The scale bar and the measuring line are the screen's alone.
+    const bool screen = !dc->IsPrinting();
+    const MapExtras extras{.scaleBar = screen, .measureLine = screen ? &m_measureLine : nullptr};
+    const CDaltrixDoc* doc = GetDocument();
+    DrawMap(*dc, doc ? DrawingOf(*doc, m_placement, extras) : MapDrawing{.placement = m_placement, .extras = extras});
 }
 
 void CDaltrixView::SetPlacement(const CMapPlacement& placement)

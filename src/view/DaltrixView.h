@@ -111,7 +111,6 @@ private:
     void EndMeasureLine();
     void ReportMeasure();
     // The measuring line and its points, on the screen's map.
-    void DrawMeasureLine(CDC& dc) const;
 
     CMapPlacement m_placement;
     int m_zoomMode = 1;

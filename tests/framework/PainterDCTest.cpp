@@ -4,7 +4,9 @@
 #include <QPainter>
 #include <QPen>
 #include <initializer_list>
+#include <memory>
 
+#include "LayerDC.h"
 #include "PainterDC.h"
 
 namespace {
@@ -120,6 +122,46 @@ TEST(PainterDCTest, TheLineStaysOneDeviceUnitWideUnderAScaledPainter)
     EXPECT_EQ(image.pixelColor(20, 20), QColor(Qt::black));
     EXPECT_EQ(image.pixelColor(20, 19), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(20, 21), QColor(Qt::white));
+}
+
+// A layer starts where the device context's position is when it is made, goes
+// over whatever the device context draws meanwhile, and hands its position back.
+TEST(PainterDCTest, ALayerGoesOverWhatIsDrawnMeanwhileAndCarriesThePosition)
+{
+    const QImage image = DrawOnImage({40, 30}, [](CPainterDC& dc) {
+        dc.MoveTo(5.5, 5.5);
+        dc.LineTo(20.5, 5.5);
+        const std::unique_ptr<CLayerDC> layer = dc.CreateLayer();
+        ASSERT_NE(layer, nullptr);
+        CPen red(PS_SOLID, 0, RGB(255, 0, 0));
+        layer->SelectObject(&red);
+        layer->LineTo(20.5, 25.5);
+        dc.MoveTo(0.5, 15.5);
+        dc.LineTo(39.5, 15.5);
+        dc.DrawLayer(*layer);
+        dc.LineTo(30.5, 25.5);
+    });
+
+    QImage expected(40, 30, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    painter.setPen(QPen(Qt::black, 0));
+    painter.drawLine(5, 5, 20, 5);
+    painter.drawLine(0, 15, 39, 15);
+    painter.setPen(QPen(Qt::red, 0));
+    painter.drawLine(20, 5, 20, 25);
+    painter.setPen(QPen(Qt::black, 0));
+    painter.drawLine(20, 25, 30, 25);
+    painter.end();
+    EXPECT_EQ(image, expected);
+    EXPECT_EQ(image.pixelColor(20, 15), QColor(Qt::red));
+}
+
+TEST(PainterDCTest, OnlyADeviceContextThatDrawsIntoImageMemoryGivesALayer)
+{
+    DrawOnImage({40, 30}, [](CPainterDC& dc) { EXPECT_NE(dc.CreateLayer(), nullptr); });
+    DrawOnImage(
+        {40, 30}, [](CPainterDC& dc) { EXPECT_EQ(dc.CreateLayer(), nullptr); }, 2.0);
 }
 
 TEST(PainterDCTest, OnlyAnUntransformedUnclippedPainterOnA32BitImageIsATarget)

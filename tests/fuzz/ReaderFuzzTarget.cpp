@@ -15,6 +15,7 @@
 
 #include "DaltrixDoc.h"
 #include "Geo.h"
+#include "MapDrawing.h"
 #include "MapPlacement.h"
 #include "ReadingDifference.h"
 #include "RecordingDC.h"
@@ -113,7 +114,7 @@ void CheckObjects(const CDaltrixDoc& doc)
 void DrawAt(const CDaltrixDoc& doc, CSize size, double originLat, double originLon, double metresPerPixel)
 {
     CRecordingDC dc(size);
-    doc.Draw(&dc, originLat, originLon, metresPerPixel);
+    DrawMap(dc, DrawingOf(doc, {originLat, originLon, metresPerPixel}));
     for (const RecordedLine& line : dc.GetLines()) {
         for (int x : {line.x1, line.x2})
             Require(x >= -1 && x <= size.cx);

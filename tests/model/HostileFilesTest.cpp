@@ -15,6 +15,7 @@
 #include "CaseName.h"
 #include "DaltrixDoc.h"
 #include "Geo.h"
+#include "MapDrawing.h"
 #include "MapPlacement.h"
 #include "RecordingDC.h"
 #include "RecordingSelectionObserver.h"
@@ -134,7 +135,7 @@ void ExpectDrawsInsideTheSurface(const CDaltrixDoc& doc)
     for (const auto& placement : placements) {
         for (const CSize size : {CSize{800, 600}, CSize{4800, 6600}}) {
             CRecordingDC dc(size);
-            doc.Draw(&dc, placement.m_originLat, placement.m_originLon, placement.m_metresPerPixel);
+            DrawMap(dc, DrawingOf(doc, placement));
             for (const RecordedLine& line : dc.GetLines()) {
                 ASSERT_TRUE(line.x1 >= -1 && line.x1 <= size.cx && line.x2 >= -1 && line.x2 <= size.cx);
                 ASSERT_TRUE(line.y1 >= -1 && line.y1 <= size.cy && line.y2 >= -1 && line.y2 <= size.cy);
@@ -236,7 +237,7 @@ TEST_F(HostileValues, NonFiniteFactorsGiveNonFinitePositionsThatNeitherDrawNorSe
 
     for (const double metresPerPixel : {1000.0, kFinestScale}) {
         CRecordingDC dc({800, 600});
-        m_doc.Draw(&dc, DmsToRadians("N1d0m0s"), DmsToRadians("E1d0m0s"), metresPerPixel);
+        DrawMap(dc, DrawingOf(m_doc, {DmsToRadians("N1d0m0s"), DmsToRadians("E1d0m0s"), metresPerPixel}));
         EXPECT_TRUE(dc.GetLines().empty());
     }
     RecordingSelectionObserver observer;
@@ -252,12 +253,12 @@ TEST_F(HostileValues, CoordinatesBeyondTheIntRangeAtTheFinestScaleAreClipped)
     Read("RefPoint N0d0m0s E0d0m0s 0 1\nMoveTo 0 0 0\nDrawTo 2147483647 0 0\nDrawTo 2147483647 0 -2147483648\n"
          "RefPoint N0d0m0s E0d0m0s 0 1e300\nMoveTo 0 0 0\nDrawTo 0 0 -1\n");
     CRecordingDC dc({800, 600});
-    m_doc.Draw(&dc, 0.0, 0.0, kFinestScale);
+    DrawMap(dc, DrawingOf(m_doc, {0.0, 0.0, kFinestScale}));
     const std::vector<RecordedLine> expected = {{0, 0, 800, 0, RGB(0, 0, 0)}, {0, 0, 0, 600, RGB(0, 0, 0)}};
     EXPECT_EQ(dc.GetLines(), expected);
 
     CRecordingDC far({800, 600});
-    m_doc.Draw(&far, -1e6, 1e6, kFinestScale);
+    DrawMap(far, DrawingOf(m_doc, {-1e6, 1e6, kFinestScale}));
     EXPECT_TRUE(far.GetLines().empty());
 }
 

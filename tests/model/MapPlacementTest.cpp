@@ -47,7 +47,7 @@ TEST(MapPlacement, GroundToPixelUndoesPixelToGround)
     }
 }
 
-// The draw walk projects with the operations of GeoToPixel. Drawn at 2^20 times
+// The draw walk projects each vertex as GeoToPixel does. Drawn at 2^20 times
 // the scale, a truncated device coordinate shows a vertex's position to a
 // millionth of a pixel.
 TEST(MapPlacement, GroundToPixelIsWhereTheDrawWalkPutsAVertex)
@@ -76,7 +76,7 @@ TEST(MapPlacement, GroundToPixelIsWhereTheDrawWalkPutsAVertex)
                 expected.back().x2 = magnifiedX, expected.back().y2 = magnifiedY;
         }
         CRecordingDC dc({1 << 30, 1 << 30});
-        object.Draw(&dc, placement.m_originLat, placement.m_originLon, placement.m_metresPerPixel / kMagnification,
+        object.Draw(&dc, {placement.m_originLat, placement.m_originLon, placement.m_metresPerPixel / kMagnification},
                     false);
         EXPECT_EQ(dc.GetLines(), expected) << placement.m_metresPerPixel;
     }

@@ -13,6 +13,7 @@
 #include "ClickPositions.h"
 #include "DaltrixDoc.h"
 #include "Geo.h"
+#include "MapDrawing.h"
 #include "PainterDC.h"
 #include "PixelPaths.h"
 #include "PlainDrawing.h"
@@ -79,18 +80,18 @@ protected:
         delete s_file;
     }
 
-    void SetUp() override { s_doc->SetTwoPartVertices(GetParam()); }
-
     // The plain drawing and the fast one of the same view.
-    static void ExpectSamePixels(CSize size, const CMapPlacement& placement)
+    void ExpectSamePixels(CSize size, const CMapPlacement& placement) const
     {
+        MapDrawing drawing = DrawingOf(*s_doc, placement);
+        drawing.twoPartVertices = GetParam();
         const QImage plain = Paint(size, [&](QPainter& painter) {
             CPlainPainterDC dc(painter, size);
             PlainDraw(*s_doc, dc, placement);
         });
         const QImage fast = Paint(size, [&](QPainter& painter) {
             CPainterDC dc(painter, size);
-            s_doc->Draw(&dc, placement.m_originLat, placement.m_originLon, placement.m_metresPerPixel);
+            DrawMap(dc, drawing);
         });
         for (int y = 0; y < size.cy; ++y)
             for (int x = 0; x < size.cx; ++x)
@@ -227,9 +228,10 @@ TEST_P(SplitDrawing, GivesThePixelsOfThePlainDrawing)
         AddPixelPath(doc, vertices);
     if (GetParam().selected >= 0)
         doc.m_pSelected = doc.m_objects[GetParam().selected].get();
-    doc.SetTwoPartVertices(1);
-    ASSERT_EQ(doc.SecondPartStart(), GetParam().laterStart);
     const CMapPlacement placement{0.0, 0.0, 1000.0};
+    MapDrawing drawing = DrawingOf(doc, placement);
+    drawing.twoPartVertices = 1;
+    ASSERT_EQ(LaterPartStart(drawing), GetParam().laterStart);
     // Odd sizes, where laying the later part over goes a pixel at a time at the
     // end of each row, and a size where most lines are cut at the edges.
     for (const CSize size : {CSize{61, 37}, CSize{64, 40}, CSize{13, 9}}) {
@@ -239,7 +241,7 @@ TEST_P(SplitDrawing, GivesThePixelsOfThePlainDrawing)
         });
         const QImage inTwoParts = Paint(size, [&](QPainter& painter) {
             CPainterDC dc(painter, size);
-            doc.Draw(&dc, placement.m_originLat, placement.m_originLon, placement.m_metresPerPixel);
+            DrawMap(dc, drawing);
         });
         EXPECT_EQ(inTwoParts, plain) << size.cx << 'x' << size.cy;
         EXPECT_NE(inTwoParts, Paint(size, [](QPainter&) {})) << "something is drawn";

@@ -27,6 +27,22 @@ void CPlainPainterDC::OnPenSelected(const CPen& pen)
     m_painter.setPen(qtPen);
 }
 
+namespace {
+
+// The ground-to-pixel arithmetic of MapProjection written out again, with the
+// cosine computed for each vertex: the plain drawing is the paint benchmark's
+// baseline, whose cost must stay what it is whatever the product's projection
+// does, and the reference the tests hold the fast drawing's pixels to.
+void PlainGeoToPixel(const CMapPlacement& placement, double lat, double lon, double& x, double& y)
+{
+    double north, east;
+    GeoToOffset(placement.m_originLat, placement.m_originLon, lat, lon, north, east);
+    x = east / placement.m_metresPerPixel;
+    y = -(north / placement.m_metresPerPixel);
+}
+
+} // namespace
+
 void PlainDraw(const CDaltrixDoc& doc, CDC& dc, const CMapPlacement& placement)
 {
     for (const auto& object : doc.m_objects) {
@@ -35,7 +51,7 @@ void PlainDraw(const CDaltrixDoc& doc, CDC& dc, const CMapPlacement& placement)
         for (int i = 0; i < object->m_vertexCount; ++i) {
             const PathVertex& vertex = object->m_path[i];
             double x, y;
-            placement.GeoToPixel(vertex.lat, vertex.lon, x, y);
+            PlainGeoToPixel(placement, vertex.lat, vertex.lon, x, y);
             if (vertex.penDown == 0)
                 dc.MoveTo(x, y);
             else

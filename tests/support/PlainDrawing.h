@@ -20,10 +20,9 @@ private:
     QPainter& m_painter;
 };
 
-// The draw walk done the plain way: every vertex of every object projected by the
-// placement's GeoToPixel, a cosine of its own each, and sent to the device
-// context, nothing left out. The fast drawing must put every pixel where this
-// puts it.
+// The draw walk done the plain way: every vertex of every object projected on
+// its own, a cosine of its own each, and sent to the device context, nothing
+// left out. The fast drawing must put every pixel where this puts it.
 void PlainDraw(const CDaltrixDoc& doc, CDC& dc, const CMapPlacement& placement);
 
 // The placement that shows the extent of every vertex of the document whole.

@@ -4,12 +4,15 @@
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -21,6 +24,8 @@
 #include "DaltrixIds.h"
 #include "DaltrixView.h"
 #include "Geo.h"
+#include "MapDrawing.h"
+#include "PainterDC.h"
 #include "PixelPaths.h"
 #include "RecordingDC.h"
 #include "RecordingMeasureObserver.h"
@@ -198,23 +203,41 @@ TEST_F(DaltrixViewTest, ShowsTheMapOnScreen)
     EXPECT_EQ(image.pixelColor(600, 400), ground);
 }
 
-// A map drawn in two parts at once shows what it shows drawn in one: the
-// selected object starts the later part and crosses a black line of the
-// earlier one, and the later black line crosses it.
+// The line between the two points, drawn there and back the given number of times.
+std::vector<PixelVertex> ThereAndBack(PixelVertex from, PixelVertex to, int times)
+{
+    std::vector<PixelVertex> vertices{{from.x, from.y, 0}};
+    for (int i = 0; i < times; ++i) {
+        vertices.push_back({to.x, to.y, 1});
+        vertices.push_back({from.x, from.y, 1});
+    }
+    return vertices;
+}
+
+// A map of many vertices, drawn in two parts at once, shows what it shows drawn
+// in one: the selected object starts the later part and crosses a black line of
+// the earlier one, and the later black line crosses it.
 TEST_F(DaltrixViewTest, ShowsTheSameMapDrawnInTwoParts)
 {
-    AddPixelPath(doc, {{100.5, 100.5, 0}, {300.5, 100.5, 1}});
+    const int times = MapDrawing::kTwoPartVertices / 4;
+    AddPixelPath(doc, ThereAndBack({100.5, 100.5, 0}, {300.5, 100.5, 1}, times));
     doc.m_pSelected = AddPixelPath(doc, {{200.5, 50.5, 0}, {200.5, 150.5, 1}});
-    AddPixelPath(doc, {{180.5, 140.5, 0}, {220.5, 120.5, 1}});
+    AddPixelPath(doc, ThereAndBack({180.5, 140.5, 0}, {220.5, 120.5, 1}, times));
     view.resize(801, 599);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    const QImage inOnePart = view.grab().toImage();
-
-    doc.SetTwoPartVertices(1);
-    ASSERT_EQ(doc.SecondPartStart(), 1u);
+    MapDrawing drawing = DrawingOf(doc, view.m_placement, {.scaleBar = true});
+    ASSERT_EQ(LaterPartStart(drawing), 1u);
     const QImage inTwoParts = view.grab().toImage();
 
+    QImage inOnePart(inTwoParts.size(), QImage::Format_RGB32);
+    inOnePart.fill(view.palette().color(QPalette::Base));
+    {
+        QPainter painter(&inOnePart);
+        CPainterDC dc(painter, {inOnePart.width(), inOnePart.height()});
+        drawing.twoPartVertices = std::numeric_limits<std::int64_t>::max();
+        DrawMap(dc, drawing);
+    }
     EXPECT_EQ(inTwoParts, inOnePart);
     EXPECT_EQ(inTwoParts.pixelColor(200, 100), QColor(Qt::red));
     EXPECT_EQ(inTwoParts.pixelColor(100, 100), QColor(Qt::black));
@@ -778,7 +801,7 @@ TEST_F(DaltrixViewTest, TheScaleBarIsOnTheScreenOnly)
     EXPECT_EQ(screen.GetRects().size(), 6u);
 
     CRecordingDC page({4800, 6600});
-    page.m_bPrinting = true;
+    page.SetPrinting(true);
     view.OnDraw(&page);
     EXPECT_TRUE(page.GetTexts().empty());
     EXPECT_TRUE(page.GetRects().empty());

@@ -4,10 +4,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "DaltrixDoc.h"
 #include "DeviceStreamBuffer.h"
+#include "MapDrawing.h"
 #include "PainterDC.h"
-#include "ScaleBar.h"
 #include "SvgDC.h"
 
 namespace {
@@ -15,20 +14,11 @@ namespace {
 // A PDF point is 1/72 inch: at this resolution one device unit is one point.
 constexpr int kPdfUnitsPerInch = 72;
 
-void Draw(CDC& dc, const CDaltrixDoc& doc, const CMapPlacement& placement, bool scaleBar)
-{
-    doc.Draw(&dc, placement.m_originLat, placement.m_originLon, placement.m_metresPerPixel);
-    if (!scaleBar)
-        return;
-    if (const auto bar = CScaleBar::For(placement, dc.GetSize()))
-        bar->Draw(dc);
-}
-
 void PaintOnWhite(QPainter& painter, const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size, bool scaleBar)
 {
     painter.fillRect(0, 0, size.cx, size.cy, Qt::white);
     CPainterDC dc(painter, size);
-    Draw(dc, doc, placement, scaleBar);
+    DrawMap(dc, DrawingOf(doc, placement, {.scaleBar = scaleBar}));
 }
 
 } // namespace
@@ -36,7 +26,7 @@ void PaintOnWhite(QPainter& painter, const CDaltrixDoc& doc, const CMapPlacement
 void WriteSvg(std::ostream& out, const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size, bool scaleBar)
 {
     CSvgDC dc(size);
-    Draw(dc, doc, placement, scaleBar);
+    DrawMap(dc, DrawingOf(doc, placement, {.scaleBar = scaleBar}));
     dc.Write(out);
 }
 

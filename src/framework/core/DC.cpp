@@ -1,6 +1,5 @@
 #include "DC.h"
 
-#include "LayerDC.h"
 #include "LineClip.h"
 
 // Devices that show nothing but the lines of a map, as the plain ones that
@@ -71,27 +70,6 @@ void CDC::PolyDraw(const double* xs, const double* ys, const bool* lineTo, int c
     }
     for (int i = 0; i < count; ++i)
         lineTo[i] ? LineTo(xs[i], ys[i]) : MoveTo(xs[i], ys[i]);
-}
-
-std::unique_ptr<CLayerDC> CDC::CreateLayer()
-{
-    std::unique_ptr<CLayerDC> layer = NewLayer();
-    if (layer)
-        layer->MoveTo(m_x, m_y);
-    return layer;
-}
-
-std::unique_ptr<CLayerDC> CDC::NewLayer()
-{
-    return nullptr;
-}
-
-void CDC::DrawLayer(const CLayerDC& layer)
-{
-    FlushLines();
-    layer.LayOver();
-    const CDC& drawn = layer;
-    MoveTo(drawn.m_x, drawn.m_y);
 }
 
 bool CDC::MayDrawWithin(double left, double top, double right, double bottom) const

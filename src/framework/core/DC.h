@@ -1,12 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string_view>
 
 #include "LineRasterizer.h"
 
-class CLayerDC;
 struct ClipRect;
 
 // A colour as the drawing code names it: red in the low byte, then green, then blue.
@@ -102,6 +100,12 @@ public:
     void PolyDraw(const double* xs, const double* ys, const bool* lineTo, int count);
 
     CSize GetSize() const { return m_size; }
+    // Where the last MoveTo or LineTo left the position, before any clipping.
+    void GetCurrentPosition(double& x, double& y) const
+    {
+        x = m_x;
+        y = m_y;
+    }
 
     // Fills the rectangle, cx units wide and cy high from (x, y), in the colour;
     // the pen and the current position stay as they are.
@@ -112,22 +116,10 @@ public:
     virtual void DrawHaloText(int x, int y, int height, std::string_view text, COLORREF colour, COLORREF halo);
     // What only the screen shows, such as the scale bar, is left off a printed page.
     bool IsPrinting() const { return m_bPrinting; }
-    bool m_bPrinting = false;
+    void SetPrinting(bool printing) { m_bPrinting = printing; }
     // Whether a line with both ends within the rectangle can draw anything; when
     // not, a caller may leave out a whole group of such lines.
     bool MayDrawWithin(double left, double top, double right, double bottom) const;
-
-    // A device context of this one's size, starting at its current position,
-    // that another thread may draw into while this one draws, so that a drawing
-    // can go in two parts at once; DrawLayer then lays it over this one. Its
-    // lines are one pixel wide whatever the pen, in at most
-    // CLayerDC::kMaxColours colours. Only a device that draws into image memory
-    // gives one; every other one gives none (nullptr) and draws in one part.
-    std::unique_ptr<CLayerDC> CreateLayer();
-    // Lays a layer that this device context gave over what it has drawn, as if
-    // the layer's lines were drawn here now: a pixel they set takes their
-    // colour. The current position becomes the layer's.
-    void DrawLayer(const CLayerDC& layer);
 
 protected:
     explicit CDC(CSize size) : m_size(size) { MoveTo(0.0, 0.0); }
@@ -155,11 +147,6 @@ protected:
         m_planeRasterizer = rasterizer;
     }
     virtual void OnPenSelected(const CPen&) {}
-    // The layer CreateLayer gives, over the image this device draws into.
-    virtual std::unique_ptr<CLayerDC> NewLayer();
-    // Sends whatever lines the device holds back to its surface; a layer goes
-    // over them.
-    virtual void FlushLines() {}
 
 private:
     ClipRect Surface() const;
@@ -178,6 +165,7 @@ private:
     template <class Rasterizer>
     void PolyDrawInto(Rasterizer rasterizer, const double* xs, const double* ys, const bool* lineTo, int count);
 
+    bool m_bPrinting = false;
     CPen m_stockPen{PS_SOLID, 0, RGB(0, 0, 0)};
     CPen* m_pen = &m_stockPen;
     double m_x = 0.0;

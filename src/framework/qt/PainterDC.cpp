@@ -69,11 +69,25 @@ CPainterDC::~CPainterDC()
     FlushLines();
 }
 
-std::unique_ptr<CLayerDC> CPainterDC::NewLayer()
+std::unique_ptr<CLayerDC> CPainterDC::CreateLayer()
 {
     if (!m_image)
         return nullptr;
-    return std::make_unique<CLayerDC>(GetSize(), *m_image);
+    auto layer = std::make_unique<CLayerDC>(GetSize(), *m_image);
+    double x, y;
+    GetCurrentPosition(x, y);
+    layer->MoveTo(x, y);
+    return layer;
+}
+
+void CPainterDC::DrawLayer(const CLayerDC& layer)
+{
+    // The lines of the batch lie beneath the layer's.
+    FlushLines();
+    layer.LayOver();
+    double x, y;
+    layer.GetCurrentPosition(x, y);
+    MoveTo(x, y);
 }
 
 void CPainterDC::FlushLines()

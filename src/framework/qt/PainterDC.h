@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DC.h"
+#include "LayerSource.h"
 #include "LineRasterizer.h"
 
 class QImage;
@@ -21,9 +22,9 @@ class QPainter;
 // sends the lines drawn so far, and so does the destructor. When the painter
 // paints untransformed on a 32-bit image, lines of a width-0 pen skip the painter
 // and go straight into the image's memory, pixel for pixel as the painter would
-// draw them (see CLineRasterizer). Such a device context gives layers (see
-// CreateLayer), so that a drawing may go in two parts at once.
-class CPainterDC : public CDC {
+// draw them (see CLineRasterizer). Such a device context gives layers, so that a
+// drawing may go in two parts at once; any other gives none.
+class CPainterDC : public CDC, public CLayerSource {
 public:
     // The painter must be active; size is the surface in device units.
     CPainterDC(QPainter& painter, CSize size);
@@ -41,13 +42,17 @@ public:
     // Antialiased, unlike the lines, so that small letters read well.
     void DrawHaloText(int x, int y, int height, std::string_view text, COLORREF colour, COLORREF halo) override;
 
+    std::unique_ptr<CLayerDC> CreateLayer() override;
+    void DrawLayer(const CLayerDC& layer) override;
+
 protected:
     void DrawLine(int x1, int y1, int x2, int y2) override;
     void OnPenSelected(const CPen& pen) override;
-    std::unique_ptr<CLayerDC> NewLayer() override;
-    void FlushLines() override;
 
 private:
+    // Sends the lines of the batch to the painter.
+    void FlushLines();
+
     QPainter& m_painter;
     // The image's memory, when thin lines go straight into it.
     std::optional<PixelBuffer> m_image;

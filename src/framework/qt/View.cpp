@@ -91,7 +91,7 @@ bool CView::PrintPage(QPrinter& printer)
     {
         // The device context is done with the painter before the page is ended.
         CPainterDC dc(painter, {printer.width(), printer.height()});
-        dc.m_bPrinting = true;
+        dc.SetPrinting(true);
         OnDraw(&dc);
     }
     return painter.end();

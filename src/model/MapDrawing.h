@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "MapPlacement.h"
+
+class CDC;
+class CDaltrixDoc;
+class CMeasureLine;
+class CSceneryObject;
+
+// What goes over the map where it is asked for: the screen shows it, a printed
+// page never does, and a file only when its caller asks.
+struct MapExtras {
+    bool scaleBar = false;
+    // The line the user measures along, over everything else.
+    const CMeasureLine* measureLine = nullptr;
+};
+
+// One drawing of the map: the objects in list order, each over those before it,
+// the selected one in red and every other in black, placed on the surface as
+// the placement says, and the extras over them.
+struct MapDrawing {
+    // A drawing of fewer vertices goes in one part: starting a thread and laying
+    // a layer over would cost more than the second part saves.
+    static constexpr std::int64_t kTwoPartVertices = 100'000;
+
+    std::span<const std::unique_ptr<CSceneryObject>> objects;
+    const CSceneryObject* selected = nullptr;
+    CMapPlacement placement;
+    MapExtras extras;
+    // Tests lower it to have small drawings go in two parts.
+    std::int64_t twoPartVertices = kTwoPartVertices;
+};
+
+// The drawing of the document's objects and selection.
+MapDrawing DrawingOf(const CDaltrixDoc& doc, const CMapPlacement& placement, MapExtras extras = {});
+
+// Draws the map onto the device context; the screen, printing and every file
+// draw it this way. A drawing of many vertices goes in two parts at once where
+// the device context is a CLayerSource: this thread draws the earlier objects,
+// another the later ones into a layer, which then goes over the earlier ones'
+// lines, pixel for pixel the picture of one part.
+void DrawMap(CDC& dc, const MapDrawing& drawing);
+
+// The first object of the later part of a drawing in two, which holds about 55%
+// of the vertices; the number of objects when the drawing goes in one part.
+std::size_t LaterPartStart(const MapDrawing& drawing);

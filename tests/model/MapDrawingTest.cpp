@@ -1,0 +1,96 @@
+#include "MapDrawing.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "DaltrixDoc.h"
+#include "PixelPaths.h"
+#include "RecordingDC.h"
+#include "ScaleBar.h"
+
+namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr std::int64_t kOnePartAlways = std::numeric_limits<std::int64_t>::max();
+
+// Each object over those before it, the selected one in red. A device context
+// without layers draws in one part however many the vertices, and the extras
+// go on top only when asked for.
+TEST(MapDrawing, DrawsTheObjectsInOrderWithTheSelectedInRedAndTheExtrasWhenAsked)
+{
+    CDaltrixDoc doc;
+    AddPixelPath(doc, {{10.5, 10.5, 0}, {20.5, 10.5, 1}});
+    doc.m_pSelected = AddPixelPath(doc, {{15.5, 5.5, 0}, {15.5, 15.5, 1}});
+    AddPixelPath(doc, {{30.5, 30.5, 1}});
+    const CMapPlacement placement{0.0, 0.0, 1000.0};
+    const std::vector<RecordedLine> lines = {{10, 10, 20, 10, kBlack}, {15, 5, 15, 15, kRed}, {15, 15, 30, 30, kBlack}};
+    for (const std::int64_t twoPartVertices : {kOnePartAlways, std::int64_t{1}}) {
+        for (const bool scaleBar : {false, true}) {
+            MapDrawing drawing = DrawingOf(doc, placement, {.scaleBar = scaleBar});
+            drawing.twoPartVertices = twoPartVertices;
+            CRecordingDC dc({800, 600});
+            DrawMap(dc, drawing);
+            EXPECT_EQ(dc.GetLines(), lines) << twoPartVertices;
+            EXPECT_EQ(dc.GetPenSelections(), (std::vector<COLORREF>{kBlack, kBlack, kRed, kBlack, kBlack, kBlack}));
+
+            CRecordingDC barAlone({800, 600});
+            if (scaleBar)
+                CScaleBar::For(placement, barAlone.GetSize())->Draw(barAlone);
+            EXPECT_EQ(dc.GetRects(), barAlone.GetRects()) << scaleBar;
+            EXPECT_EQ(dc.GetTexts(), barAlone.GetTexts()) << scaleBar;
+        }
+    }
+}
+
+TEST(MapDrawing, WithoutADocumentDrawsTheExtrasAlone)
+{
+    const CMapPlacement placement{0.0, 0.0, 1000.0};
+    CRecordingDC dc({800, 600});
+    DrawMap(dc, {.placement = placement, .extras = {.scaleBar = true}});
+    EXPECT_TRUE(dc.GetLines().empty());
+    ASSERT_EQ(dc.GetTexts().size(), 1u);
+    EXPECT_EQ(dc.GetTexts()[0].text, "100 km");
+}
+
+// The later part holds about 55% of the vertices; the object that holds the
+// dividing vertex goes to the part whose share it leaves nearer to that. A
+// drawing below the threshold, of no vertices, or that would leave one part
+// empty goes in one.
+TEST(MapDrawing, TheLaterPartStartsWhereItHoldsAbout55PercentOfTheVertices)
+{
+    const struct {
+        std::vector<int> vertices;
+        std::int64_t twoPartVertices;
+        std::size_t laterStart;
+    } cases[] = {
+        {{2, 3}, kOnePartAlways, 2},
+        {{2, 3}, 6, 2},
+        {{2, 3}, 5, 1},
+        {{50, 49}, 100, 2},
+        {{50, 49}, 99, 1},
+        {{0, 0, 0}, 1, 3},
+        {{}, 0, 0},
+        {{10}, 1, 1},
+        {{10, 1, 1}, 1, 3},
+        {{1, 10, 1}, 1, 1},
+        {{2, 10, 8}, 1, 2},
+        {{0, 2, 0, 10, 0, 8, 0}, 1, 4},
+        {{4, 0, 4, 0, 4, 0, 4}, 1, 3},
+    };
+    for (const auto& c : cases) {
+        CDaltrixDoc doc;
+        for (const int count : c.vertices)
+            AddPixelPath(doc, std::vector<PixelVertex>(count, {1.5, 1.5, 1}));
+        MapDrawing drawing = DrawingOf(doc, {});
+        drawing.twoPartVertices = c.twoPartVertices;
+        EXPECT_EQ(LaterPartStart(drawing), c.laterStart)
+            << testing::PrintToString(c.vertices) << " from " << c.twoPartVertices;
+    }
+}
+
+} // namespace
