@@ -32,6 +32,7 @@ public:
     // F5 needs a file.
     void OnUpdateReload(CCmdUI* cmdUI);
     void OnReadStarted() { m_reading = true; }
+    bool IsReading() const { return m_reading; }
     void OnReadEnded();
 
 private:

@@ -5,6 +5,10 @@
 #include "DaltrixIds.h"
 #include "DaltrixResources.h"
 #include "DaltrixView.h"
+#include "EditorChoice.h"
+#include "EditorPresets.h"
+#include "EditorSettingsDlg.h"
+#include "EditorStart.h"
 #include "FrameworkIds.h"
 #include "Geo.h"
 #include "GoToLineDlg.h"
@@ -23,7 +27,7 @@ constexpr qint64 kQuietReadMilliseconds = 500;
 
 } // namespace
 
-CMainFrame::CMainFrame()
+CMainFrame::CMainFrame(CEditorChoice& editorChoice) : m_editorChoice(editorChoice)
 {
     for (const unsigned int id : {ID_FILE_SAVE, ID_FILE_SAVE_AS})
         MapUpdate(id, [this](CCmdUI* cmdUI) { OnUpdateFileSave(cmdUI); });
@@ -31,6 +35,9 @@ CMainFrame::CMainFrame()
     MapUpdate(ID_VIEW_RELOAD, [this](CCmdUI* cmdUI) { m_follower->OnUpdateReload(cmdUI); });
     MapCommand(ID_VIEW_GO_TO_LINE, [this] { OnViewGoToLine(); });
     MapUpdate(ID_VIEW_GO_TO_LINE, [this](CCmdUI* cmdUI) { OnUpdateViewGoToLine(cmdUI); });
+    MapCommand(ID_VIEW_OPEN_IN_EDITOR, [this] { OnViewOpenInEditor(); });
+    MapUpdate(ID_VIEW_OPEN_IN_EDITOR, [this](CCmdUI* cmdUI) { OnUpdateViewOpenInEditor(cmdUI); });
+    MapCommand(ID_VIEW_EDITOR_SETTINGS, [this] { OnViewEditorSettings(); });
 }
 
 CMainFrame::~CMainFrame()
@@ -98,16 +105,66 @@ void CMainFrame::OnViewGoToLine()
     CGoToLineDlg dialog(doc->m_linesRead, doc->m_selectedLine, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const int line = dialog.GetLine();
-    if (static_cast<CDaltrixView*>(GetActiveView())->GoToLine(line))
+    ShowLine(dialog.GetLine(), dialog.GetLine());
+}
+
+void CMainFrame::ShowLine(int readerLine, int toldLine)
+{
+    if (static_cast<CDaltrixView*>(GetActiveView())->GoToLine(readerLine))
         SetMessageText({});
     else
-        SetMessageText(GetResources().LoadString(IDS_LINE_BEFORE_FIRST_BLOCK).arg(line));
+        SetMessageText(GetResources().LoadString(IDS_LINE_BEFORE_FIRST_BLOCK).arg(toldLine));
 }
 
 void CMainFrame::OnUpdateViewGoToLine(CCmdUI* cmdUI)
 {
     cmdUI->Enable(!static_cast<const CDaltrixDoc*>(GetActiveDocument())->m_objects.empty());
+}
+
+void CMainFrame::OnViewOpenInEditor()
+{
+    const auto* doc = static_cast<const CDaltrixDoc*>(GetActiveDocument());
+    OpenInEditor(doc->GetEditorLines().EditorLine(doc->m_selectedLine), 1);
+}
+
+void CMainFrame::OnUpdateViewOpenInEditor(CCmdUI* cmdUI)
+{
+    cmdUI->Enable(static_cast<const CDaltrixDoc*>(GetActiveDocument())->m_pSelected != nullptr);
+}
+
+void CMainFrame::OnViewEditorSettings()
+{
+    CEditorSettingsDlg dialog(m_editorChoice.GetSavedCommand(), EditorPresetsOnPath(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        m_editorChoice.SaveCommand(dialog.GetCommand());
+}
+
+void CMainFrame::OpenInEditor(int editorLine, int column)
+{
+    SetMessageText(StartEditor(m_editorChoice.GetCommand(), GetActiveDocument()->GetPathName(), editorLine, column));
+}
+
+std::string CMainFrame::GetShownFile() const
+{
+    return GetActiveDocument()->GetPathName();
+}
+
+int CMainFrame::GetLastEditorLine() const
+{
+    const auto* doc = static_cast<const CDaltrixDoc*>(GetActiveDocument());
+    return doc->GetEditorLines().EditorLine(doc->m_linesRead);
+}
+
+bool CMainFrame::IsReading() const
+{
+    return m_follower->IsReading();
+}
+
+void CMainFrame::ShowEditorLine(int editorLine)
+{
+    const auto* doc = static_cast<const CDaltrixDoc*>(GetActiveDocument());
+    ShowLine(doc->GetEditorLines().ReaderLine(editorLine), editorLine);
+    ActivateFrame();
 }
 
 void CMainFrame::OnReadStarted()

@@ -4,6 +4,7 @@
 
 #include "FileFollower.h"
 #include "FrameWnd.h"
+#include "LineTarget.h"
 #include "PointerObserver.h"
 #include "ReadProgress.h"
 #include "SelectionObserver.h"
@@ -20,10 +21,19 @@
 // map what has been read, past half a second pane 0 shows how far the read has
 // come, and the window keeps painting but takes no input and no dropped file.
 // The shown file is followed (see CFileFollower).
-class CMainFrame : public CFrameWnd, public CPointerObserver, public CSelectionObserver, public CReadProgress {
+class CEditorChoice;
+
+// Ctrl+E and a double click in select mode start the user's editor at the
+// selected block's RefPoint line (see CEditorChoice); a line handed over from the
+// editor (see CLineServer) selects its block as Ctrl+G does.
+class CMainFrame : public CFrameWnd,
+                   public CPointerObserver,
+                   public CSelectionObserver,
+                   public CReadProgress,
+                   public CLineTarget {
     Q_OBJECT
 public:
-    CMainFrame();
+    explicit CMainFrame(CEditorChoice& editorChoice);
     ~CMainFrame() override;
 
     // Pane 1 gets the latitude, then pane 2 the longitude.
@@ -44,6 +54,21 @@ public:
     void OnViewGoToLine();
     void OnUpdateViewGoToLine(CCmdUI* cmdUI);
 
+    // Starts the editor at the selected block's RefPoint line, as the editor
+    // counts lines. Enabled while a block is selected.
+    void OnViewOpenInEditor();
+    void OnUpdateViewOpenInEditor(CCmdUI* cmdUI);
+    // Asks for the editor command and saves it in the settings.
+    void OnViewEditorSettings();
+    // Starts the editor at that line, as the editor counts lines, and column of
+    // the shown file; pane 0 tells why when it does not start.
+    void OpenInEditor(int editorLine, int column);
+
+    std::string GetShownFile() const override;
+    int GetLastEditorLine() const override;
+    bool IsReading() const override;
+    void ShowEditorLine(int editorLine) override;
+
     void OnReadStarted() override;
     void OnReadProgress(std::uint64_t bytesRead, std::uint64_t fileSize) override;
     void OnReadEnded() override;
@@ -58,5 +83,10 @@ protected:
     int OnCreate(CCreateContext* context) override;
 
 private:
+    // Selects the block that holds the reader's line and centres it; a line
+    // before the first block is told in pane 0 by the number the user gave.
+    void ShowLine(int readerLine, int toldLine);
+
+    CEditorChoice& m_editorChoice;
     CFileFollower* m_follower = nullptr;
 };

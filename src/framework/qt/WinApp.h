@@ -73,6 +73,13 @@ protected:
     void OnFileNew();
     void OnFileOpen();
 
+    // The settings, or null while the program runs without them.
+    QSettings* GetProfile() const { return m_pProfile.get(); }
+    // Tells the user on stderr and makes the exit status 1; always false.
+    bool FailStart(const QString& message);
+    // "daltrix: " and the message, on a line of its own.
+    void ReportOnStandardError(const QString& message) const;
+
     // Why the last open failed, as the document found it.
     virtual std::error_code GetOpenError() const = 0;
 
@@ -85,10 +92,6 @@ private:
     // Prints the text on stdout; the run changes no settings. Always false.
     bool TellAndEnd(const QString& text);
     void ReportOpenFailure(const std::string& path) const;
-    // Tells the user on stderr and makes the exit status 1; always false.
-    bool FailStart(const QString& message);
-    // "daltrix: " and the message, on a line of its own.
-    void ReportOnStandardError(const QString& message) const;
     QString DescribeOpenError() const;
 
     const CResources& m_resources;
