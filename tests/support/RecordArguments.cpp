@@ -1,9 +1,9 @@
-// Stands in for the user's editor: writes its arguments, each ended by a NUL, and
-// then its working folder, to the file that RECORD_ARGUMENTS_TO names. It writes
-// a file beside it and renames it into place, so that a reader sees all of it
-// or nothing.
-#include <cstdio>
+// Stands in for the user's editor: adds one record of how it was started to the
+// file that RECORD_ARGUMENTS_TO names. A record is the number of arguments, each
+// argument and the working folder, each ended by a NUL. It goes in one write to
+// the end of the file, so that a reader sees a start whole or not at all.
 #include <cstdlib>
+#include <fcntl.h>
 #include <string>
 #include <unistd.h>
 
@@ -12,18 +12,19 @@ int main(int argc, char** argv)
     const char* target = std::getenv("RECORD_ARGUMENTS_TO");
     if (target == nullptr)
         return 2;
-    const std::string partial = std::string(target) + ".partial";
-    std::FILE* file = std::fopen(partial.c_str(), "wb");
-    if (file == nullptr)
-        return 2;
+    std::string record = std::to_string(argc - 1);
+    record += '\0';
     for (int index = 1; index < argc; ++index) {
-        std::fputs(argv[index], file);
-        std::fputc('\0', file);
+        record += argv[index];
+        record += '\0';
     }
     char folder[4096];
     if (getcwd(folder, sizeof folder) != nullptr)
-        std::fputs(folder, file);
-    if (std::fclose(file) != 0 || std::rename(partial.c_str(), target) != 0)
+        record += folder;
+    record += '\0';
+    const int file = open(target, O_WRONLY | O_CREAT | O_APPEND, 0600);
+    if (file < 0)
         return 2;
-    return 0;
+    const bool written = write(file, record.data(), record.size()) == static_cast<ssize_t>(record.size());
+    return close(file) == 0 && written ? 0 : 2;
 }
