@@ -169,8 +169,9 @@ TEST(EditorCommandForVariable, TakesKnownGraphicalEditorsOnly)
         const QString command = EditorCommandForVariable(QString::fromUtf8(c.value));
         EXPECT_EQ(command, QString::fromUtf8(c.command)) << c.value;
         // The program named is the one the command starts.
-        if (!command.isEmpty())
+        if (!command.isEmpty()) {
             EXPECT_EQ(CEditorCommand(command).GetProgram(), QProcess::splitCommand(QString::fromUtf8(c.value))[0]);
+        }
     }
 }
 

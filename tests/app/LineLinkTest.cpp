@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "DaltrixIds.h"
+#include "DaltrixResources.h"
 #include "EditorLinkFixture.h"
 #include "LinkFolder.h"
 #include "Resources.h"
@@ -54,8 +55,9 @@ protected:
     Sent Send(const QStringList& arguments) const
     {
         const auto process = StartDaltrix(arguments);
-        QTRY_VERIFY_WITH_TIMEOUT(process->state() == QProcess::NotRunning, 20000);
-        if (process->state() != QProcess::NotRunning) {
+        const bool ended = QTest::qWaitFor([&] { return process->state() == QProcess::NotRunning; }, 20000);
+        EXPECT_TRUE(ended) << "daltrix " << arguments.join(' ').toStdString() << " did not end";
+        if (!ended) {
             process->kill();
             process->waitForFinished();
             return {};
@@ -70,7 +72,7 @@ protected:
         QProcess* window = m_windows.back().get();
         EXPECT_TRUE(window->waitForStarted());
         const QString socket = WindowSocketPath(LinkFolder(), window->processId());
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 20000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 20000)) << "no window listens";
         return window;
     }
 
@@ -81,9 +83,9 @@ protected:
     {
         QLocalSocket socket;
         socket.connectToServer(OwnSocket());
-        QTRY_VERIFY(socket.state() == QLocalSocket::ConnectedState);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return socket.state() == QLocalSocket::ConnectedState; }, 10000));
         socket.write(message);
-        QTRY_VERIFY_WITH_TIMEOUT(socket.state() == QLocalSocket::UnconnectedState, 10000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return socket.state() == QLocalSocket::UnconnectedState; }, 10000));
         return socket.readAll();
     }
 

@@ -38,8 +38,8 @@ TEST(LineMessage, ALineNumberIsDigitsFromOneToTheLargestInt)
 
 TEST(LineMessage, AFileNameOfAnyBytesGoesThereAndBack)
 {
-    for (const std::string path : {std::string("/maps/harbour.txt"), std::string("/a b/\"q\" 's';$(x) %41.txt"),
-                                   std::string("/new\nline/-leading"), std::string("/no-utf8-\xff\xfe.txt")}) {
+    for (const std::string& path : {std::string("/maps/harbour.txt"), std::string("/a b/\"q\" 's';$(x) %41.txt"),
+                                    std::string("/new\nline/-leading"), std::string("/no-utf8-\xff\xfe.txt")}) {
         const QByteArray message = FormatLineRequest({CLineRequest::Go, 12, path});
         ASSERT_TRUE(message.endsWith('\n'));
         // One line of printable ASCII whatever the name holds.

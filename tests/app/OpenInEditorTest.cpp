@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "DaltrixIds.h"
+#include "DaltrixResources.h"
 #include "EditorLinkFixture.h"
 #include "EditorRecords.h"
 #include "EditorSettingsDlg.h"
@@ -40,7 +41,7 @@ protected:
     // The records once there are that many, or those there are after ten seconds.
     std::vector<EditorRecord> Records(std::size_t count) const
     {
-        QTRY_VERIFY_WITH_TIMEOUT(ReadEditorRecords(m_records).size() >= count, 10000);
+        QTest::qWaitFor([&] { return ReadEditorRecords(m_records).size() >= count; }, 10000);
         return ReadEditorRecords(m_records);
     }
 
