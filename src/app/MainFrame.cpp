@@ -92,6 +92,9 @@ void CMainFrame::OnPointerMoved(double lat, double lon)
 void CMainFrame::OnSelected(int selectedLine)
 {
     SetSelectionPane(std::to_string(selectedLine));
+    // A click selects without a command: the commands that need a selection
+    // learn of it here.
+    UpdateCommandUI();
 }
 
 void CMainFrame::OnUpdateFileSave(CCmdUI* cmdUI)

@@ -43,7 +43,7 @@ public:
 
     // The position as hemisphere-degree-minute-second texts in panes 1 and 2.
     void OnPointerMoved(double lat, double lon) override;
-    // The line number in pane 3.
+    // The line number in pane 3; the commands that need a selection follow it.
     void OnSelected(int selectedLine) override;
 
     // The viewer never writes a file: the save commands stay disabled.

@@ -97,7 +97,7 @@ protected:
 TEST_F(LineLinkTest, ASecondDaltrixShowsTheEditorsLineInTheWindowThatShowsTheFile)
 {
     ASSERT_TRUE(Start({m_scenery}));
-    ASSERT_EQ(Pane(3), QStringLiteral("-1"));
+    ASSERT_EQ(Pane(3), QString());
     // The file by another name: the same file after canonical paths.
     ASSERT_TRUE(QFile::link(m_scenery, m_scratch.filePath(QStringLiteral("link.txt"))));
 
@@ -187,7 +187,7 @@ TEST_F(LineLinkTest, WithoutAFileTheLineGoesToTheWindowLastActiveAndAStaleSocket
     // Opened later, the other window is the one last active.
     QProcess* other = StartWindow({m_other});
     EXPECT_EQ(Send({QStringLiteral("--line"), QStringLiteral("3")}).status, 0);
-    EXPECT_EQ(Pane(3), QStringLiteral("-1"));
+    EXPECT_EQ(Pane(3), QString());
 
     // A line shown here makes this window the last active.
     EXPECT_EQ(Send({QStringLiteral("--line"), QStringLiteral("7"), m_scenery}).status, 0);
@@ -227,7 +227,7 @@ TEST_F(LineLinkTest, WithNoWindowThatShowsTheFileANewWindowOpensItAtTheLine)
     // A line past the end opens the file and says so.
     m_app.reset();
     ASSERT_TRUE(Start({QStringLiteral("--line"), QStringLiteral("12"), m_scenery}));
-    EXPECT_EQ(Pane(3), QStringLiteral("-1"));
+    EXPECT_EQ(Pane(3), QString());
     EXPECT_EQ(Pane(0), DaltrixResources().LoadString(IDS_LINE_PAST_END).arg(12).arg(8));
 }
 

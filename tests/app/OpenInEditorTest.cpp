@@ -10,6 +10,7 @@
 #include "EditorLinkFixture.h"
 #include "EditorRecords.h"
 #include "EditorSettingsDlg.h"
+#include "FrameworkIds.h"
 #include "Geo.h"
 #include "Resources.h"
 
@@ -103,8 +104,8 @@ TEST_F(OpenInEditorTest, ADoubleClickInSelectModeSelectsAndOpens)
     ASSERT_EQ(View()->m_zoomMode, 0);
     double x = 0.0;
     double y = 0.0;
-    View()->m_placement.GeoToPixel((35.0 + 40.0 / 60.0 + 13.0 / 3600.0) * kDegreesToRadians,
-                                   (139.0 + 45.0 / 60.0 + 10.0 / 3600.0) * kDegreesToRadians, x, y);
+    View()->m_placement.GeoToPixel((35.0 + 40.0 / 60.0 + 13.0 / 3600.0) * geo::kDegreesToRadians,
+                                   (139.0 + 45.0 / 60.0 + 10.0 / 3600.0) * geo::kDegreesToRadians, x, y);
     const QPoint blockOne(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
     ASSERT_TRUE(View()->rect().contains(blockOne));
 
