@@ -15,8 +15,8 @@ public:
 
     // The command to start; empty when none is chosen anywhere.
     QString GetCommand() const;
-    // The command saved in the settings, or the one chosen in this run while
-    // there are none.
+    // The command saved in the settings; while the program runs without
+    // settings, the one chosen in this run.
     QString GetSavedCommand() const;
     // An empty command removes the setting.
     void SaveCommand(const QString& command);

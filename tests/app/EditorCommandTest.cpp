@@ -83,7 +83,8 @@ TEST(EditorPresets, StartEachEditorAtTheLine)
     }
 }
 
-// A folder of programs put on PATH for the test, and PATH as it was after it.
+// Programs of the test put on PATH; PATH and the current folder are put back
+// after the test.
 class PathTest : public testing::Test {
 protected:
     void SetUp() override

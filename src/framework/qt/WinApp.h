@@ -23,10 +23,11 @@ struct CResources;
 //
 // Settings live in the file ~/.config/ORGANISATION/TITLE.conf, under the
 // organisation set by SetRegistryKey and the application's title (in
-// $XDG_CONFIG_HOME when that is set). Nothing is written but the recent-file list
-// and "Settings"/"PreviewPages" when that is not zero, and only when the program
-// ends. Anything but a regular file in that place is left alone: the program runs
-// without settings and says so once on stderr.
+// $XDG_CONFIG_HOME when that is set). This class writes nothing but the
+// recent-file list and "Settings"/"PreviewPages" when that is not zero, and only
+// when the program ends; what else the program keeps there it writes through
+// GetProfile. Anything but a regular file in that place is left alone: the
+// program runs without settings and says so once on stderr.
 class CWinApp : public CCmdTarget {
 public:
     // The arguments as main received them, as bytes, the program's name first.
