@@ -50,7 +50,8 @@ TEST_F(MainFrameTest, MenusHoldTheirEntriesInOrder)
     EXPECT_EQ(MenuTexts(1),
               (QStringList{QStringLiteral("ﾂｰﾙ ﾊﾞｰ(&T)"), QStringLiteral("ｽﾃｰﾀｽ ﾊﾞｰ(&S)"), QStringLiteral("-"),
                            QStringLiteral("全体表示(&F)"), QStringLiteral("再読み込み(&R)"),
-                           QStringLiteral("行へ移動(&G)...")}));
+                           QStringLiteral("行へ移動(&G)..."), QStringLiteral("-"), QStringLiteral("ｴﾃﾞｨﾀで開く(&E)"),
+                           QStringLiteral("ｴﾃﾞｨﾀの設定(&D)...")}));
     EXPECT_EQ(m_frame->menuBar()->actions().at(2)->text(), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     EXPECT_EQ(MenuTexts(2), QStringList{QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix) (&A)...")});
     EXPECT_FALSE(Action(ID_FILE_MRU_FILE1)->isEnabled());
@@ -236,7 +237,7 @@ TEST_F(MainFrameTest, ButtonsShowTheirPromptsAndTooltips)
 
 // The View menu's entries after the bars' carry their keys and prompts; the keys
 // follow the accelerator table's own.
-TEST_F(MainFrameTest, TheWholeDrawingAndGoToLineEntriesHaveTheirKeysAndPrompts)
+TEST_F(MainFrameTest, TheViewEntriesAfterTheBarsHaveTheirKeysAndPrompts)
 {
     const struct {
         unsigned int id;
@@ -245,18 +246,22 @@ TEST_F(MainFrameTest, TheWholeDrawingAndGoToLineEntriesHaveTheirKeysAndPrompts)
     } entries[] = {
         {ID_VIEW_WHOLE_DRAWING, QKeySequence(Qt::Key_Home), QStringLiteral("図面全体をｳｨﾝﾄﾞｳに収めて表示")},
         {ID_VIEW_GO_TO_LINE, QKeySequence(Qt::CTRL | Qt::Key_G), QStringLiteral("指定した行のﾌﾞﾛｯｸを選択して表示")},
+        {ID_VIEW_OPEN_IN_EDITOR, QKeySequence(Qt::CTRL | Qt::Key_E),
+         QStringLiteral("選択したﾌﾞﾛｯｸの RefPoint 行をｴﾃﾞｨﾀで開く")},
+        {ID_VIEW_EDITOR_SETTINGS, QKeySequence(), QStringLiteral("ｴﾃﾞｨﾀで開くときのｺﾏﾝﾄﾞを選ぶ")},
     };
     for (const auto& entry : entries) {
-        EXPECT_EQ(Action(entry.id)->shortcuts(), QList<QKeySequence>{entry.key}) << entry.id;
+        EXPECT_EQ(Action(entry.id)->shortcut(), entry.key) << entry.id;
         Action(entry.id)->showStatusText(m_frame);
         EXPECT_EQ(Pane(0), entry.prompt) << entry.id;
     }
     const std::vector<CAccelerator>& table = m_app.GetResources().accelerators;
-    ASSERT_EQ(table.size(), 17u);
+    ASSERT_EQ(table.size(), 18u);
     EXPECT_EQ(table[13].key, QKeySequence(Qt::SHIFT | Qt::Key_F6));
     EXPECT_EQ(table[14].id, ID_VIEW_WHOLE_DRAWING);
     EXPECT_EQ(table[15].id, ID_VIEW_RELOAD);
     EXPECT_EQ(table[16].id, ID_VIEW_GO_TO_LINE);
+    EXPECT_EQ(table[17].id, ID_VIEW_OPEN_IN_EDITOR);
 }
 
 TEST_F(MainFrameTest, HighlightedMenuEntryShowsItsPrompt)
