@@ -53,3 +53,25 @@ constexpr unsigned int IDS_PICTURE_OVER_SHOWN_FILE = 61270;
 constexpr unsigned int IDS_PICTURE_FORMAT_UNKNOWN = 61271;
 // Status pane 0 after the daltrix-render command line was copied.
 constexpr unsigned int IDS_RENDER_COMMAND_COPIED = 61272;
+// The View menu's commands that start the user's editor at the selected block
+// (Ctrl+E) and choose that editor.
+constexpr unsigned int ID_VIEW_OPEN_IN_EDITOR = 32790;
+constexpr unsigned int ID_VIEW_EDITOR_SETTINGS = 32791;
+
+// Status pane 0 when the editor does not start: none is chosen; the program (%1)
+// is not there; the file's name is no text an editor could be given; the start
+// of the program (%1) failed for the reason %2.
+constexpr unsigned int IDS_EDITOR_NOT_CHOSEN = 61240;
+constexpr unsigned int IDS_EDITOR_NOT_FOUND = 61241;
+constexpr unsigned int IDS_EDITOR_NAME_NOT_TEXT = 61242;
+constexpr unsigned int IDS_EDITOR_START_FAILED = 61243;
+// Status pane 0 when the line the command line names (%1) is past the end of the
+// file, whose last line is %2.
+constexpr unsigned int IDS_LINE_PAST_END = 61244;
+// The reports of --line on the error stream: the value (%1) is no line number;
+// line %1 is past the end of the file %2, whose last line is %3; no window shows
+// a file for line %1; the window that shows %2 did not take line %1.
+constexpr unsigned int IDS_LINE_NOT_A_NUMBER = 61245;
+constexpr unsigned int IDS_LINE_PAST_END_OF_FILE = 61246;
+constexpr unsigned int IDS_NO_WINDOW_FOR_LINE = 61247;
+constexpr unsigned int IDS_LINE_NOT_TAKEN = 61248;

@@ -21,6 +21,14 @@ std::map<unsigned int, QString> StringTable()
         {IDS_RELOAD_FAILED, QStringLiteral("ﾌｧｲﾙを読み込めません (%1)。前回の内容を表示中")},
         {IDS_DROP_ONE_FILE, QStringLiteral("ﾄﾞﾛｯﾌﾟで開けるのは1つのﾌｧｲﾙだけです")},
         {IDS_LINE_BEFORE_FIRST_BLOCK, QStringLiteral("%1 行目は最初の RefPoint 行より前にあります")},
+        {IDS_EDITOR_NOT_CHOSEN, QStringLiteral("ｴﾃﾞｨﾀが選ばれていません。[表示]-[ｴﾃﾞｨﾀの設定] で選んでください")},
+        // %1 the program.
+        {IDS_EDITOR_NOT_FOUND, QStringLiteral("ｴﾃﾞｨﾀ %1 が見つかりません")},
+        {IDS_EDITOR_NAME_NOT_TEXT, QStringLiteral("ﾌｧｲﾙ名を文字としてｴﾃﾞｨﾀに渡せません")},
+        // %1 the program, %2 the system's reason.
+        {IDS_EDITOR_START_FAILED, QStringLiteral("ｴﾃﾞｨﾀ %1 を起動できません (%2)")},
+        // %1 the line, %2 the file's last line.
+        {IDS_LINE_PAST_END, QStringLiteral("%1 行目はﾌｧｲﾙの最後の行 (%2) より後にあります")},
         {AFX_IDP_FAILED_TO_CREATE_DOC, QStringLiteral("空のﾄﾞｷｭﾒﾝﾄの作成に失敗しました。")},
         // %1 the file, %2 the system's reason.
         {AFX_IDP_FAILED_TO_OPEN_DOC, QStringLiteral("ﾌｧｲﾙを開けませんでした。\n%1\n%2")},
@@ -35,6 +43,14 @@ std::map<unsigned int, QString> StringTable()
         {AFX_IDS_NO_PRINTER, QStringLiteral("no printer available")},
         // %1 the file, %2 the printer's name.
         {AFX_IDS_CANNOT_PRINT, QStringLiteral("cannot print %1 on %2")},
+        // %1 the value given.
+        {IDS_LINE_NOT_A_NUMBER, QStringLiteral("--line takes a line number from 1 to 2147483647, not \"%1\"")},
+        // %1 the line, %2 the file, %3 its last line.
+        {IDS_LINE_PAST_END_OF_FILE, QStringLiteral("line %1 is past the end of %2, whose last line is %3")},
+        // %1 the line.
+        {IDS_NO_WINDOW_FOR_LINE, QStringLiteral("no daltrix window shows a file to go to line %1 in")},
+        // %1 the line, %2 the file.
+        {IDS_LINE_NOT_TAKEN, QStringLiteral("the daltrix window that shows %2 did not take line %1")},
         {ID_FILE_NEW, QStringLiteral("新規にﾌｧｲﾙを作成\n新規ﾌｧｲﾙ")},
         {ID_FILE_OPEN, QStringLiteral("既存のﾌｧｲﾙを開く\n開く")},
         {ID_FILE_SAVE, QStringLiteral("作業中のﾌｧｲﾙを保存\n保存")},
@@ -71,9 +87,13 @@ std::map<unsigned int, QString> StringTable()
         {IDS_PICTURE_OVER_SHOWN_FILE, QStringLiteral("表示中のﾌｧｲﾙには上書きできません")},
         {IDS_PICTURE_FORMAT_UNKNOWN, QStringLiteral("ﾌｧｲﾙ名の拡張子は .png, .svg, .pdf のいずれかにしてください")},
         {IDS_RENDER_COMMAND_COPIED, QStringLiteral("daltrix-render のｺﾏﾝﾄﾞ行をｺﾋﾟｰしました")},
+        {ID_VIEW_OPEN_IN_EDITOR, QStringLiteral("選択したﾌﾞﾛｯｸの RefPoint 行をｴﾃﾞｨﾀで開く\nｴﾃﾞｨﾀで開く")},
+        {ID_VIEW_EDITOR_SETTINGS, QStringLiteral("ｴﾃﾞｨﾀで開くときのｺﾏﾝﾄﾞを選ぶ\nｴﾃﾞｨﾀの設定")},
         // Told on the command line, in English as the manual page.
         {IDS_COMMAND_LINE_USAGE,
          QStringLiteral("usage: daltrix [--fit] [FILE]\n"
+                        "       daltrix --line N [FILE]\n"
+                        "       daltrix --editor COMMAND [FILE]\n"
                         "       daltrix /p FILE\n"
                         "       daltrix /pt FILE PRINTER DRIVER PORT\n"
                         "       daltrix --help | --version\n"
@@ -83,6 +103,12 @@ std::map<unsigned int, QString> StringTable()
                         "  /p, -p      print one page of FILE on the default printer without a window, and end\n"
                         "  /pt, -pt    the same on the printer PRINTER; DRIVER and PORT are not used\n"
                         "  --fit       show every file opened in this run whole, as Home does\n"
+                        "  --line N    show the block that holds line N, as an editor counts lines, in the\n"
+                        "              daltrix window that shows FILE, or without FILE in the one last used, and\n"
+                        "              end; with no such window, open FILE at line N\n"
+                        "  --editor COMMAND\n"
+                        "              the editor that Ctrl+E starts in this run: %f the file, %l the line,\n"
+                        "              %c the column, %% a percent sign; without %f the file comes last\n"
                         "  --help      show this text and end\n"
                         "  --version   show the version and end\n"
                         "\n"
@@ -124,6 +150,9 @@ CResources MakeResources()
                 {ID_VIEW_FORWARD, QStringLiteral("進む(&N)")},
                 {ID_VIEW_MEASURE, QStringLiteral("計測(&M)")},
                 {ID_VIEW_WHOLE_DRAWING_ON_OPEN, QStringLiteral("開いたら全体表示(&O)")},
+                {ID_SEPARATOR, {}},
+                {ID_VIEW_OPEN_IN_EDITOR, QStringLiteral("ｴﾃﾞｨﾀで開く(&E)")},
+                {ID_VIEW_EDITOR_SETTINGS, QStringLiteral("ｴﾃﾞｨﾀの設定(&D)...")},
             }},
             {QStringLiteral("ﾍﾙﾌﾟ(&H)"), {
                 {ID_APP_ABOUT, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix) (&A)...")},
@@ -150,6 +179,7 @@ CResources MakeResources()
             {QKeySequence(Qt::ALT | Qt::Key_Left), ID_VIEW_BACK},
             {QKeySequence(Qt::ALT | Qt::Key_Right), ID_VIEW_FORWARD},
             {QKeySequence(Qt::Key_M), ID_VIEW_MEASURE},
+            {QKeySequence(Qt::CTRL | Qt::Key_E), ID_VIEW_OPEN_IN_EDITOR},
         },
         .toolBar = {
             .bitmap = QStringLiteral(":/res/toolbar.xpm"),
@@ -191,6 +221,20 @@ const CGoToLineTexts& GoToLineTexts()
     static const CGoToLineTexts texts{
         .caption = QStringLiteral("行へ移動"),
         .prompt = QStringLiteral("行番号(&L) (1 - %1):"),
+        .ok = QStringLiteral("OK"),
+        .cancel = QStringLiteral("ｷｬﾝｾﾙ"),
+    };
+    return texts;
+}
+
+const CEditorSettingsTexts& EditorSettingsTexts()
+{
+    static const CEditorSettingsTexts texts{
+        .caption = QStringLiteral("ｴﾃﾞｨﾀの設定"),
+        .editor = QStringLiteral("ｴﾃﾞｨﾀ(&E):"),
+        .ownCommand = QStringLiteral("その他のｺﾏﾝﾄﾞ"),
+        .command = QStringLiteral("ｺﾏﾝﾄﾞ(&C):"),
+        .placeholders = QStringLiteral("%f ﾌｧｲﾙ名   %l 行   %c 桁   %% %"),
         .ok = QStringLiteral("OK"),
         .cancel = QStringLiteral("ｷｬﾝｾﾙ"),
     };

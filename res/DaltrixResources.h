@@ -28,5 +28,18 @@ struct CGoToLineTexts {
 };
 const CGoToLineTexts& GoToLineTexts();
 
+// The texts of the dialog that chooses the editor command; the placeholders line
+// tells what %f, %l, %c and %% stand for.
+struct CEditorSettingsTexts {
+    QString caption;
+    QString editor;
+    QString ownCommand;
+    QString command;
+    QString placeholders;
+    QString ok;
+    QString cancel;
+};
+const CEditorSettingsTexts& EditorSettingsTexts();
+
 // The file and product version, the project's version in CMakeLists.txt.
 inline const QString kDaltrixVersion = QStringLiteral(DALTRIX_VERSION);

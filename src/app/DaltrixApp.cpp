@@ -3,14 +3,21 @@
 #include <QGuiApplication>
 
 #include "AboutDlg.h"
+#include "CanonicalPath.h"
 #include "CmdUI.h"
 #include "CommandLineInfo.h"
 #include "DaltrixDoc.h"
 #include "DaltrixIds.h"
 #include "DaltrixResources.h"
 #include "DaltrixView.h"
+#include "EditorChoice.h"
 #include "FrameworkIds.h"
+#include "LineClient.h"
+#include "LineMessage.h"
+#include "LineServer.h"
 #include "MainFrame.h"
+#include "PathText.h"
+#include "Resources.h"
 #include "SingleDocTemplate.h"
 
 namespace {
@@ -32,24 +39,89 @@ CDaltrixApp::CDaltrixApp(std::vector<std::string> arguments) : CWinApp(DaltrixRe
     MapUpdate(ID_VIEW_WHOLE_DRAWING_ON_OPEN, [this](CCmdUI* cmdUI) { OnUpdateViewWholeDrawingOnOpen(cmdUI); });
 }
 
+// The server goes before the frame it serves.
+CDaltrixApp::~CDaltrixApp() = default;
+
 bool CDaltrixApp::InitInstance()
 {
+    CCommandLineInfo cmdInfo;
+    ParseCommandLine(cmdInfo);
+    // A line handed to a window is no session of this program: it ends before it
+    // reads or writes any settings.
+    const bool takesWindow = cmdInfo.m_nShellCommand == CCommandLineInfo::FileNew
+        || cmdInfo.m_nShellCommand == CCommandLineInfo::FileOpen;
+    std::optional<int> line;
+    if (cmdInfo.m_line && takesWindow) {
+        line = ParseLineNumber(*cmdInfo.m_line);
+        if (!line)
+            return FailStart(
+                GetResources().LoadString(IDS_LINE_NOT_A_NUMBER).arg(QString::fromLocal8Bit(cmdInfo.m_line->c_str())));
+        if (!HandOverLine(cmdInfo, *line))
+            return false;
+    }
+
     SetRegistryKey(QStringLiteral("Veltram-Soft"));
     LoadStdProfileSettings(4);
+    m_editorChoice = std::make_unique<CEditorChoice>(cmdInfo.m_editorCommand, GetProfile());
     AddDocTemplate(std::make_unique<CSingleDocTemplate>(
-        GetResources(), [] { return std::make_unique<CDaltrixDoc>(); }, [] { return new CMainFrame; },
+        GetResources(), [] { return std::make_unique<CDaltrixDoc>(); },
+        [this] { return new CMainFrame(*m_editorChoice); },
         [](CDocument* document) {
             auto* view = new CDaltrixView;
             view->SetDocument(document);
             return view;
         }));
 
-    CCommandLineInfo cmdInfo;
-    ParseCommandLine(cmdInfo);
     m_wholeDrawingOnOpenAtStart = GetProfileInt(kSettingsSection, kWholeDrawingOnOpenEntry, 0) != 0
         || cmdInfo.m_bShowWholeDrawing;
     m_wholeDrawingOnOpen = m_wholeDrawingOnOpenAtStart;
-    return ProcessShellCommand(cmdInfo);
+    if (!ProcessShellCommand(cmdInfo))
+        return false;
+    if (line)
+        ShowLineFromCommandLine(*line);
+    m_lineServer = std::make_unique<CLineServer>(static_cast<CMainFrame&>(*GetMainWnd()));
+    m_lineServer->Listen();
+    return true;
+}
+
+bool CDaltrixApp::HandOverLine(const CCommandLineInfo& info, int line)
+{
+    const std::string path = info.m_strFileName.empty() ? std::string() : CanonicalPath(info.m_strFileName);
+    const CLineHandOff handOff = HandLineToWindow(path, line);
+    const CResources& resources = GetResources();
+    switch (handOff.outcome) {
+    case CLineHandOff::Shown:
+        return false;
+    case CLineHandOff::NoWindow:
+        if (!path.empty())
+            return true;
+        return FailStart(resources.LoadString(IDS_NO_WINDOW_FOR_LINE).arg(line));
+    case CLineHandOff::PastEnd:
+        return FailStart(resources.LoadString(IDS_LINE_PAST_END_OF_FILE)
+                             .arg(line)
+                             .arg(PathToText(handOff.path))
+                             .arg(handOff.lastLine));
+    case CLineHandOff::NotTaken:
+        break;
+    }
+    return FailStart(resources.LoadString(IDS_LINE_NOT_TAKEN).arg(line).arg(PathToText(handOff.path)));
+}
+
+void CDaltrixApp::ShowLineFromCommandLine(int line)
+{
+    auto& frame = static_cast<CMainFrame&>(*GetMainWnd());
+    if (frame.GetShownFile().empty())
+        return;
+    if (const int lastLine = frame.GetLastEditorLine(); line > lastLine) {
+        ReportOnStandardError(GetResources()
+                                  .LoadString(IDS_LINE_PAST_END_OF_FILE)
+                                  .arg(line)
+                                  .arg(PathToText(frame.GetShownFile()))
+                                  .arg(lastLine));
+        frame.SetMessageText(GetResources().LoadString(IDS_LINE_PAST_END).arg(line).arg(lastLine));
+        return;
+    }
+    frame.ShowEditorLine(line);
 }
 
 int CDaltrixApp::ExitInstance()

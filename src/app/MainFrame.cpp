@@ -12,6 +12,10 @@
 #include "DaltrixIds.h"
 #include "DaltrixResources.h"
 #include "DaltrixView.h"
+#include "EditorChoice.h"
+#include "EditorPresets.h"
+#include "EditorSettingsDlg.h"
+#include "EditorStart.h"
 #include "FileFollower.h"
 #include "FrameworkIds.h"
 #include "Geo.h"
@@ -40,7 +44,7 @@ QString BearingText(double degrees)
 
 } // namespace
 
-CMainFrame::CMainFrame()
+CMainFrame::CMainFrame(CEditorChoice& editorChoice) : m_editorChoice(editorChoice)
 {
     for (const unsigned int id : {ID_FILE_SAVE, ID_FILE_SAVE_AS})
         MapUpdate(id, [this](CCmdUI* cmdUI) { OnUpdateFileSave(cmdUI); });
@@ -53,6 +57,9 @@ CMainFrame::CMainFrame()
     MapCommand(ID_FILE_SAVE_VIEW_PICTURE, [this] { OnFileSaveViewPicture(); });
     MapCommand(ID_FILE_COPY_RENDER_COMMAND, [this] { OnFileCopyRenderCommand(); });
     MapUpdate(ID_FILE_COPY_RENDER_COMMAND, [this](CCmdUI* cmdUI) { OnUpdateFileCopyRenderCommand(cmdUI); });
+    MapCommand(ID_VIEW_OPEN_IN_EDITOR, [this] { OnViewOpenInEditor(); });
+    MapUpdate(ID_VIEW_OPEN_IN_EDITOR, [this](CCmdUI* cmdUI) { OnUpdateViewOpenInEditor(cmdUI); });
+    MapCommand(ID_VIEW_EDITOR_SETTINGS, [this] { OnViewEditorSettings(); });
 }
 
 CMainFrame::~CMainFrame()
@@ -119,6 +126,9 @@ void CMainFrame::OnPointerMoved(double lat, double lon)
 void CMainFrame::OnSelected(int selectedLine)
 {
     SetSelectionPane(std::to_string(selectedLine));
+    // A click selects without a command: the commands that need a selection
+    // learn of it here.
+    UpdateCommandUI();
 }
 
 void CMainFrame::OnMeasureChanged(bool measuring, const CMeasureLine& line, double metresPerPixel)
@@ -213,16 +223,66 @@ void CMainFrame::OnViewGoToLine()
     CGoToLineDlg dialog(doc->m_linesRead, doc->m_selectedLine, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const int line = dialog.GetLine();
-    if (GetActiveView()->GoToLine(line))
+    ShowLine(dialog.GetLine(), dialog.GetLine());
+}
+
+void CMainFrame::ShowLine(int readerLine, int toldLine)
+{
+    if (GetActiveView()->GoToLine(readerLine))
         SetMessageText({});
     else
-        SetMessageText(GetResources().LoadString(IDS_LINE_BEFORE_FIRST_BLOCK).arg(line));
+        SetMessageText(GetResources().LoadString(IDS_LINE_BEFORE_FIRST_BLOCK).arg(toldLine));
 }
 
 void CMainFrame::OnUpdateViewGoToLine(CCmdUI* cmdUI)
 {
     cmdUI->Enable(!GetActiveDocument()->m_objects.empty());
+}
+
+void CMainFrame::OnViewOpenInEditor()
+{
+    const CDaltrixDoc* doc = GetActiveDocument();
+    OpenInEditor(doc->GetEditorLines().EditorLine(doc->m_selectedLine), 1);
+}
+
+void CMainFrame::OnUpdateViewOpenInEditor(CCmdUI* cmdUI)
+{
+    cmdUI->Enable(GetActiveDocument()->m_pSelected != nullptr);
+}
+
+void CMainFrame::OnViewEditorSettings()
+{
+    CEditorSettingsDlg dialog(m_editorChoice.GetSavedCommand(), EditorPresetsOnPath(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        m_editorChoice.SaveCommand(dialog.GetCommand());
+}
+
+void CMainFrame::OpenInEditor(int editorLine, int column)
+{
+    SetMessageText(StartEditor(m_editorChoice.GetCommand(), GetActiveDocument()->GetPathName(), editorLine, column));
+}
+
+std::string CMainFrame::GetShownFile() const
+{
+    return GetActiveDocument()->GetPathName();
+}
+
+int CMainFrame::GetLastEditorLine() const
+{
+    const CDaltrixDoc* doc = GetActiveDocument();
+    return doc->GetEditorLines().EditorLine(doc->m_linesRead);
+}
+
+bool CMainFrame::IsReading() const
+{
+    return CFrameWnd::IsReading();
+}
+
+void CMainFrame::ShowEditorLine(int editorLine)
+{
+    const CDaltrixDoc* doc = GetActiveDocument();
+    ShowLine(doc->GetEditorLines().ReaderLine(editorLine), editorLine);
+    ActivateFrame();
 }
 
 void CMainFrame::OnReadStarted()

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "FrameWnd.h"
+#include "LineTarget.h"
 #include "MeasureObserver.h"
 #include "PointerObserver.h"
 #include "ReadProgress.h"
@@ -12,6 +13,7 @@
 
 class CDaltrixDoc;
 class CDaltrixView;
+class CEditorChoice;
 class CFileFollower;
 
 // The main frame: the toolbar (open, a gap, zoom mode), docked along the top at
@@ -22,14 +24,18 @@ class CFileFollower;
 //
 // The document's reads report their progress to the frame (see
 // CFrameWnd::BeginRead), and the shown file is followed (see CFileFollower).
+// Ctrl+E and a double click in select mode start the user's editor at the
+// selected block's RefPoint line (see CEditorChoice); a line handed over from the
+// editor (see CLineServer) selects its block as Ctrl+G does.
 class CMainFrame : public CFrameWnd,
                    public CPointerObserver,
                    public CSelectionObserver,
                    public CMeasureObserver,
-                   public CReadProgress {
+                   public CReadProgress,
+                   public CLineTarget {
     Q_OBJECT
 public:
-    CMainFrame();
+    explicit CMainFrame(CEditorChoice& editorChoice);
     ~CMainFrame() override;
 
     CDaltrixView* GetActiveView() const;
@@ -44,7 +50,7 @@ public:
 
     // The position as hemisphere-degree-minute-second texts in panes 1 and 2.
     void OnPointerMoved(double lat, double lon) override;
-    // The line number in pane 3.
+    // The line number in pane 3; the commands that need a selection follow it.
     void OnSelected(int selectedLine) override;
     // The measuring line's lengths and last bearing in pane 0.
     void OnMeasureChanged(bool measuring, const CMeasureLine& line, double metresPerPixel) override;
@@ -73,6 +79,21 @@ public:
     void OnViewGoToLine();
     void OnUpdateViewGoToLine(CCmdUI* cmdUI);
 
+    // Starts the editor at the selected block's RefPoint line, as the editor
+    // counts lines. Enabled while a block is selected.
+    void OnViewOpenInEditor();
+    void OnUpdateViewOpenInEditor(CCmdUI* cmdUI);
+    // Asks for the editor command and saves it in the settings.
+    void OnViewEditorSettings();
+    // Starts the editor at that line, as the editor counts lines, and column of
+    // the shown file; pane 0 tells why when it does not start.
+    void OpenInEditor(int editorLine, int column);
+
+    std::string GetShownFile() const override;
+    int GetLastEditorLine() const override;
+    bool IsReading() const override;
+    void ShowEditorLine(int editorLine) override;
+
     void OnReadStarted() override;
     void OnReadProgress(std::uint64_t bytesRead, std::uint64_t fileSize) override;
     void OnReadEnded() override;
@@ -84,7 +105,12 @@ protected:
     int OnCreate(CCreateContext* context) override;
 
 private:
+    // Selects the block that holds the reader's line and centres it; a line
+    // before the first block is told in pane 0 by the number the user gave.
+    void ShowLine(int readerLine, int toldLine);
+
     CStatusBar m_statusBar;
     CToolBar m_toolBar;
+    CEditorChoice& m_editorChoice;
     CFileFollower* m_follower = nullptr;
 };

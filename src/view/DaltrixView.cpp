@@ -8,6 +8,7 @@
 #include "DaltrixDoc.h"
 #include "DaltrixIds.h"
 #include "DrawingBounds.h"
+#include "FrameWnd.h"
 #include "FrameworkIds.h"
 #include "Geo.h"
 #include "MapDrawing.h"
@@ -169,6 +170,15 @@ void CDaltrixView::OnLButtonDown(unsigned int, QPoint point)
         return;
     }
     ZoomAt(point.x(), point.y(), m_placement.FinerScale());
+}
+
+void CDaltrixView::OnLButtonDblClk(unsigned int, QPoint point)
+{
+    if (m_zoomMode != 0)
+        return;
+    SelectAt(point.x(), point.y());
+    if (auto* frame = qobject_cast<CFrameWnd*>(window()))
+        frame->OnCommand(ID_VIEW_OPEN_IN_EDITOR);
 }
 
 void CDaltrixView::OnRButtonDown(unsigned int, QPoint point)

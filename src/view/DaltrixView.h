@@ -15,7 +15,8 @@ class CPointerObserver;
 // m_placement, with a scale bar at the bottom left on the screen. In zoom mode a
 // left click zooms in and a right click zooms out about the clicked point; in
 // select mode a left click selects the nearest drawing and a right click
-// re-centres. In both modes the wheel zooms about the pointer, a drag with the
+// re-centres, and a double click selects and opens the block in the user's
+// editor. In both modes the wheel zooms about the pointer, a drag with the
 // middle button moves the map with the pointer, the arrow keys move it by a
 // quarter of the view and +, = and - zoom about the centre.
 //
@@ -87,6 +88,7 @@ public:
 
 protected:
     void OnLButtonDown(unsigned int flags, QPoint point) override;
+    void OnLButtonDblClk(unsigned int flags, QPoint point) override;
     void OnRButtonDown(unsigned int flags, QPoint point) override;
     void OnMButtonDown(unsigned int flags, QPoint point) override;
     void OnMButtonUp(unsigned int flags, QPoint point) override;

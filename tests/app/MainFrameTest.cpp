@@ -52,7 +52,8 @@ TEST_F(MainFrameTest, MenusHoldTheirEntriesInOrder)
               (QStringList{QStringLiteral("ﾂｰﾙ ﾊﾞｰ(&T)"), QStringLiteral("ｽﾃｰﾀｽ ﾊﾞｰ(&S)"), QStringLiteral("-"),
                            QStringLiteral("全体表示(&F)"), QStringLiteral("再読み込み(&R)"),
                            QStringLiteral("行へ移動(&G)..."), QStringLiteral("戻る(&B)"), QStringLiteral("進む(&N)"),
-                           QStringLiteral("計測(&M)"), QStringLiteral("開いたら全体表示(&O)")}));
+                           QStringLiteral("計測(&M)"), QStringLiteral("開いたら全体表示(&O)"), QStringLiteral("-"),
+                           QStringLiteral("ｴﾃﾞｨﾀで開く(&E)"), QStringLiteral("ｴﾃﾞｨﾀの設定(&D)...")}));
     EXPECT_EQ(m_frame->menuBar()->actions().at(2)->text(), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     EXPECT_EQ(MenuTexts(2), QStringList{QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix) (&A)...")});
     EXPECT_FALSE(Action(ID_FILE_MRU_FILE1)->isEnabled());
@@ -254,14 +255,17 @@ TEST_F(MainFrameTest, TheViewEntriesAfterTheBarsHaveTheirKeysAndPrompts)
         {ID_VIEW_BACK, QKeySequence(Qt::ALT | Qt::Key_Left), QStringLiteral("前の表示位置に戻る")},
         {ID_VIEW_FORWARD, QKeySequence(Qt::ALT | Qt::Key_Right), QStringLiteral("次の表示位置に進む")},
         {ID_VIEW_MEASURE, QKeySequence(Qt::Key_M), QStringLiteral("ｸﾘｯｸした点を結ぶ線の長さと方位を計測")},
+        {ID_VIEW_OPEN_IN_EDITOR, QKeySequence(Qt::CTRL | Qt::Key_E),
+         QStringLiteral("選択したﾌﾞﾛｯｸの RefPoint 行をｴﾃﾞｨﾀで開く")},
+        {ID_VIEW_EDITOR_SETTINGS, QKeySequence(), QStringLiteral("ｴﾃﾞｨﾀで開くときのｺﾏﾝﾄﾞを選ぶ")},
     };
     for (const auto& entry : entries) {
-        EXPECT_EQ(Action(entry.id)->shortcuts(), QList<QKeySequence>{entry.key}) << entry.id;
+        EXPECT_EQ(Action(entry.id)->shortcut(), entry.key) << entry.id;
         Action(entry.id)->showStatusText(m_frame);
         EXPECT_EQ(Pane(0), entry.prompt) << entry.id;
     }
     const std::vector<CAccelerator>& table = m_app.GetResources().accelerators;
-    ASSERT_EQ(table.size(), 20u);
+    ASSERT_EQ(table.size(), 21u);
     EXPECT_EQ(table[13].key, QKeySequence(Qt::SHIFT | Qt::Key_F6));
     EXPECT_EQ(table[14].id, ID_VIEW_WHOLE_DRAWING);
     EXPECT_EQ(table[15].id, ID_VIEW_RELOAD);
@@ -269,6 +273,7 @@ TEST_F(MainFrameTest, TheViewEntriesAfterTheBarsHaveTheirKeysAndPrompts)
     EXPECT_EQ(table[17].id, ID_VIEW_BACK);
     EXPECT_EQ(table[18].id, ID_VIEW_FORWARD);
     EXPECT_EQ(table[19].id, ID_VIEW_MEASURE);
+    EXPECT_EQ(table[20].id, ID_VIEW_OPEN_IN_EDITOR);
 }
 
 TEST_F(MainFrameTest, HighlightedMenuEntryShowsItsPrompt)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -121,6 +122,54 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringLiteral("B\uFFFDro"),
                   {},
                   {}}),
+    CaseName());
+
+struct ValueCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::optional<std::string> line;
+    std::optional<QString> editor;
+    std::string file;
+};
+
+void PrintTo(const ValueCase& c, std::ostream* out)
+{
+    *out << c.name << ": " << testing::PrintToString(c.arguments) << " gives line " << testing::PrintToString(c.line)
+         << ", editor " << (c.editor ? c.editor->toStdString() : std::string("(none)")) << ", file "
+         << testing::PrintToString(c.file);
+}
+
+class CommandLineValueTest : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(CommandLineValueTest, TakesTheValueOfLineAndEditor)
+{
+    CCommandLineInfo info;
+    info.ParseCommandLine(GetParam().arguments);
+    EXPECT_EQ(info.m_line, GetParam().line);
+    EXPECT_EQ(info.m_editorCommand, GetParam().editor);
+    EXPECT_EQ(info.m_strFileName, GetParam().file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineValueTest,
+    testing::Values(
+        ValueCase{"Neither", {kMap}, {}, {}, kMap},
+        ValueCase{"LineBeforeTheFile", {"--line", "12", kMap}, "12", {}, kMap},
+        ValueCase{"LineAfterTheFile", {kMap, "--line", "12"}, "12", {}, kMap},
+        ValueCase{"LineWithoutAFile", {"--line", "12"}, "12", {}, {}},
+        ValueCase{"LineWithAnEqualsSign", {"--line=12", kMap}, "12", {}, kMap},
+        // The value is the next argument whatever it is, so that the check of the
+        // number sees what the user wrote.
+        ValueCase{"LineValueThatIsNoNumber", {"--line", kMap}, kMap, {}, {}},
+        ValueCase{"LineValueThatLooksLikeASwitch", {"--line", "-5", kMap}, "-5", {}, kMap},
+        ValueCase{"LineWithoutItsValue", {kMap, "--line"}, "", {}, kMap},
+        ValueCase{"TheLastLineCounts", {"--line", "3", "--line=4"}, "4", {}, {}},
+        ValueCase{"Editor", {"--editor", "code --goto %f:%l", kMap}, {}, QStringLiteral("code --goto %f:%l"), kMap},
+        ValueCase{"EditorWithAnEqualsSign", {"--editor=gvim -f", kMap}, {}, QStringLiteral("gvim -f"), kMap},
+        ValueCase{"AnEmptyEditor", {"--editor", "", kMap}, {}, QString(), kMap},
+        ValueCase{"BothAndAFile", {"--editor", "kate", "--line", "7", kMap}, "7", QStringLiteral("kate"), kMap},
+        // One dash is no such switch: "-line" is ignored and 12 is the file.
+        ValueCase{"OneDashIsNoLineSwitch", {"-line", "12"}, {}, {}, "12"}),
     CaseName());
 
 } // namespace

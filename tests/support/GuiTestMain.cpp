@@ -5,8 +5,9 @@
 
 // Widgets, and the whole application, under test: on the offscreen platform
 // unless the caller picks another, with Qt's own dialogs (so that a test can
-// answer them), with a home and a settings folder of their own so that nothing
-// of the real user's is read or written, and with no printer to reach.
+// answer them), with a home, a settings folder and a runtime folder of their own
+// so that nothing of the real user's is read or written and no window of the
+// user's is reached, and with no printer to reach.
 int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -15,6 +16,9 @@ int main(int argc, char** argv)
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
     qputenv("CUPS_SERVER", QFile::encodeName(home.filePath(QStringLiteral("no-cups"))));
+    // Beside the home, as the runtime folder of a session is.
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);

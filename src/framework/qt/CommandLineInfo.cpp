@@ -4,6 +4,9 @@
 
 namespace {
 
+const std::string kLineSwitch = "-line";
+const std::string kEditorSwitch = "-editor";
+
 bool IsSwitch(const std::string& argument)
 {
     if (argument.starts_with('-'))
@@ -15,11 +18,17 @@ bool IsSwitch(const std::string& argument)
 
 void CCommandLineInfo::ParseCommandLine(const std::vector<std::string>& arguments)
 {
-    for (const std::string& argument : arguments) {
-        if (IsSwitch(argument))
-            ParseParamFlag(argument.substr(1));
-        else
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string& argument = arguments[index];
+        if (!IsSwitch(argument)) {
             ParseParamNotFlag(argument);
+            continue;
+        }
+        const std::string name = argument.substr(1);
+        if (ParseParamFlag(name)) {
+            const bool hasValue = index + 1 < arguments.size();
+            ParseParamValue(name, hasValue ? arguments[++index] : std::string());
+        }
     }
     if (m_bShowHelp)
         m_nShellCommand = AppHelp;
@@ -29,9 +38,13 @@ void CCommandLineInfo::ParseCommandLine(const std::vector<std::string>& argument
         m_nShellCommand = FileOpen;
 }
 
-void CCommandLineInfo::ParseParamFlag(const std::string& name)
+bool CCommandLineInfo::ParseParamFlag(const std::string& name)
 {
-    if (name == "pt")
+    if (name == kLineSwitch || name == kEditorSwitch)
+        return true;
+    if (const std::size_t equals = name.find('='); equals != std::string::npos)
+        ParseParamValue(name.substr(0, equals), name.substr(equals + 1));
+    else if (name == "pt")
         m_nShellCommand = FilePrintTo;
     else if (name == "p")
         m_nShellCommand = FilePrint;
@@ -43,6 +56,15 @@ void CCommandLineInfo::ParseParamFlag(const std::string& name)
         m_bShowVersion = true;
     else if (name == "-fit")
         m_bShowWholeDrawing = true;
+    return false;
+}
+
+void CCommandLineInfo::ParseParamValue(const std::string& name, const std::string& value)
+{
+    if (name == kLineSwitch)
+        m_line = value;
+    else if (name == kEditorSwitch)
+        m_editorCommand = QString::fromLocal8Bit(value.c_str());
 }
 
 void CCommandLineInfo::ParseParamNotFlag(const std::string& name)

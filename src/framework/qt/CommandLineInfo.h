@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,10 @@
 // "dde" starts the program as without it: there is no one to serve requests to.
 // "--help" and "--version" ask for the usage and the version instead of a
 // window; the usage wins over the version, and both over everything else.
-// "--fit" asks that every file opened in this run be shown whole.
+// "--fit" asks that every file opened in this run be shown whole. "--line N" and
+// "--editor COMMAND" take the next argument, whatever it is, as their value, and
+// so do "--line=N" and "--editor=COMMAND" the rest of their own; the last one
+// given counts.
 //
 // A switch name never holds a "/", so an argument such as "/home/me/map.txt" is an
 // absolute path and thus a name, not a switch.
@@ -32,9 +36,15 @@ public:
     QString m_strDriverName;
     QString m_strPortName;
     bool m_bShowWholeDrawing = false;
+    // The line to show, as the user wrote it; empty when there was no value.
+    std::optional<std::string> m_line;
+    // The editor command for this run.
+    std::optional<QString> m_editorCommand;
 
 private:
-    void ParseParamFlag(const std::string& name);
+    // True when the switch takes the next argument as its value.
+    bool ParseParamFlag(const std::string& name);
+    void ParseParamValue(const std::string& name, const std::string& value);
     void ParseParamNotFlag(const std::string& name);
 
     bool m_bShowHelp = false;

@@ -107,6 +107,8 @@ bool CView::DoPreparePrinting(CPrintInfo* info)
 
 void CView::OnLButtonDown(unsigned int, QPoint) {}
 
+void CView::OnLButtonDblClk(unsigned int, QPoint) {}
+
 void CView::OnRButtonDown(unsigned int, QPoint) {}
 
 void CView::OnMButtonDown(unsigned int, QPoint) {}
@@ -171,14 +173,20 @@ void CView::mouseReleaseEvent(QMouseEvent* event)
 }
 
 // Qt reports the second press of a double click here and, by default, passes it
-// on as one more press; the view takes it as nothing, so a double click of the
-// left or the right button is one click. The middle button's second press starts
-// a drag of its own, as its first did, and each press of a side button counts.
+// on as one more press; the view takes it as no press, so a double click of the
+// left or the right button is one click, and tells the left one's apart. The
+// middle button's second press starts a drag of its own, as its first did, and
+// each press of a side button counts.
 void CView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::MiddleButton || event->button() == Qt::BackButton
-        || event->button() == Qt::ForwardButton)
+        || event->button() == Qt::ForwardButton) {
         mousePressEvent(event);
+        return;
+    }
+    const QPoint point = ClientPixel(*event);
+    if (event->button() == Qt::LeftButton && rect().contains(point))
+        OnLButtonDblClk(KeyStateFlags(*event), point);
 }
 
 void CView::mouseMoveEvent(QMouseEvent* event)

@@ -30,8 +30,9 @@ struct CPrintInfo {
 // widget (through an image of its size), one device unit per pixel. Printing
 // calls the same OnDraw with the printer's device context, one unit per printer
 // dot, (0, 0) at the top-left of the printable page; that context IsPrinting. A
-// double click acts as a single press. The view takes the keyboard focus when it
-// is clicked with any button.
+// double click acts as a single press and, for the left button, calls
+// OnLButtonDblClk as well. The view takes the keyboard focus when it is clicked
+// with any button.
 class CView : public QWidget, public CCmdTarget, public CDocumentView {
     Q_OBJECT
 public:
@@ -69,6 +70,9 @@ protected:
     // button is held. While the view holds the capture, every move comes here and
     // so does the middle button's release, wherever the pointer is.
     virtual void OnLButtonDown(unsigned int flags, QPoint point);
+    // The second press of a double click of the left button; its first press
+    // came to OnLButtonDown.
+    virtual void OnLButtonDblClk(unsigned int flags, QPoint point);
     virtual void OnRButtonDown(unsigned int flags, QPoint point);
     virtual void OnMButtonDown(unsigned int flags, QPoint point);
     virtual void OnMButtonUp(unsigned int flags, QPoint point);

@@ -11,8 +11,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <cstdio>
-#include <filesystem>
 
+#include "CanonicalPath.h"
 #include "CmdUI.h"
 #include "CommandLineInfo.h"
 #include "Document.h"
@@ -31,21 +31,6 @@ CWinApp* g_pApp = nullptr;
 const QString kRecentFileSection = QStringLiteral("Recent File List");
 const QString kPreviewPagesKey = QStringLiteral("Settings/PreviewPages");
 
-// Surrounding double quotes are dropped and the path made absolute; a symbolic
-// link stands for its target. A path that names nothing stays absolute and clean,
-// so that the failure to open it names it. Paths are bytes throughout.
-std::string CanonicalPath(std::string path)
-{
-    if (path.size() >= 2 && path.front() == '"' && path.back() == '"')
-        path = path.substr(1, path.size() - 2);
-    std::error_code error;
-    const std::filesystem::path canonical = std::filesystem::canonical(path, error);
-    if (!error)
-        return canonical.string();
-    std::filesystem::path clean = std::filesystem::absolute(path, error).lexically_normal();
-    if (!clean.has_filename() && clean.has_relative_path())
-        clean = clean.parent_path();
-    return clean.string();
 }
 
 } // namespace

@@ -22,9 +22,11 @@ struct CResources;
 //
 // Settings live in the file ~/.config/ORGANISATION/TITLE.conf, under the
 // organisation set by SetRegistryKey and the application's title (in
-// $XDG_CONFIG_HOME when that is set). Nothing is written but the recent-file list,
-// "Settings"/"PreviewPages" when that is not zero and what the application writes
-// with WriteProfileInt, and only when the program ends. Anything but a regular file in that place is left alone: the
+// $XDG_CONFIG_HOME when that is set). This class writes nothing but the
+// recent-file list, "Settings"/"PreviewPages" when that is not zero and what the
+// application writes with WriteProfileInt, and only when the program ends; what
+// else the program keeps there it writes through GetProfile. Anything but a
+// regular file in that place is left alone: the
 // program runs without settings and says so once on stderr.
 class CWinApp : public CCmdTarget {
 public:
@@ -80,6 +82,13 @@ protected:
     void OnFileNew();
     void OnFileOpen();
 
+    // The settings, or null while the program runs without them.
+    QSettings* GetProfile() const { return m_pProfile.get(); }
+    // Tells the user on stderr and makes the exit status 1; always false.
+    bool FailStart(const QString& message);
+    // "daltrix: " and the message, on a line of its own.
+    void ReportOnStandardError(const QString& message) const;
+
 private:
     void OnOpenRecentFile(unsigned int id);
     void OnUpdateRecentFileMenu(CCmdUI* cmdUI);
@@ -89,10 +98,6 @@ private:
     // Prints the text on stdout; the run changes no settings. Always false.
     bool TellAndEnd(const QString& text);
     void ReportOpenFailure(const std::string& path) const;
-    // Tells the user on stderr and makes the exit status 1; always false.
-    bool FailStart(const QString& message);
-    // "daltrix: " and the message, on a line of its own.
-    void ReportOnStandardError(const QString& message) const;
     // Why the last open failed, as the document found it.
     QString DescribeOpenError() const;
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+#include <vector>
+
+#include "EditorPresets.h"
+
+class QComboBox;
+class QLineEdit;
+
+// Chooses the editor command: a list of the known editors found on PATH, whose
+// choice fills the command field, and a last entry for a command of the user's
+// own, written in the field. Editing the field makes the command the user's own.
+// Enter accepts and Escape cancels.
+class CEditorSettingsDlg : public QDialog {
+    Q_OBJECT
+public:
+    CEditorSettingsDlg(const QString& command, std::vector<CEditorPreset> presets, QWidget* parent);
+
+    // The command accepted; empty for none.
+    QString GetCommand() const;
+
+private:
+    void OnEditorChosen(int index);
+    void OnCommandEdited(const QString& command);
+
+    std::vector<CEditorPreset> m_presets;
+    QComboBox* m_editor;
+    QLineEdit* m_command;
+};
