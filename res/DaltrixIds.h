@@ -9,6 +9,8 @@ constexpr unsigned int ID_ZOOM_MODE = 32772;
 constexpr unsigned int ID_VIEW_WHOLE_DRAWING = 32773;
 constexpr unsigned int ID_VIEW_RELOAD = 32774;
 constexpr unsigned int ID_VIEW_GO_TO_LINE = 32775;
+// Shows or hides the pane of the problems the last read found.
+constexpr unsigned int ID_VIEW_PROBLEMS = 32780;
 
 // Status pane 0 while a long read goes on; %1 is the percentage read.
 constexpr unsigned int IDS_READ_PROGRESS = 61204;
@@ -21,3 +23,5 @@ constexpr unsigned int IDS_RELOAD_FAILED = 61207;
 // Status pane 0 when the line to go to comes before the first RefPoint line; %1
 // is the line.
 constexpr unsigned int IDS_LINE_BEFORE_FIRST_BLOCK = 61212;
+// Status pane 0 after a read that found problems; %1 is their count.
+constexpr unsigned int IDS_PROBLEM_COUNT = 61220;

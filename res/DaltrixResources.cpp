@@ -21,6 +21,7 @@ std::map<unsigned int, QString> StringTable()
         {IDS_RELOAD_FAILED, QStringLiteral("ﾌｧｲﾙを読み込めません (%1)。前回の内容を表示中")},
         {IDS_DROP_ONE_FILE, QStringLiteral("ﾄﾞﾛｯﾌﾟで開けるのは1つのﾌｧｲﾙだけです")},
         {IDS_LINE_BEFORE_FIRST_BLOCK, QStringLiteral("%1 行目は最初の RefPoint 行より前にあります")},
+        {IDS_PROBLEM_COUNT, QStringLiteral("問題 %1 件")},
         {AFX_IDP_FAILED_TO_CREATE_DOC, QStringLiteral("空のﾄﾞｷｭﾒﾝﾄの作成に失敗しました。")},
         // %1 the file, %2 the system's reason.
         {AFX_IDP_FAILED_TO_OPEN_DOC, QStringLiteral("ﾌｧｲﾙを開けませんでした。\n%1\n%2")},
@@ -46,6 +47,7 @@ std::map<unsigned int, QString> StringTable()
         {ID_VIEW_WHOLE_DRAWING, QStringLiteral("図面全体をｳｨﾝﾄﾞｳに収めて表示\n全体表示")},
         {ID_VIEW_RELOAD, QStringLiteral("表示中のﾌｧｲﾙを読み込み直す\n再読み込み")},
         {ID_VIEW_GO_TO_LINE, QStringLiteral("指定した行のﾌﾞﾛｯｸを選択して表示\n行へ移動")},
+        {ID_VIEW_PROBLEMS, QStringLiteral("読み込みで見つかった問題の一覧の表示/非表示\n問題の一覧")},
         // Told on the command line, in English as the manual page.
         {IDS_COMMAND_LINE_USAGE,
          QStringLiteral("usage: daltrix [FILE]\n"
@@ -92,6 +94,7 @@ CResources MakeResources()
                 {ID_VIEW_WHOLE_DRAWING, QStringLiteral("全体表示(&F)")},
                 {ID_VIEW_RELOAD, QStringLiteral("再読み込み(&R)")},
                 {ID_VIEW_GO_TO_LINE, QStringLiteral("行へ移動(&G)...")},
+                {ID_VIEW_PROBLEMS, QStringLiteral("問題の一覧(&P)")},
             }},
             {QStringLiteral("ﾍﾙﾌﾟ(&H)"), {
                 {ID_APP_ABOUT, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix) (&A)...")},
@@ -158,6 +161,73 @@ const CGoToLineTexts& GoToLineTexts()
         .prompt = QStringLiteral("行番号(&L) (1 - %1):"),
         .ok = QStringLiteral("OK"),
         .cancel = QStringLiteral("ｷｬﾝｾﾙ"),
+    };
+    return texts;
+}
+
+const CProblemTexts& ProblemTexts()
+{
+    // %1 the word, %2 the value read, %3 the count, %4 the other line.
+    static const CProblemTexts texts{
+        .title = QStringLiteral("問題"),
+        .lineHeader = QStringLiteral("行"),
+        .kindHeader = QStringLiteral("種類"),
+        .messageHeader = QStringLiteral("内容"),
+        .notListed = QStringLiteral("ほか %1 件の問題は表示されません"),
+        .messages =
+            {
+                {QStringLiteral("unclosed-points"),
+                 QStringLiteral("ﾎﾟｲﾝﾄ ﾌﾞﾛｯｸに '/' 行がありません。ﾌｧｲﾙの終わりまでの行をﾎﾟｲﾝﾄとして読み込みます "
+                                "(RefPoint 行 %3 個を含む)")},
+                {QStringLiteral("command-in-points"),
+                 QStringLiteral(
+                     "'%1' は %4 行目のﾎﾟｲﾝﾄ ﾌﾞﾛｯｸのﾎﾟｲﾝﾄとして読み込まれます。この行の前に '/' 行がありません")},
+                {QStringLiteral("slash-not-alone"),
+                 QStringLiteral(
+                     "'%1' はﾎﾟｲﾝﾄとして読み込まれ、ﾎﾟｲﾝﾄ ﾌﾞﾛｯｸは終わりません。'/' は単独の語にしてください")},
+                {QStringLiteral("unclosed-index"),
+                 QStringLiteral("ｲﾝﾃﾞｯｸｽ ﾘｽﾄに '/' がありません。ﾌｧｲﾙの終わりまで続きます")},
+                {QStringLiteral("unended-index"),
+                 QStringLiteral("%4 行目のｲﾝﾃﾞｯｸｽ ﾘｽﾄが '/' ではなく '%1' で終わります。この行は実行されません")},
+                {QStringLiteral("refpoint-in-index"),
+                 QStringLiteral("ｲﾝﾃﾞｯｸｽ ﾘｽﾄが '/' ではなく '%1' で終わります。この RefPoint 行は実行されず、"
+                                "後の行は %4 行目のﾌﾞﾛｯｸに対して実行されます")},
+                {QStringLiteral("index-on-command-line"),
+                 QStringLiteral("%1 行の数値は読み込まれません。ｲﾝﾃﾞｯｸｽ ﾘｽﾄは次の行から始まります")},
+                {QStringLiteral("misspelt-command"),
+                 QStringLiteral("'%1' はｺﾏﾝﾄﾞではないため、この行は無視されます ('%2' の誤り?)")},
+                {QStringLiteral("not-a-number"), QStringLiteral("'%1' は数値ではなく、%2 として読み込まれます")},
+                {QStringLiteral("fraction-dropped"),
+                 QStringLiteral("'%1' は整数 %2 として読み込まれます。小数部または指数は切り捨てられます")},
+                {QStringLiteral("number-tail"),
+                 QStringLiteral("'%1' は %2 として読み込まれます。数値の後の文字は無視されます")},
+                {QStringLiteral("out-of-range"),
+                 QStringLiteral("'%1' は読み込める範囲を超えているため、%2 として読み込まれます")},
+                {QStringLiteral("missing-operand"),
+                 QStringLiteral("%1 に %3 番目の語がありません。0 として読み込まれます")},
+                {QStringLiteral("bad-angle"),
+                 QStringLiteral("'%1' は N35d40m12.3s の形式の角度ではありません。%2 として読み込まれます")},
+                {QStringLiteral("angle-out-of-range"),
+                 QStringLiteral("'%1' は分か秒が 60 以上、または緯度が 90 度を超えています。%2 として読み込まれます")},
+                {QStringLiteral("bad-scale"),
+                 QStringLiteral("ﾌﾞﾛｯｸの縮尺 (4 番目の語) が %2 です。0 ではﾌﾞﾛｯｸ全体が基準点に縮み、"
+                                "負の値では 180 度回転します")},
+                {QStringLiteral("before-refpoint"),
+                 QStringLiteral("最初の RefPoint 行より前の %1 は対象のﾌﾞﾛｯｸがないため無視されます")},
+                {QStringLiteral("unknown-point"),
+                 QStringLiteral("ﾎﾟｲﾝﾄ %3 はﾌﾞﾛｯｸのﾎﾟｲﾝﾄ ﾃｰﾌﾞﾙにありません。何も描画されません")},
+                {QStringLiteral("long-line"),
+                 QStringLiteral("行が %3 文字を超えているため、複数の行として読み込まれます。"
+                                "これより後の行番号はｴﾃﾞｨﾀの行番号より大きくなります")},
+                {QStringLiteral("text-after-end"),
+                 QStringLiteral("Ctrl-Z (0x1A) でﾌｧｲﾙが終わります。後の %3 ﾊﾞｲﾄは読み込まれません")},
+                {QStringLiteral("nul-byte"), QStringLiteral("NUL ﾊﾞｲﾄで行の語が終わります。残りは読み込まれません")},
+                {QStringLiteral("empty-block"), QStringLiteral("このﾌﾞﾛｯｸは何も描画しません")},
+                {QStringLiteral("outside-extent"),
+                 QStringLiteral("このﾌﾞﾛｯｸは %1 で宣言した範囲の完全に外側に描画します")},
+                {QStringLiteral("draws-from-before"),
+                 QStringLiteral("ﾌﾞﾛｯｸの最初のｺﾏﾝﾄﾞが前の描画の終点から線を引きます。MoveTo で始めてください")},
+            },
     };
     return texts;
 }

@@ -31,6 +31,8 @@ CMainFrame::CMainFrame()
     MapUpdate(ID_VIEW_RELOAD, [this](CCmdUI* cmdUI) { m_follower->OnUpdateReload(cmdUI); });
     MapCommand(ID_VIEW_GO_TO_LINE, [this] { OnViewGoToLine(); });
     MapUpdate(ID_VIEW_GO_TO_LINE, [this](CCmdUI* cmdUI) { OnUpdateViewGoToLine(cmdUI); });
+    MapCommand(ID_VIEW_PROBLEMS, [this] { OnViewProblems(); });
+    MapUpdate(ID_VIEW_PROBLEMS, [this](CCmdUI* cmdUI) { OnUpdateViewProblems(cmdUI); });
 }
 
 CMainFrame::~CMainFrame()
@@ -50,7 +52,12 @@ int CMainFrame::OnCreate(CCreateContext* context)
     doc->SetSelectionObserver(this);
     doc->SetReadProgress(this);
     static_cast<CDaltrixView*>(GetActiveView())->SetPointerObserver(this);
+    m_problemsPane = new CProblemsPane(ProblemTexts(), this);
+    addDockWidget(Qt::BottomDockWidgetArea, m_problemsPane);
+    m_problemsPane->hide();
+    connect(m_problemsPane, &CProblemsPane::LineChosen, this, &CMainFrame::GoToProblemLine);
     m_follower = new CFileFollower(*doc, *this);
+    connect(m_follower, &CFileFollower::ContentsRead, this, &CMainFrame::OnContentsRead);
     DragAcceptFiles();
 
     m_toolBar.Create(this, AFX_IDW_TOOLBAR);
@@ -98,11 +105,42 @@ void CMainFrame::OnViewGoToLine()
     CGoToLineDlg dialog(doc->m_linesRead, doc->m_selectedLine, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const int line = dialog.GetLine();
-    if (static_cast<CDaltrixView*>(GetActiveView())->GoToLine(line))
+    GoToLine(dialog.GetLine(), dialog.GetLine());
+}
+
+void CMainFrame::GoToLine(int readerLine, int shownLine)
+{
+    if (static_cast<CDaltrixView*>(GetActiveView())->GoToLine(readerLine))
         SetMessageText({});
     else
-        SetMessageText(GetResources().LoadString(IDS_LINE_BEFORE_FIRST_BLOCK).arg(line));
+        SetMessageText(GetResources().LoadString(IDS_LINE_BEFORE_FIRST_BLOCK).arg(shownLine));
+}
+
+void CMainFrame::GoToProblemLine(int line)
+{
+    const auto* doc = static_cast<const CDaltrixDoc*>(GetActiveDocument());
+    GoToLine(doc->GetEditorLines().ReaderLine(line), line);
+}
+
+void CMainFrame::OnContentsRead(bool anotherFile)
+{
+    const CReadProblems& problems = static_cast<const CDaltrixDoc*>(GetActiveDocument())->GetProblems();
+    const bool hadProblems = m_problemsPane->RowCount() > 0;
+    m_problemsPane->ShowProblems(problems);
+    if (anotherFile)
+        m_problemsPane->setVisible(!problems.IsEmpty());
+    else if (!hadProblems && !problems.IsEmpty())
+        m_problemsPane->show();
+}
+
+void CMainFrame::OnViewProblems()
+{
+    m_problemsPane->setVisible(m_problemsPane->isHidden());
+}
+
+void CMainFrame::OnUpdateViewProblems(CCmdUI* cmdUI)
+{
+    cmdUI->SetCheck(!m_problemsPane->isHidden());
 }
 
 void CMainFrame::OnUpdateViewGoToLine(CCmdUI* cmdUI)

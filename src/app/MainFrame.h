@@ -5,6 +5,7 @@
 #include "FileFollower.h"
 #include "FrameWnd.h"
 #include "PointerObserver.h"
+#include "ProblemsPane.h"
 #include "ReadProgress.h"
 #include "SelectionObserver.h"
 #include "StatusBar.h"
@@ -51,6 +52,17 @@ public:
     // The caption names the shown file, and the follower follows it.
     void OnUpdateFrameTitle() override;
 
+    // The problems pane shows the problems of each read. It shows itself when
+    // a file is opened with problems, or read again with problems where the
+    // read before found none, and hides itself for a file without any;
+    // otherwise it stays as the user left it.
+    void OnContentsRead(bool anotherFile);
+    void OnViewProblems();
+    void OnUpdateViewProblems(CCmdUI* cmdUI);
+    // Goes to the line of a problem, as an editor counts the file's lines.
+    void GoToProblemLine(int line);
+    CProblemsPane* GetProblemsPane() const { return m_problemsPane; }
+
     CStatusBar m_statusBar;
     CToolBar m_toolBar;
 
@@ -58,5 +70,10 @@ protected:
     int OnCreate(CCreateContext* context) override;
 
 private:
+    // Goes to the reader's line; pane 0 tells the shown line when it comes
+    // before the first RefPoint line.
+    void GoToLine(int readerLine, int shownLine);
+
     CFileFollower* m_follower = nullptr;
+    CProblemsPane* m_problemsPane = nullptr;
 };

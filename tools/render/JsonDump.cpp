@@ -2,6 +2,7 @@
 
 #include "DaltrixDoc.h"
 #include "JsonWriter.h"
+#include "ProblemReport.h"
 
 namespace {
 
@@ -37,7 +38,9 @@ void WriteJson(std::ostream& out, const CDaltrixDoc& doc)
 {
     out << "{\"linesRead\":" << Json(doc.m_linesRead) << ",\"extent\":";
     WriteExtent(out, doc);
-    out << ",\"selectedLine\":" << Json(doc.m_selectedLine) << ",\"objects\":";
+    out << ",\"selectedLine\":" << Json(doc.m_selectedLine) << ",\"problems\":";
+    WriteJsonProblems(out, doc.GetProblems());
+    out << ",\"objects\":";
     // One object a line, so that line tools can take the dump apart too.
     WriteJsonArray(
         out, doc.m_objects.size(), [&](std::size_t i) { WriteObject(out, *doc.m_objects[i]); }, ",\n");

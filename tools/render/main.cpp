@@ -18,6 +18,7 @@
 #include "MapExport.h"
 #include "MapPlacement.h"
 #include "OutputTarget.h"
+#include "ProblemReport.h"
 #include "RenderOptions.h"
 #include "StdioFile.h"
 
@@ -25,6 +26,7 @@ namespace {
 
 constexpr int kCannotReadOrWrite = 1;
 constexpr int kBadCommandLine = 2;
+constexpr int kProblemsFound = 3;
 
 // On the error stream, after the program's name.
 void Tell(const QString& message)
@@ -67,6 +69,31 @@ CMapPlacement PlacementFor(const CDaltrixDoc& doc, const RenderOptions& options)
     if (options.fit)
         ShowWholeDrawing(doc, placement, options.size);
     return placement;
+}
+
+// Reads each file and tells its problems; a file that cannot be read does not
+// keep the others from being checked.
+int CheckFiles(const QStringList& files)
+{
+    bool unreadable = false;
+    bool problemsFound = false;
+    for (const QString& file : files) {
+        CDaltrixDoc doc;
+        if (!doc.OnOpenDocument(QFile::encodeName(file).toStdString())) {
+            Tell(CannotOpenMessage(file, doc.GetOpenError()));
+            unreadable = true;
+            continue;
+        }
+        for (const CReadProblem& problem : doc.GetProblems().Kept())
+            std::printf("%s\n", WarningLine(file, problem).toLocal8Bit().constData());
+        Tell(ProblemSummary(file, doc.GetProblems()));
+        problemsFound = problemsFound || !doc.GetProblems().IsEmpty();
+    }
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        return Fail(kCannotReadOrWrite, QStringLiteral("cannot write the standard output"));
+    if (unreadable)
+        return kCannotReadOrWrite;
+    return problemsFound ? kProblemsFound : 0;
 }
 
 template <typename Writer>
@@ -134,6 +161,8 @@ int main(int argc, char* argv[])
     if (const auto* error = std::get_if<QString>(&read))
         return Fail(kBadCommandLine, *error);
     const RenderOptions& options = std::get<RenderOptions>(read);
+    if (options.check)
+        return CheckFiles(options.checkInputs);
     if (!options.format)
         return FailForTheFormat(options);
 
