@@ -224,7 +224,7 @@ const CProblemTexts& ProblemTexts()
                 {QStringLiteral("nul-byte"), QStringLiteral("NUL ﾊﾞｲﾄで行の語が終わります。残りは読み込まれません")},
                 {QStringLiteral("empty-block"), QStringLiteral("このﾌﾞﾛｯｸは何も描画しません")},
                 {QStringLiteral("outside-extent"),
-                 QStringLiteral("このﾌﾞﾛｯｸは %1 で宣言した範囲の完全に外側に描画します")},
+                 QStringLiteral("このﾌﾞﾛｯｸは基準点も描画も %1 で宣言した範囲の外側にあります")},
                 {QStringLiteral("draws-from-before"),
                  QStringLiteral("ﾌﾞﾛｯｸの最初のｺﾏﾝﾄﾞが前の描画の終点から線を引きます。MoveTo で始めてください")},
             },

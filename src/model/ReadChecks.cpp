@@ -1,11 +1,13 @@
 #include "ReadChecks.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <span>
 
 #include "DaltrixDoc.h"
 #include "EditorLines.h"
@@ -19,10 +21,7 @@ namespace {
 // problems of a hostile file stay small.
 constexpr std::size_t kWordShown = 60;
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+using number_text::IsDigit;
 
 // The white space that the number conversions skip before a number.
 bool IsSpace(char c)
@@ -101,12 +100,13 @@ std::optional<OperandProblem> IntegerProblem(std::string_view word)
     const char* const end = word.data() + word.size();
     const char* const digits = NumberStart(word);
     const char* const stop = SkipDigits(digits, end);
-    const std::string value = std::to_string(ReadInteger(word));
+    const auto problem = [&](ProblemKind kind) { return OperandProblem{kind, std::to_string(ReadInteger(word))}; };
     if (stop == digits)
-        return OperandProblem{ProblemKind::NotANumber, value};
+        return problem(ProblemKind::NotANumber);
     if (stop != end)
-        return OperandProblem{RealEnd(digits, end) == end ? ProblemKind::FractionDropped : ProblemKind::NumberTail,
-                              value};
+        return problem(RealEnd(digits, end) == end ? ProblemKind::FractionDropped : ProblemKind::NumberTail);
+    if (stop - digits <= 9)
+        return std::nullopt;
     // Leading zeros do not make a number large.
     const char* significant = digits;
     while (significant + 1 < stop && *significant == '0')
@@ -115,7 +115,7 @@ std::optional<OperandProblem> IntegerProblem(std::string_view word)
     const std::string_view limit = negative ? "2147483648" : "2147483647";
     const std::string_view magnitude(significant, static_cast<std::size_t>(stop - significant));
     if (magnitude.size() > limit.size() || (magnitude.size() == limit.size() && magnitude > limit))
-        return OperandProblem{ProblemKind::OutOfRange, value};
+        return problem(ProblemKind::OutOfRange);
     return std::nullopt;
 }
 
@@ -124,22 +124,39 @@ std::optional<OperandProblem> RealProblem(std::string_view word)
     const char* const end = word.data() + word.size();
     const char* const number = NumberStart(word);
     const char* const stop = RealEnd(number, end);
-    const double read = ReadReal(word);
+    const auto problem = [&](ProblemKind kind) { return OperandProblem{kind, RealText(ReadReal(word))}; };
     if (stop == number)
-        return OperandProblem{ProblemKind::NotANumber, RealText(read)};
+        return problem(ProblemKind::NotANumber);
     if (stop != end)
-        return OperandProblem{ProblemKind::NumberTail, RealText(read)};
-    if (std::isinf(read))
-        return OperandProblem{ProblemKind::OutOfRange, RealText(read)};
+        return problem(ProblemKind::NumberTail);
+    // Only an exponent or some 300 digits take a number beyond a double.
+    if (word.size() > 16 || word.find_first_of("eE") != std::string_view::npos) {
+        if (std::isinf(ReadReal(word)))
+            return problem(ProblemKind::OutOfRange);
+    }
     return std::nullopt;
 }
 
-// An angle word of exactly the form N35d40m12.3s, with the hemisphere letters
-// of its axis: the degrees, minutes and seconds it holds.
+// The value of a run of digits, as far as a comparison with small numbers
+// needs it: runs longer than nine digits count as 1e9.
+long long DigitsValue(const char* begin, const char* end)
+{
+    if (end - begin > 9)
+        return 1'000'000'000;
+    long long value = 0;
+    for (const char* p = begin; p != end; ++p)
+        value = value * 10 + (*p - '0');
+    return value;
+}
+
+// The parts of an angle word of exactly the form N35d40m12.3s, with the
+// hemisphere letters of its axis: the degrees and minutes, the whole seconds
+// and whether the seconds have a fraction other than 0.
 struct AngleParts {
-    double degrees;
-    double minutes;
-    double seconds;
+    long long degrees;
+    long long minutes;
+    long long seconds;
+    bool fraction;
 };
 
 std::optional<AngleParts> ReadAngleParts(std::string_view word, bool latitude)
@@ -151,25 +168,29 @@ std::optional<AngleParts> ReadAngleParts(std::string_view word, bool latitude)
         return std::nullopt;
     const char* p = word.data() + 1;
     const char* const end = word.data() + word.size();
-    const auto whole = [&](char unit, double& value) {
+    // Digits up to the unit letter, which must follow them.
+    const auto part = [&](char unit, long long& value) {
         const char* const digits = p;
         p = SkipDigits(p, end);
         if (p == digits || p == end || *p != unit)
             return false;
-        value = ReadRealInGeneral(std::string_view(digits, static_cast<std::size_t>(p - digits)));
+        value = DigitsValue(digits, p);
         ++p;
         return true;
     };
     AngleParts parts{};
-    if (!whole('d', parts.degrees) || !whole('m', parts.minutes))
+    if (!part('d', parts.degrees) || !part('m', parts.minutes))
         return std::nullopt;
     const char* const seconds = p;
     p = SkipDigits(p, end);
-    if (p != end && *p == '.')
-        p = SkipDigits(p + 1, end);
+    parts.seconds = DigitsValue(seconds, p);
+    if (p != end && *p == '.') {
+        const char* const fraction = p + 1;
+        p = SkipDigits(fraction, end);
+        parts.fraction = std::any_of(fraction, p, [](char c) { return c != '0'; });
+    }
     if (p == seconds || p == end || *p != 's' || p + 1 != end)
         return std::nullopt;
-    parts.seconds = ReadRealInGeneral(std::string_view(seconds, static_cast<std::size_t>(p - seconds)));
     return parts;
 }
 
@@ -179,8 +200,9 @@ std::optional<OperandProblem> AngleProblem(std::string_view word, bool latitude)
     const auto read = [&] { return RadiansToDms(DmsToRadians(word), latitude); };
     if (!parts)
         return OperandProblem{ProblemKind::BadAngle, read()};
-    const double degrees = parts->degrees + parts->minutes / 60 + parts->seconds / 3600;
-    if (parts->minutes >= 60 || parts->seconds >= 60 || (latitude && degrees > 90))
+    const bool beyondTheRightAngle = parts->degrees > 90
+        || (parts->degrees == 90 && (parts->minutes > 0 || parts->seconds > 0 || parts->fraction));
+    if (parts->minutes >= 60 || parts->seconds >= 60 || (latitude && beyondTheRightAngle))
         return OperandProblem{ProblemKind::AngleOutOfRange, read()};
     return std::nullopt;
 }
@@ -239,31 +261,39 @@ struct Operand {
     OperandKind kind;
 };
 
-std::vector<Operand> OperandsRead(Command command)
+std::span<const Operand> OperandsRead(Command command)
 {
     using enum OperandKind;
+    static constexpr Operand kLatitude[] = {{1, Latitude}};
+    static constexpr Operand kLongitude[] = {{1, Longitude}};
+    static constexpr Operand kRefPoint[] = {{1, Latitude}, {2, Longitude}, {4, Scale}};
+    static constexpr Operand kFirstInteger[] = {{1, Integer}};
+    static constexpr Operand kRotatedCall[] = {{3, Real}};
+    static constexpr Operand kBuilding[] = {{5, Integer}, {6, Integer}};
+    static constexpr Operand kOffsets[] = {{1, Integer}, {2, Integer}, {3, Integer},
+                                           {4, Integer}, {5, Integer}, {6, Integer}};
     switch (command) {
     case Command::MaxNorth:
     case Command::MinNorth:
-        return {{1, Latitude}};
+        return kLatitude;
     case Command::MaxEast:
     case Command::MinEast:
-        return {{1, Longitude}};
+        return kLongitude;
     case Command::RefPoint:
-        return {{1, Latitude}, {2, Longitude}, {4, Scale}};
+        return kRefPoint;
     case Command::Points:
     case Command::MoveToPt:
     case Command::DrawToPt:
-        return {{1, Integer}};
+        return kFirstInteger;
     case Command::RotatedCall:
-        return {{3, Real}};
+        return kRotatedCall;
     case Command::Building:
-        return {{5, Integer}, {6, Integer}};
+        return kBuilding;
     case Command::MoveTo:
     case Command::DrawTo:
-        return {{1, Integer}, {2, Integer}, {3, Integer}};
+        return std::span(kOffsets).first(3);
     case Command::DotLine:
-        return {{1, Integer}, {2, Integer}, {3, Integer}, {4, Integer}, {5, Integer}, {6, Integer}};
+        return kOffsets;
     default:
         return {};
     }
@@ -477,18 +507,24 @@ bool DrawsALine(const CSceneryObject& object)
     return false;
 }
 
-// The extent line beyond which the bounds lie whole, or empty. A drawing that
-// only reaches over an edge, as a coast cut at the edge of a map does, is
-// none: one wholly outside comes of a wrong angle or a wrong block.
-std::string_view ExtentCrossed(const CDaltrixDoc& doc, const GeoBounds& bounds)
+// The extent line beyond which the object's reference point and its whole
+// drawing lie, or empty. A drawing that reaches over an edge from a block
+// inside, as a coast or a road near the edge of a map does, is none: one
+// placed outside whole comes of a wrong angle on its RefPoint line.
+std::string_view ExtentCrossed(const CDaltrixDoc& doc, const CSceneryObject& object)
 {
-    if (doc.m_declared.maxNorth && bounds.south > doc.m_maxNorth + kExtentSlack)
+    const GeoBounds& bounds = object.GetBounds();
+    const double south = std::min(bounds.south, object.m_refLat);
+    const double north = std::max(bounds.north, object.m_refLat);
+    const double west = std::min(bounds.west, object.m_refLon);
+    const double east = std::max(bounds.east, object.m_refLon);
+    if (doc.m_declared.maxNorth && south > doc.m_maxNorth + kExtentSlack)
         return "MaxNorth";
-    if (doc.m_declared.minNorth && bounds.north < doc.m_minNorth - kExtentSlack)
+    if (doc.m_declared.minNorth && north < doc.m_minNorth - kExtentSlack)
         return "MinNorth";
-    if (doc.m_declared.maxEast && bounds.west > doc.m_maxEast + kExtentSlack)
+    if (doc.m_declared.maxEast && west > doc.m_maxEast + kExtentSlack)
         return "MaxEast";
-    if (doc.m_declared.minEast && bounds.east < doc.m_minEast - kExtentSlack)
+    if (doc.m_declared.minEast && east < doc.m_minEast - kExtentSlack)
         return "MinEast";
     return {};
 }
@@ -509,7 +545,7 @@ void CheckDrawings(const CDaltrixDoc& doc, CReadProblems& problems)
             problem.kind = ProblemKind::DrawsFromBefore;
             problems.Add(problem);
         }
-        if (const std::string_view crossed = ExtentCrossed(doc, object->GetBounds()); !crossed.empty()) {
+        if (const std::string_view crossed = ExtentCrossed(doc, *object); !crossed.empty()) {
             problem.kind = ProblemKind::OutsideExtent;
             problem.word = crossed;
             problems.Add(problem);

@@ -32,7 +32,7 @@ enum class ProblemKind : unsigned char {
     TextAfterEnd, // text after a Ctrl-Z, which ends the file: %3 the bytes not read
     NulByte, // a NUL byte, which ends the line's words
     EmptyBlock, // a RefPoint block that draws nothing
-    OutsideExtent, // a block that draws wholly beyond an edge of the declared extent: %1 its extent line
+    OutsideExtent, // a block wholly beyond an edge of the declared extent: %1 its extent line
     DrawsFromBefore, // a block whose first command draws, from where the drawing before it ended
 };
 

@@ -131,10 +131,12 @@ const std::vector<ProblemCase> kProblemCases = {
     {"EmptyBlock", kBlock + "RefPoint N2d0m0s E2d0m0s 0 1\nRotatedCall 0 0 30\n", {{4, 0, "empty-block"}}},
     {"DrawsFromBefore", kBlock + "RefPoint N2d0m0s E2d0m0s 0 1\nDrawTo 1 0 1\n", {{4, 0, "draws-from-before"}}},
     {"OutsideExtent",
-     // The first block reaches over the edge, the second lies beyond it.
+     // The first block reaches over the edge, the second draws beyond it from
+     // a reference inside, the third lies beyond it whole.
      "MaxNorth N1d0m1s\nMinEast E1d0m0s\n" + kBlock + "DrawTo 0 0 100\n"
-         + "RefPoint N1d0m0s E1d0m0s 0 1\nMoveTo 0 0 100\nDrawTo 10 0 100\n",
-     {{7, 0, "outside-extent"}}},
+         + "RefPoint N1d0m0s E1d0m0s 0 1\nMoveTo 0 0 100\nDrawTo 10 0 100\n"
+         + "RefPoint N1d0m9s E1d0m0s 0 1\nMoveTo 0 0 0\nDrawTo 10 0 0\n",
+     {{10, 0, "outside-extent"}}},
     {"PointLines",
      kBlock + "Points 1\n1 0\n1 0 x\n# a comment\n/\n",
      {{5, 0, "missing-operand"}, {6, 5, "not-a-number"}, {7, 1, "not-a-number"}}},

@@ -38,11 +38,12 @@ void WriteJson(std::ostream& out, const CDaltrixDoc& doc)
 {
     out << "{\"linesRead\":" << Json(doc.m_linesRead) << ",\"extent\":";
     WriteExtent(out, doc);
-    out << ",\"selectedLine\":" << Json(doc.m_selectedLine) << ",\"problems\":";
-    WriteJsonProblems(out, doc.GetProblems());
-    out << ",\"objects\":";
+    out << ",\"selectedLine\":" << Json(doc.m_selectedLine) << ",\"objects\":";
     // One object a line, so that line tools can take the dump apart too.
     WriteJsonArray(
         out, doc.m_objects.size(), [&](std::size_t i) { WriteObject(out, *doc.m_objects[i]); }, ",\n");
+    // After the keys that scripts read in their order.
+    out << ",\n\"problems\":";
+    WriteJsonProblems(out, doc.GetProblems());
     out << "}\n";
 }

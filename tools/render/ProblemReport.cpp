@@ -60,7 +60,8 @@ std::string_view PatternOf(ProblemKind kind)
     case ProblemKind::EmptyBlock:
         return "this block draws nothing";
     case ProblemKind::OutsideExtent:
-        return "this block draws wholly outside the extent, beyond the edge that %1 declares";
+        return "this block lies wholly outside the extent, reference point and drawing, beyond the edge that %1 "
+               "declares";
     case ProblemKind::DrawsFromBefore:
         return "the block's first command draws a line from where the drawing before it ended: begin it with "
                "MoveTo";
