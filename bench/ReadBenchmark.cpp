@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "BenchmarkRun.h"
 #include "DaltrixDoc.h"
