@@ -9,6 +9,8 @@ constexpr unsigned int ID_ZOOM_MODE = 32772;
 constexpr unsigned int ID_VIEW_WHOLE_DRAWING = 32773;
 constexpr unsigned int ID_VIEW_RELOAD = 32774;
 constexpr unsigned int ID_VIEW_GO_TO_LINE = 32775;
+// Shows or hides the pane of the problems the last read found.
+constexpr unsigned int ID_VIEW_PROBLEMS = 32780;
 
 // Status pane 0 about the shown file: it holds nothing to draw; it is gone; it
 // could not be read again (%1 the system's reason). The last two keep the
@@ -75,3 +77,5 @@ constexpr unsigned int IDS_LINE_NOT_A_NUMBER = 61245;
 constexpr unsigned int IDS_LINE_PAST_END_OF_FILE = 61246;
 constexpr unsigned int IDS_NO_WINDOW_FOR_LINE = 61247;
 constexpr unsigned int IDS_LINE_NOT_TAKEN = 61248;
+// Status pane 0 after a read that found problems; %1 is their count.
+constexpr unsigned int IDS_PROBLEM_COUNT = 61220;

@@ -29,6 +29,7 @@ std::map<unsigned int, QString> StringTable()
         {IDS_EDITOR_START_FAILED, QStringLiteral("ｴﾃﾞｨﾀ %1 を起動できません (%2)")},
         // %1 the line, %2 the file's last line.
         {IDS_LINE_PAST_END, QStringLiteral("%1 行目はﾌｧｲﾙの最後の行 (%2) より後にあります")},
+        {IDS_PROBLEM_COUNT, QStringLiteral("問題 %1 件")},
         {AFX_IDP_FAILED_TO_CREATE_DOC, QStringLiteral("空のﾄﾞｷｭﾒﾝﾄの作成に失敗しました。")},
         // %1 the file, %2 the system's reason.
         {AFX_IDP_FAILED_TO_OPEN_DOC, QStringLiteral("ﾌｧｲﾙを開けませんでした。\n%1\n%2")},
@@ -89,6 +90,7 @@ std::map<unsigned int, QString> StringTable()
         {IDS_RENDER_COMMAND_COPIED, QStringLiteral("daltrix-render のｺﾏﾝﾄﾞ行をｺﾋﾟｰしました")},
         {ID_VIEW_OPEN_IN_EDITOR, QStringLiteral("選択したﾌﾞﾛｯｸの RefPoint 行をｴﾃﾞｨﾀで開く\nｴﾃﾞｨﾀで開く")},
         {ID_VIEW_EDITOR_SETTINGS, QStringLiteral("ｴﾃﾞｨﾀで開くときのｺﾏﾝﾄﾞを選ぶ\nｴﾃﾞｨﾀの設定")},
+        {ID_VIEW_PROBLEMS, QStringLiteral("読み込みで見つかった問題の一覧の表示/非表示\n問題の一覧")},
         // Told on the command line, in English as the manual page.
         {IDS_COMMAND_LINE_USAGE,
          QStringLiteral("usage: daltrix [--fit] [FILE]\n"
@@ -153,6 +155,7 @@ CResources MakeResources()
                 {ID_SEPARATOR, {}},
                 {ID_VIEW_OPEN_IN_EDITOR, QStringLiteral("ｴﾃﾞｨﾀで開く(&E)")},
                 {ID_VIEW_EDITOR_SETTINGS, QStringLiteral("ｴﾃﾞｨﾀの設定(&D)...")},
+                {ID_VIEW_PROBLEMS, QStringLiteral("問題の一覧(&P)")},
             }},
             {QStringLiteral("ﾍﾙﾌﾟ(&H)"), {
                 {ID_APP_ABOUT, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix) (&A)...")},
@@ -237,6 +240,73 @@ const CEditorSettingsTexts& EditorSettingsTexts()
         .placeholders = QStringLiteral("%f ﾌｧｲﾙ名   %l 行   %c 桁   %% %"),
         .ok = QStringLiteral("OK"),
         .cancel = QStringLiteral("ｷｬﾝｾﾙ"),
+    };
+    return texts;
+}
+
+const CProblemTexts& ProblemTexts()
+{
+    // %1 the word, %2 the value read, %3 the count, %4 the other line.
+    static const CProblemTexts texts{
+        .title = QStringLiteral("問題"),
+        .lineHeader = QStringLiteral("行"),
+        .kindHeader = QStringLiteral("種類"),
+        .messageHeader = QStringLiteral("内容"),
+        .notListed = QStringLiteral("ほか %1 件の問題は表示されません"),
+        .messages =
+            {
+                {QStringLiteral("unclosed-points"),
+                 QStringLiteral("ﾎﾟｲﾝﾄ ﾌﾞﾛｯｸに '/' 行がありません。ﾌｧｲﾙの終わりまでの行をﾎﾟｲﾝﾄとして読み込みます "
+                                "(RefPoint 行 %3 個を含む)")},
+                {QStringLiteral("command-in-points"),
+                 QStringLiteral(
+                     "'%1' は %4 行目のﾎﾟｲﾝﾄ ﾌﾞﾛｯｸのﾎﾟｲﾝﾄとして読み込まれます。この行の前に '/' 行がありません")},
+                {QStringLiteral("slash-not-alone"),
+                 QStringLiteral(
+                     "'%1' はﾎﾟｲﾝﾄとして読み込まれ、ﾎﾟｲﾝﾄ ﾌﾞﾛｯｸは終わりません。'/' は単独の語にしてください")},
+                {QStringLiteral("unclosed-index"),
+                 QStringLiteral("ｲﾝﾃﾞｯｸｽ ﾘｽﾄに '/' がありません。ﾌｧｲﾙの終わりまで続きます")},
+                {QStringLiteral("unended-index"),
+                 QStringLiteral("%4 行目のｲﾝﾃﾞｯｸｽ ﾘｽﾄが '/' ではなく '%1' で終わります。この行は実行されません")},
+                {QStringLiteral("refpoint-in-index"),
+                 QStringLiteral("ｲﾝﾃﾞｯｸｽ ﾘｽﾄが '/' ではなく '%1' で終わります。この RefPoint 行は実行されず、"
+                                "後の行は %4 行目のﾌﾞﾛｯｸに対して実行されます")},
+                {QStringLiteral("index-on-command-line"),
+                 QStringLiteral("%1 行の数値は読み込まれません。ｲﾝﾃﾞｯｸｽ ﾘｽﾄは次の行から始まります")},
+                {QStringLiteral("misspelt-command"),
+                 QStringLiteral("'%1' はｺﾏﾝﾄﾞではないため、この行は無視されます ('%2' の誤り?)")},
+                {QStringLiteral("not-a-number"), QStringLiteral("'%1' は数値ではなく、%2 として読み込まれます")},
+                {QStringLiteral("fraction-dropped"),
+                 QStringLiteral("'%1' は整数 %2 として読み込まれます。小数部または指数は切り捨てられます")},
+                {QStringLiteral("number-tail"),
+                 QStringLiteral("'%1' は %2 として読み込まれます。数値の後の文字は無視されます")},
+                {QStringLiteral("out-of-range"),
+                 QStringLiteral("'%1' は読み込める範囲を超えているため、%2 として読み込まれます")},
+                {QStringLiteral("missing-operand"),
+                 QStringLiteral("%1 に %3 番目の語がありません。0 として読み込まれます")},
+                {QStringLiteral("bad-angle"),
+                 QStringLiteral("'%1' は N35d40m12.3s の形式の角度ではありません。%2 として読み込まれます")},
+                {QStringLiteral("angle-out-of-range"),
+                 QStringLiteral("'%1' は分か秒が 60 以上、または緯度が 90 度を超えています。%2 として読み込まれます")},
+                {QStringLiteral("bad-scale"),
+                 QStringLiteral("ﾌﾞﾛｯｸの縮尺 (4 番目の語) が %2 です。0 ではﾌﾞﾛｯｸ全体が基準点に縮み、"
+                                "負の値では 180 度回転します")},
+                {QStringLiteral("before-refpoint"),
+                 QStringLiteral("最初の RefPoint 行より前の %1 は対象のﾌﾞﾛｯｸがないため無視されます")},
+                {QStringLiteral("unknown-point"),
+                 QStringLiteral("ﾎﾟｲﾝﾄ %3 はﾌﾞﾛｯｸのﾎﾟｲﾝﾄ ﾃｰﾌﾞﾙにありません。何も描画されません")},
+                {QStringLiteral("long-line"),
+                 QStringLiteral("行が %3 文字を超えているため、複数の行として読み込まれます。"
+                                "これより後の行番号はｴﾃﾞｨﾀの行番号より大きくなります")},
+                {QStringLiteral("text-after-end"),
+                 QStringLiteral("Ctrl-Z (0x1A) でﾌｧｲﾙが終わります。後の %3 ﾊﾞｲﾄは読み込まれません")},
+                {QStringLiteral("nul-byte"), QStringLiteral("NUL ﾊﾞｲﾄで行の語が終わります。残りは読み込まれません")},
+                {QStringLiteral("empty-block"), QStringLiteral("このﾌﾞﾛｯｸは何も描画しません")},
+                {QStringLiteral("outside-extent"),
+                 QStringLiteral("このﾌﾞﾛｯｸは基準点も描画も %1 で宣言した範囲の外側にあります")},
+                {QStringLiteral("draws-from-before"),
+                 QStringLiteral("ﾌﾞﾛｯｸの最初のｺﾏﾝﾄﾞが前の描画の終点から線を引きます。MoveTo で始めてください")},
+            },
     };
     return texts;
 }

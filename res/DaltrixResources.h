@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <map>
 
 #include "DaltrixIds.h"
 
@@ -40,6 +41,18 @@ struct CEditorSettingsTexts {
     QString cancel;
 };
 const CEditorSettingsTexts& EditorSettingsTexts();
+// The texts of the problems pane: its title, its column headers, the row that
+// tells how many problems are not listed (%1), and each kind's message by the
+// kind's word, with %1 to %4 as in the model's ReadProblems.h.
+struct CProblemTexts {
+    QString title;
+    QString lineHeader;
+    QString kindHeader;
+    QString messageHeader;
+    QString notListed;
+    std::map<QString, QString> messages;
+};
+const CProblemTexts& ProblemTexts();
 
 // The file and product version, the project's version in CMakeLists.txt.
 inline const QString kDaltrixVersion = QStringLiteral(DALTRIX_VERSION);

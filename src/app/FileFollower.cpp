@@ -23,6 +23,7 @@ void CFileFollower::OnDocumentChanged()
     else
         m_watcher.Watch(m_doc.GetPathName(), m_doc.GetFileStamp());
     m_frame.SetIdleMessage(ContentsNotice());
+    emit ContentsRead(true);
 }
 
 void CFileFollower::OnReload()
@@ -34,6 +35,7 @@ void CFileFollower::OnReload()
     if (m_doc.Reload()) {
         m_watcher.SetKnown(m_doc.GetFileStamp());
         m_frame.SetIdleMessage(ContentsNotice());
+        emit ContentsRead(false);
         return;
     }
     // What made the read fail is known now; a later change of it counts.
@@ -60,7 +62,13 @@ void CFileFollower::OnReadEnded()
 
 QString CFileFollower::ContentsNotice() const
 {
-    if (m_doc.GetPathName().empty() || !m_doc.m_objects.empty())
+    if (m_doc.GetPathName().empty())
         return {};
-    return m_frame.GetResources().LoadString(IDS_NOTHING_TO_DRAW);
+    if (m_doc.m_objects.empty())
+        return m_frame.GetResources().LoadString(IDS_NOTHING_TO_DRAW);
+    if (m_doc.GetProblems().IsEmpty())
+        return {};
+    return m_frame.GetResources()
+        .LoadString(IDS_PROBLEM_COUNT)
+        .arg(static_cast<qulonglong>(m_doc.GetProblems().Count()));
 }

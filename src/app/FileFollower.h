@@ -14,7 +14,8 @@ class CFrameWnd;
 // RefPoint line, the selection. A change during a read, whoever started it,
 // leads to one more read after it, never to a read inside it. Pane 0 tells when
 // the file is gone, when it could not be read again and why (the last drawing
-// read stays on the map), and when it holds nothing to draw.
+// read stays on the map), when it holds nothing to draw, and how many problems
+// the read found.
 class CFileFollower : public QObject {
     Q_OBJECT
 public:
@@ -31,6 +32,11 @@ public:
     void OnReload();
     // F5 needs a file.
     void OnUpdateReload(CCmdUI* cmdUI);
+
+signals:
+    // The document holds what a read gave: of another file, or none, when
+    // anotherFile is set; of the same file read again otherwise.
+    void ContentsRead(bool anotherFile);
 
 private:
     // Makes the read still owed, if any.

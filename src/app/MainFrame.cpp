@@ -1,10 +1,12 @@
 #include "MainFrame.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <algorithm>
 #include <cmath>
 
 #include "CmdUI.h"
@@ -60,6 +62,8 @@ CMainFrame::CMainFrame(CEditorChoice& editorChoice) : m_editorChoice(editorChoic
     MapCommand(ID_VIEW_OPEN_IN_EDITOR, [this] { OnViewOpenInEditor(); });
     MapUpdate(ID_VIEW_OPEN_IN_EDITOR, [this](CCmdUI* cmdUI) { OnUpdateViewOpenInEditor(cmdUI); });
     MapCommand(ID_VIEW_EDITOR_SETTINGS, [this] { OnViewEditorSettings(); });
+    MapCommand(ID_VIEW_PROBLEMS, [this] { OnViewProblems(); });
+    MapUpdate(ID_VIEW_PROBLEMS, [this](CCmdUI* cmdUI) { OnUpdateViewProblems(cmdUI); });
 }
 
 CMainFrame::~CMainFrame()
@@ -91,7 +95,12 @@ int CMainFrame::OnCreate(CCreateContext* context)
     doc->SetReadProgress(this);
     GetActiveView()->SetPointerObserver(this);
     GetActiveView()->SetMeasureObserver(this);
+    m_problemsPane = new CProblemsPane(ProblemTexts(), this);
+    addDockWidget(Qt::BottomDockWidgetArea, m_problemsPane);
+    m_problemsPane->hide();
+    connect(m_problemsPane, &CProblemsPane::LineChosen, this, &CMainFrame::GoToProblemLine);
     m_follower = new CFileFollower(*doc, *this);
+    connect(m_follower, &CFileFollower::ContentsRead, this, &CMainFrame::OnContentsRead);
     DragAcceptFiles();
 
     m_toolBar.Create(this, AFX_IDW_TOOLBAR);
@@ -234,6 +243,34 @@ void CMainFrame::ShowLine(int readerLine, int toldLine)
         SetMessageText(GetResources().LoadString(IDS_LINE_BEFORE_FIRST_BLOCK).arg(toldLine));
 }
 
+void CMainFrame::GoToProblemLine(int line)
+{
+    const CDaltrixDoc* doc = GetActiveDocument();
+    ShowLine(doc->GetEditorLines().ReaderLine(line), line);
+}
+
+void CMainFrame::OnContentsRead(bool anotherFile)
+{
+    const CReadProblems& problems = GetActiveDocument()->GetProblems();
+    const bool hadProblems = m_problemsPane->RowCount() > 0;
+    m_problemsPane->ShowProblems(problems);
+    if (anotherFile)
+        m_problemsPane->setVisible(!problems.IsEmpty());
+    else if (!hadProblems && !problems.IsEmpty())
+        m_problemsPane->show();
+    UpdateCommandUI();
+}
+
+void CMainFrame::OnViewProblems()
+{
+    m_problemsPane->setVisible(m_problemsPane->isHidden());
+}
+
+void CMainFrame::OnUpdateViewProblems(CCmdUI* cmdUI)
+{
+    cmdUI->SetCheck(!m_problemsPane->isHidden());
+}
+
 void CMainFrame::OnUpdateViewGoToLine(CCmdUI* cmdUI)
 {
     cmdUI->Enable(!GetActiveDocument()->m_objects.empty());
@@ -241,13 +278,26 @@ void CMainFrame::OnUpdateViewGoToLine(CCmdUI* cmdUI)
 
 void CMainFrame::OnViewOpenInEditor()
 {
+    if (const auto problem = ProblemInFocus()) {
+        OpenInEditor(problem->line, std::max(problem->column, 1));
+        return;
+    }
     const CDaltrixDoc* doc = GetActiveDocument();
-    OpenInEditor(doc->GetEditorLines().EditorLine(doc->m_selectedLine), 1);
+    if (doc->m_pSelected != nullptr)
+        OpenInEditor(doc->GetEditorLines().EditorLine(doc->m_selectedLine), 1);
 }
 
 void CMainFrame::OnUpdateViewOpenInEditor(CCmdUI* cmdUI)
 {
-    cmdUI->Enable(GetActiveDocument()->m_pSelected != nullptr);
+    cmdUI->Enable(GetActiveDocument()->m_pSelected != nullptr
+                  || (m_problemsPane->isVisible() && m_problemsPane->RowCount() > 0));
+}
+
+std::optional<CProblemsPane::Place> CMainFrame::ProblemInFocus() const
+{
+    if (!m_problemsPane->isVisible() || !m_problemsPane->isAncestorOf(QApplication::focusWidget()))
+        return std::nullopt;
+    return m_problemsPane->CurrentPlace();
 }
 
 void CMainFrame::OnViewEditorSettings()

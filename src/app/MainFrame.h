@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "FrameWnd.h"
 #include "LineTarget.h"
 #include "MeasureObserver.h"
 #include "PointerObserver.h"
+#include "ProblemsPane.h"
 #include "ReadProgress.h"
 #include "SelectionObserver.h"
 #include "StatusBar.h"
@@ -101,6 +103,17 @@ public:
     // The caption names the shown file, and the follower follows it.
     void OnUpdateFrameTitle() override;
 
+    // The problems pane shows the problems of each read. It shows itself when
+    // a file is opened with problems, or read again with problems where the
+    // read before found none, and hides itself for a file without any;
+    // otherwise it stays as the user left it.
+    void OnContentsRead(bool anotherFile);
+    void OnViewProblems();
+    void OnUpdateViewProblems(CCmdUI* cmdUI);
+    // Goes to the line of a problem, as an editor counts the file's lines.
+    void GoToProblemLine(int line);
+    CProblemsPane* GetProblemsPane() const { return m_problemsPane; }
+
 protected:
     int OnCreate(CCreateContext* context) override;
 
@@ -108,9 +121,13 @@ private:
     // Selects the block that holds the reader's line and centres it; a line
     // before the first block is told in pane 0 by the number the user gave.
     void ShowLine(int readerLine, int toldLine);
+    // The current problem of the problems pane while the pane has the keyboard:
+    // Ctrl+E then opens the editor at that problem rather than at the block.
+    std::optional<CProblemsPane::Place> ProblemInFocus() const;
 
     CStatusBar m_statusBar;
     CToolBar m_toolBar;
     CEditorChoice& m_editorChoice;
     CFileFollower* m_follower = nullptr;
+    CProblemsPane* m_problemsPane = nullptr;
 };

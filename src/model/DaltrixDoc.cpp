@@ -48,6 +48,7 @@ void CDaltrixDoc::DeleteContents()
     m_maxNorth = m_minNorth = m_maxEast = m_minEast = 0.0;
     m_declared = {};
     m_editorLines = {};
+    m_problems = {};
     m_fileStamp = {};
     m_pSelected = nullptr;
     m_selectedLine = -1;
@@ -81,6 +82,7 @@ bool CDaltrixDoc::Reload()
 {
     CDaltrixDoc read;
     read.SetReadProgress(m_readProgress, m_linesPerProgressReport);
+    read.SetCollectProblems(m_collectProblems);
     if (!read.OnOpenDocument(GetPathName())) {
         m_openError = read.m_openError;
         return false;
@@ -104,6 +106,7 @@ void CDaltrixDoc::SwapContents(CDaltrixDoc& other)
     std::swap(m_declared, other.m_declared);
     std::swap(m_linesRead, other.m_linesRead);
     std::swap(m_editorLines, other.m_editorLines);
+    std::swap(m_problems, other.m_problems);
     std::swap(m_fileStamp, other.m_fileStamp);
 }
 
@@ -146,6 +149,7 @@ void CDaltrixDoc::AppendObjectsOf(CDaltrixDoc& rest)
         m_objects.push_back(std::move(object));
     }
     rest.m_objects.clear();
+    m_problems.Append(rest.m_problems, m_editorLines.EditorLine(m_linesRead));
     m_editorLines.Append(rest.m_editorLines, m_linesRead);
     m_linesRead = after(rest.m_linesRead);
 }

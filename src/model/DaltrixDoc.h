@@ -10,6 +10,7 @@
 #include "Document.h"
 #include "EditorLines.h"
 #include "FileStamp.h"
+#include "ReadProblems.h"
 #include "ReadProgress.h"
 #include "SceneryObject.h"
 #include "TableArena.h"
@@ -89,6 +90,12 @@ public:
     // editor or hears of one from it.
     const CEditorLines& GetEditorLines() const { return m_editorLines; }
     CEditorLines& GetEditorLines() { return m_editorLines; }
+    // What the read took loosely or dropped, at the editor's lines.
+    const CReadProblems& GetProblems() const { return m_problems; }
+    CReadProblems& GetProblems() { return m_problems; }
+    // Whether reads collect the problems; they do unless told otherwise.
+    void SetCollectProblems(bool collect) { m_collectProblems = collect; }
+    bool CollectsProblems() const { return m_collectProblems; }
     const CSceneryObject* m_pSelected = nullptr;
     // The objects read from a file live, with their tables, in the document's
     // arenas, so they live no longer than the document's contents.
@@ -114,6 +121,8 @@ private:
     // from another document; released after the objects.
     std::vector<std::unique_ptr<ObjectArenas>> m_arenas;
     CEditorLines m_editorLines;
+    CReadProblems m_problems;
+    bool m_collectProblems = true;
     CFileStamp m_fileStamp;
     CSelectionObserver* m_selectionObserver = nullptr;
     CReadProgress* m_readProgress = nullptr;

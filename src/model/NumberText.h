@@ -35,7 +35,9 @@ inline constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,
 
 // Most numbers of a file are short tokens, read here without a call; the rest go
 // to the general forms, which give the same results for the short ones too.
-inline int ReadInteger(std::string_view text)
+// Where plain is given, it is cleared unless the text is a number and nothing
+// else, in a short form: a cleared flag only asks for a closer look.
+inline int ReadInteger(std::string_view text, bool& plain)
 {
     using number_text::IsDigit;
     const char* p = text.data();
@@ -45,18 +47,29 @@ inline int ReadInteger(std::string_view text)
         negative = *p == '-';
         ++p;
     } else if (p == end || !IsDigit(*p)) {
+        plain = false;
         return ReadIntegerInGeneral(text); // white space first, or no number
     }
     // Nine digits cannot overflow.
-    if (end - p > 9)
+    if (end - p > 9) {
+        plain = false;
         return ReadIntegerInGeneral(text);
+    }
+    const char* const digits = p;
     int value = 0;
     for (; p != end && IsDigit(*p); ++p)
         value = value * 10 + (*p - '0');
+    plain = plain && p == end && p != digits;
     return negative ? -value : value;
 }
 
-inline double ReadReal(std::string_view text)
+inline int ReadInteger(std::string_view text)
+{
+    bool plain = true;
+    return ReadInteger(text, plain);
+}
+
+inline double ReadReal(std::string_view text, bool& plain)
 {
     using number_text::IsDigit;
     // Up to 15 digits with an optional point and no exponent: the digits as an
@@ -74,8 +87,10 @@ inline double ReadReal(std::string_view text)
     int fraction = -1; // digits after the point; -1 before a point
     for (; p != end; ++p) {
         if (IsDigit(*p)) {
-            if (++count > 15)
+            if (++count > 15) {
+                plain = false;
                 return ReadRealInGeneral(text); // more digits than a double holds exactly
+            }
             digits = digits * 10 + (*p - '0');
             if (fraction >= 0)
                 ++fraction;
@@ -88,9 +103,18 @@ inline double ReadReal(std::string_view text)
     const bool exponentMayFollow = p != end && (*p == 'e' || *p == 'E');
     // Texts without a digit, such as ".", "-" and "x1", and numbers with an
     // exponent are left to the general form.
-    if (count == 0 || exponentMayFollow)
+    if (count == 0 || exponentMayFollow) {
+        plain = false;
         return ReadRealInGeneral(text);
+    }
+    plain = plain && p == end;
     const double value = fraction > 0 ? static_cast<double>(digits) / number_text::kPowersOfTen[fraction]
                                       : static_cast<double>(digits);
     return negative ? -value : value;
+}
+
+inline double ReadReal(std::string_view text)
+{
+    bool plain = true;
+    return ReadReal(text, plain);
 }

@@ -71,24 +71,25 @@ void CSceneryObject::AddPoint(double east, double north, double alt)
     ++m_pointCount;
 }
 
-void CSceneryObject::MoveToPt(int index)
+bool CSceneryObject::MoveToPt(int index)
 {
-    AddPointVertex(index, 0);
+    return AddPointVertex(index, 0);
 }
 
-void CSceneryObject::DrawToPt(int index)
+bool CSceneryObject::DrawToPt(int index)
 {
-    AddPointVertex(index, 1);
+    return AddPointVertex(index, 1);
 }
 
-void CSceneryObject::AddPointVertex(int index, int penDown)
+bool CSceneryObject::AddPointVertex(int index, int penDown)
 {
     // Computed in 64 bits: an index near INT_MIN minus a positive base overflows int.
     const long long position = static_cast<long long>(index) - m_pointBase;
     if (position < 0 || position >= m_pointCount)
-        return;
+        return false;
     const LocalPoint& point = std::as_const(m_points)[static_cast<std::size_t>(position)];
     AddGeoVertex(point.north, point.east, point.alt, penDown);
+    return true;
 }
 
 void CSceneryObject::MoveTo(double east, double north, double alt)

@@ -75,9 +75,10 @@ public:
     void SetPointBase(int base) { m_pointBase = base; }
     void AddPoint(double east, double north, double alt);
 
-    // An index outside the table's valid index numbers adds no vertex.
-    void MoveToPt(int index);
-    void DrawToPt(int index);
+    // An index outside the table's valid index numbers adds no vertex; then
+    // the result is false.
+    bool MoveToPt(int index);
+    bool DrawToPt(int index);
     void MoveTo(double east, double north, double alt);
     void DrawTo(double east, double north, double alt);
     void AddVertex(double lat, double lon, double alt, int penDown);
@@ -116,7 +117,7 @@ public:
     CPathVertexArray m_path;
 
 private:
-    void AddPointVertex(int index, int penDown);
+    bool AddPointVertex(int index, int penDown);
     void AddOffsetVertex(double east, double north, double alt, int penDown);
     void AddGeoVertex(double north, double east, double alt, int penDown);
     // Whether a line between two vertices of the path can show on the surface.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "CommandWord.h"
 #include "DaltrixDoc.h"
 #include "Geo.h"
 #include "NumberText.h"
@@ -25,87 +26,11 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// Equality with a command word whose length the compiler knows, so that no
-// library call is made for each of the words a line is compared with.
-template <std::size_t N>
-bool Is(std::string_view word, const char (&command)[N])
-{
-    return word.size() == N - 1 && std::memcmp(word.data(), command, N - 1) == 0;
-}
-
-enum class Command {
-    None,
-    MaxNorth,
-    MinNorth,
-    MaxEast,
-    MinEast,
-    RefPoint,
-    Points, // and VecPoints
-    Polygon, // 3DPoly and ShadedPoly
-    RotatedCall,
-    Building,
-    MoveToPt,
-    DrawToPt,
-    MoveTo,
-    DrawTo, // and LineTo
-    DotLine,
-};
-
-// The command of the commands table whose word matches the token. The words
-// differ from each other, so the length picks the few that can match; only
-// RefPoint matches every token that begins with it.
-Command CommandOf(std::string_view word)
-{
-    if (word.size() > 8 && word.starts_with("RefPoint"))
-        return Command::RefPoint;
-    switch (word.size()) {
-    case 6:
-        if (Is(word, "DrawTo") || Is(word, "LineTo"))
-            return Command::DrawTo;
-        if (Is(word, "MoveTo"))
-            return Command::MoveTo;
-        if (Is(word, "Points"))
-            return Command::Points;
-        if (Is(word, "3DPoly"))
-            return Command::Polygon;
-        return Command::None;
-    case 7:
-        if (Is(word, "DotLine"))
-            return Command::DotLine;
-        if (Is(word, "MaxEast"))
-            return Command::MaxEast;
-        if (Is(word, "MinEast"))
-            return Command::MinEast;
-        return Command::None;
-    case 8:
-        if (Is(word, "RefPoint"))
-            return Command::RefPoint;
-        if (Is(word, "DrawToPt"))
-            return Command::DrawToPt;
-        if (Is(word, "Building"))
-            return Command::Building;
-        if (Is(word, "MoveToPt"))
-            return Command::MoveToPt;
-        if (Is(word, "MaxNorth"))
-            return Command::MaxNorth;
-        if (Is(word, "MinNorth"))
-            return Command::MinNorth;
-        return Command::None;
-    case 9:
-        return Is(word, "VecPoints") ? Command::Points : Command::None;
-    case 10:
-        return Is(word, "ShadedPoly") ? Command::Polygon : Command::None;
-    case 11:
-        return Is(word, "RotatedCall") ? Command::RotatedCall : Command::None;
-    default:
-        return Command::None;
-    }
-}
-
 // The drawing commands whose operands are whole numbers, given the number at
-// each token position; false for any other command.
-template <class Operand>
-bool CarryOutDrawing(CSceneryObject& object, Command command, const Operand& operand)
+// each token position; false for any other command. A point number that the
+// point table does not hold is told to pointMissing.
+template <class Operand, class PointMissing>
+bool CarryOutDrawing(CSceneryObject& object, Command command, const Operand& operand, const PointMissing& pointMissing)
 {
     switch (command) {
     case Command::Building: {
@@ -119,10 +44,12 @@ bool CarryOutDrawing(CSceneryObject& object, Command command, const Operand& ope
         return true;
     }
     case Command::MoveToPt:
-        object.MoveToPt(operand(1));
+        if (!object.MoveToPt(operand(1)))
+            pointMissing();
         return true;
     case Command::DrawToPt:
-        object.DrawToPt(operand(1));
+        if (!object.DrawToPt(operand(1)))
+            pointMissing();
         return true;
     case Command::MoveTo:
         object.MoveTo(operand(1), operand(3), operand(2));
@@ -136,24 +63,6 @@ bool CarryOutDrawing(CSceneryObject& object, Command command, const Operand& ope
         return true;
     default:
         return false;
-    }
-}
-
-// The last token position that a drawing command reads.
-int OperandsOf(Command command)
-{
-    switch (command) {
-    case Command::MoveToPt:
-    case Command::DrawToPt:
-        return 1;
-    case Command::MoveTo:
-    case Command::DrawTo:
-        return 3;
-    case Command::Building:
-    case Command::DotLine:
-        return 6;
-    default:
-        return INT_MAX;
     }
 }
 
@@ -210,12 +119,14 @@ bool ReadPlainLine(std::string_view line, PlainLine& plain)
 
 // Carries out a plain line of a drawing command that has all its operands;
 // false for any other, which then goes the general way.
-bool CarryOutPlainLine(const PlainLine& plain, CSceneryObject& object)
+template <class PointMissing>
+bool CarryOutPlainLine(const PlainLine& plain, CSceneryObject& object, const PointMissing& pointMissing)
 {
     const Command command = CommandOf(plain.word);
     if (OperandsOf(command) > plain.count)
         return false;
-    return CarryOutDrawing(object, command, [&](int position) { return plain.numbers[position - 1]; });
+    return CarryOutDrawing(
+        object, command, [&](int position) { return plain.numbers[position - 1]; }, pointMissing);
 }
 
 } // namespace
@@ -224,6 +135,8 @@ CSceneryReader::CSceneryReader(CDaltrixDoc& doc, CReadProgress* progress, int li
     : m_doc(doc), m_progress(progress), m_linesPerReport(std::max(linesPerReport, 1)),
       m_linesUntilReport(m_linesPerReport)
 {
+    if (doc.CollectsProblems())
+        m_checks.emplace(doc.GetProblems(), doc.GetEditorLines());
 }
 
 bool CSceneryReader::Open(const std::string& path, std::error_code& error)
@@ -251,9 +164,12 @@ bool CSceneryReader::ReadCommands(std::uint64_t count)
                 m_current->FreeExtra(); // the last block has ended
             return false;
         }
-        if (m_current && ReadPlainLine(m_line, plain) && CarryOutPlainLine(plain, *m_current))
+        if (m_current && ReadPlainLine(m_line, plain)
+            && CarryOutPlainLine(plain, *m_current, [this] { PlainLinePointMissing(); }))
             continue;
-        if (Tokenize(m_line, m_tokens, kCommandTokens) > 0)
+        const int count = Tokenize(m_line, m_tokens, kCommandTokens);
+        CheckNul();
+        if (count > 0)
             CarryOut();
     }
     return true;
@@ -261,15 +177,24 @@ bool CSceneryReader::ReadCommands(std::uint64_t count)
 
 bool CSceneryReader::ReadLine(int maxCount)
 {
+    const int pieceBefore = static_cast<int>(m_line.size());
+    m_pieceStart = m_lineContinues ? m_pieceStart + pieceBefore : 0;
     m_line = m_file.ReadStringView(m_lineBuffer, maxCount);
-    if (m_line.empty())
+    if (m_line.empty()) {
+        if (m_checks)
+            CheckEndOfData();
         return false;
+    }
     // A file of more than INT_MAX lines keeps counting at INT_MAX.
     if (m_doc.m_linesRead < INT_MAX)
         ++m_doc.m_linesRead;
     // A line that did not end with its line feed goes on in the next one.
-    if (m_lineContinues)
+    if (m_lineContinues) {
         m_doc.GetEditorLines().AddContinuation(m_doc.m_linesRead);
+        // One problem for the line, at its first piece's end.
+        if (m_checks && m_pieceStart == pieceBefore)
+            m_checks->LongLine(Place(), pieceBefore - 1);
+    }
     m_lineContinues = m_line.back() != '\n';
     if (--m_linesUntilReport == 0) {
         m_linesUntilReport = m_linesPerReport;
@@ -307,9 +232,45 @@ double CSceneryReader::Real(int token) const
     return ReadReal(m_tokens[token]);
 }
 
+ReadPlace CSceneryReader::Place() const
+{
+    return {.readerLine = m_doc.m_linesRead, .text = m_line, .startColumn = m_pieceStart};
+}
+
+int CSceneryReader::BlockLine() const
+{
+    return m_current ? m_current->GetLineNumber() : 0;
+}
+
+void CSceneryReader::CheckNul()
+{
+    if (m_checks && m_tokens.endedAtNul)
+        m_checks->NulByte(Place());
+}
+
+void CSceneryReader::PlainLinePointMissing()
+{
+    if (!m_checks)
+        return;
+    Tokenize(m_line, m_tokens, 2);
+    m_checks->UnknownPoint(Place(), m_tokens[1]);
+}
+
+void CSceneryReader::CheckEndOfData()
+{
+    const std::uint64_t mark = m_file.GetEndMark();
+    if (m_endMarkChecked || mark == CStdioFile::kNoEndMark)
+        return;
+    m_endMarkChecked = true;
+    if (m_file.HoldsTextFrom(mark + 1))
+        m_checks->TextAfterEnd(Place(), m_lineContinues, static_cast<long long>(m_file.GetLength() - mark - 1));
+}
+
 void CSceneryReader::CarryOut()
 {
     const Command command = CommandOf(m_tokens[0]);
+    if (m_checks)
+        m_checks->CheckCommandLine(Place(), command, m_tokens, BlockLine());
     switch (command) {
     case Command::None:
         return;
@@ -348,7 +309,12 @@ void CSceneryReader::CarryOut()
     if (command == Command::RotatedCall)
         m_current->SetRotation(Real(3));
     else
-        CarryOutDrawing(*m_current, command, [this](int position) { return ReadInteger(m_tokens[position]); });
+        CarryOutDrawing(
+            *m_current, command, [this](int position) { return ReadInteger(m_tokens[position]); },
+            [this] {
+                if (m_checks)
+                    m_checks->UnknownPoint(Place(), m_tokens[1]);
+            });
 }
 
 void CSceneryReader::ReadRefPoint()
@@ -366,41 +332,72 @@ void CSceneryReader::ReadPoints()
 {
     if (m_current)
         m_current->ClearPoints();
+    if (m_checks)
+        m_checks->BeginPoints(Place(), m_tokens[0]);
     while (ReadBlockLine(kCommandLineMax)) {
-        if (Tokenize(m_line, m_tokens, kPointTokens) == 0)
+        const int count = Tokenize(m_line, m_tokens, kPointTokens);
+        CheckNul();
+        if (count == 0)
             continue;
-        if (m_tokens[0] == "/")
+        if (m_tokens[0] == "/") {
+            if (m_checks)
+                m_checks->EndPoints(true);
             return;
-        if (m_current)
-            m_current->AddPoint(Real(0), Real(2), Real(1));
+        }
+        // Most point lines are three plain numbers, which need no closer look.
+        bool plain = count >= 3;
+        if (m_current) {
+            const double east = ReadReal(m_tokens[0], plain);
+            const double alt = ReadReal(m_tokens[1], plain);
+            const double north = ReadReal(m_tokens[2], plain);
+            m_current->AddPoint(east, north, alt);
+        } else {
+            plain = false;
+        }
+        if (m_checks && !plain)
+            m_checks->CheckPointLine(Place(), m_tokens);
     }
+    if (m_checks)
+        m_checks->EndPoints(false);
 }
 
 void CSceneryReader::ReadPolygon()
 {
+    const int polygonLine = m_doc.m_linesRead;
     bool first = true;
     int firstIndex = -1;
     bool ended = false;
     while (!ended && ReadBlockLine(kIndexLineMax)) {
         const int count = Tokenize(m_line, m_tokens, CTokenTable::kCapacity);
+        CheckNul();
         for (int i = 0; i < count; ++i) {
             const std::string_view token = m_tokens[i];
             if (!IsDigit(token.front())) {
                 ended = true;
+                if (m_checks)
+                    m_checks->EndIndex(Place(), token, polygonLine, BlockLine());
                 break;
             }
-            const int index = ReadInteger(token);
+            bool plain = true;
+            const int index = ReadInteger(token, plain);
+            if (m_checks && !plain)
+                m_checks->CheckIndexWord(Place(), token);
             if (!m_current)
                 continue;
+            bool known;
             if (first) {
                 firstIndex = index;
                 first = false;
-                m_current->MoveToPt(index);
+                known = m_current->MoveToPt(index);
             } else {
-                m_current->DrawToPt(index);
+                known = m_current->DrawToPt(index);
             }
+            if (m_checks && !known)
+                m_checks->UnknownPoint(Place(), token);
         }
     }
+    if (m_checks && !ended)
+        m_checks->EndIndex(Place(), {}, polygonLine, BlockLine());
     if (m_current && firstIndex >= 0)
         m_current->DrawToPt(firstIndex);
 }

@@ -3,10 +3,12 @@
 #include <atomic>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 
+#include "ReadChecks.h"
 #include "ReadProgress.h"
 #include "StdioFile.h"
 #include "Tokenizer.h"
@@ -82,6 +84,14 @@ private:
     void ReadPoints();
     void ReadPolygon();
     double Real(int token) const;
+    // The problems of what is read, where the document collects them.
+    ReadPlace Place() const;
+    // The RefPoint line of the current object; 0 before the first.
+    int BlockLine() const;
+    void CheckNul();
+    void PlainLinePointMissing();
+    // A Ctrl-Z with text after it, once the data has ended.
+    void CheckEndOfData();
 
     CDaltrixDoc& m_doc;
     CStdioFile m_file;
@@ -94,6 +104,10 @@ private:
     CSceneryObject* m_current = nullptr;
     // The line just read stopped at the buffer's end, before its line feed.
     bool m_lineContinues = false;
+    // The characters of the editor's line before the line just read.
+    int m_pieceStart = 0;
+    std::optional<CReadChecks> m_checks;
+    bool m_endMarkChecked = false;
     CReadProgress* m_progress;
     int m_linesPerReport;
     int m_linesUntilReport;

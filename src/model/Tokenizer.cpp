@@ -139,6 +139,7 @@ int Tokenize(std::string_view text, CTokenTable& tokens, int maxTokens)
 {
     maxTokens = std::min(maxTokens, CTokenTable::kCapacity);
     int count = 0;
+    tokens.endedAtNul = false;
     if (maxTokens <= 0) {
         tokens.count = 0;
         return 0;
@@ -183,6 +184,10 @@ int Tokenize(std::string_view text, CTokenTable& tokens, int maxTokens)
                 break;
         }
         if (count == maxTokens || masks.nuls != 0) {
+            // Past the text's end every position reads as a NUL too.
+            const std::size_t left = size - at;
+            const std::uint32_t inText = left >= kStep ? ~std::uint32_t{0} : (std::uint32_t{1} << left) - 1;
+            tokens.endedAtNul = count < maxTokens && (masks.nuls & inText) != 0;
             start = nullptr;
             break;
         }

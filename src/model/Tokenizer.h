@@ -12,6 +12,8 @@ struct CTokenTable {
 
     std::array<std::string_view, kCapacity> entries;
     int count = 0;
+    // A NUL byte ended the text before the tokens wanted were found.
+    bool endedAtNul = false;
 
     // A position the line does not supply reads as an empty token.
     std::string_view operator[](int index) const { return index < count ? entries[index] : std::string_view{}; }

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "DaltrixDoc.h"
+#include "ReadChecks.h"
 #include "ReadProgress.h"
 #include "SceneryReader.h"
 #include "StdioFile.h"
@@ -109,13 +110,16 @@ std::uint64_t FindSplit(const CSceneryReader& reader, std::uint64_t twoPartSize)
     return reader.FindRefPointLine(length / 2, length / 4 * 3);
 }
 
-bool ReadToEndInTwoParts(CSceneryReader& reader, CDaltrixDoc& doc, std::uint64_t split)
+namespace {
+
+bool ReadParts(CSceneryReader& reader, CDaltrixDoc& doc, std::uint64_t split)
 {
     if (split == 0) {
         reader.ReadToEnd();
         return false;
     }
     CDaltrixDoc restDoc;
+    restDoc.SetCollectProblems(doc.CollectsProblems());
     CSceneryReader restReader(restDoc);
     std::error_code error;
     RestProgress progress;
@@ -150,4 +154,23 @@ bool ReadToEndInTwoParts(CSceneryReader& reader, CDaltrixDoc& doc, std::uint64_t
     reader.StopAt(CStdioFile::kNoStop);
     reader.ReadToEnd();
     return false;
+}
+
+// The looks that only the whole drawing gives, once both parts are in; then
+// the problems in the order of their lines.
+void FinishProblems(CDaltrixDoc& doc)
+{
+    if (!doc.CollectsProblems())
+        return;
+    CheckDrawings(doc, doc.GetProblems());
+    doc.GetProblems().SortByLine();
+}
+
+} // namespace
+
+bool ReadToEndInTwoParts(CSceneryReader& reader, CDaltrixDoc& doc, std::uint64_t split)
+{
+    const bool restTaken = ReadParts(reader, doc, split);
+    FinishProblems(doc);
+    return restTaken;
 }

@@ -31,6 +31,8 @@ std::uint64_t FindSplit(const CSceneryReader& reader, std::uint64_t twoPartSize)
 // the rest is dropped as above. Progress
 // reports stay on the calling thread, in bytes of the whole file counting both
 // parts; while the calling thread waits for the rest, it reports as the rest
-// advances. True when the rest read by the worker was taken, false when one
-// sequential read did it all.
+// advances. Where the document collects problems, the looks at the whole
+// drawing (CheckDrawings) follow, and the problems are put in line order.
+// True when the rest read by the worker was taken, false when one sequential
+// read did it all.
 bool ReadToEndInTwoParts(CSceneryReader& reader, CDaltrixDoc& doc, std::uint64_t split);

@@ -53,7 +53,8 @@ TEST_F(MainFrameTest, MenusHoldTheirEntriesInOrder)
                            QStringLiteral("全体表示(&F)"), QStringLiteral("再読み込み(&R)"),
                            QStringLiteral("行へ移動(&G)..."), QStringLiteral("戻る(&B)"), QStringLiteral("進む(&N)"),
                            QStringLiteral("計測(&M)"), QStringLiteral("開いたら全体表示(&O)"), QStringLiteral("-"),
-                           QStringLiteral("ｴﾃﾞｨﾀで開く(&E)"), QStringLiteral("ｴﾃﾞｨﾀの設定(&D)...")}));
+                           QStringLiteral("ｴﾃﾞｨﾀで開く(&E)"), QStringLiteral("ｴﾃﾞｨﾀの設定(&D)..."),
+                           QStringLiteral("問題の一覧(&P)")}));
     EXPECT_EQ(m_frame->menuBar()->actions().at(2)->text(), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     EXPECT_EQ(MenuTexts(2), QStringList{QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix) (&A)...")});
     EXPECT_FALSE(Action(ID_FILE_MRU_FILE1)->isEnabled());

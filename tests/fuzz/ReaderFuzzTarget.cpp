@@ -109,6 +109,21 @@ void CheckObjects(const CDaltrixDoc& doc)
     }
 }
 
+// The problems lie within the file, in line order, the list within its
+// bound.
+void CheckProblems(const CDaltrixDoc& doc)
+{
+    const CReadProblems& problems = doc.GetProblems();
+    Require(problems.Kept().size() <= CReadProblems::kKept && problems.Count() >= problems.Kept().size());
+    const int editorLines = doc.GetEditorLines().EditorLine(doc.m_linesRead);
+    int previousLine = 0;
+    for (const CReadProblem& problem : problems.Kept()) {
+        Require(problem.line >= previousLine && problem.line >= 1 && problem.line <= editorLines + 1);
+        Require(problem.column >= 0 && !KindName(problem.kind).empty());
+        previousLine = problem.line;
+    }
+}
+
 // Every line reaches the surface clipped to it, every object's pen is restored
 // after its path, and the read-out of the placement fits its pane.
 void DrawAt(const CDaltrixDoc& doc, CSize size, double originLat, double originLon, double metresPerPixel)
@@ -159,6 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     doc.SetSelectionObserver(&observer);
     Require(doc.OnOpenDocument(path));
     CheckObjects(doc);
+    CheckProblems(doc);
     // Splits around the middle only: every split read fills two documents'
     // fresh arenas, which costs more than the rest of an input.
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -365,3 +365,64 @@ TEST(DaltrixRender, AFailedWriteIsReported)
 }
 
 } // namespace
+
+namespace {
+
+// Line 4 misspells DrawTo; line 5 has a word that is no number; line 6 lacks
+// an operand.
+const std::string kProblemFile = "RefPoint N1d0m0s E1d0m0s 0 1\nMoveTo 0 0 0\nDrawTo 1 0 1\nDrawto 1 0 1\n"
+                                 "DrawTo x 0 1\nDrawTo 1 0\n";
+
+TEST(DaltrixRenderCheck, WritesEachProblemAsACompilerWarning)
+{
+    const ScratchFile file(kProblemFile, "broken.txt");
+    const QString path = QString::fromStdString(file.Path());
+    const ToolRun run = RunTool({"--check", path});
+    EXPECT_EQ(run.status, 4);
+    const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << run.out.toStdString();
+    EXPECT_EQ(lines[0],
+              path
+                  + ":4:1: warning: 'Drawto' is no command word, so the line is ignored: did you mean "
+                    "'DrawTo'? [misspelt-command]");
+    EXPECT_EQ(lines[1], path + ":5:8: warning: 'x' is not a number and reads as 0 [not-a-number]");
+    EXPECT_EQ(lines[2], path + ":6: warning: DrawTo has no word 3: it reads as 0 [missing-operand]");
+    EXPECT_EQ(run.err, "daltrix-render: " + path.toUtf8() + ": 3 problems\n");
+}
+
+TEST(DaltrixRenderCheck, TellsCleanUnreadableAndWrongRunsApartByStatus)
+{
+    const ToolRun clean = RunTool({"--check", kWorkedExample});
+    EXPECT_EQ(clean.status, 0);
+    EXPECT_TRUE(clean.out.isEmpty());
+    EXPECT_EQ(clean.err, "daltrix-render: " + kWorkedExample.toUtf8() + ": no problems\n");
+
+    // The file that cannot be read does not keep the other from being checked.
+    const ScratchFile file(kProblemFile);
+    const QString missing = QString::fromStdString((file.Folder() / "missing.txt").string());
+    const ToolRun unreadable = RunTool({"--check", missing, QString::fromStdString(file.Path())});
+    EXPECT_EQ(unreadable.status, 1);
+    EXPECT_EQ(unreadable.out.count('\n'), 3);
+    EXPECT_TRUE(unreadable.err.startsWith("daltrix-render: cannot open " + missing.toUtf8() + ": "));
+
+    for (const QStringList& wrong : {QStringList{"--check"}, QStringList{"--check", "-o", "x.json", kWorkedExample},
+                                     QStringList{"--check", "--format", "svg", kWorkedExample}}) {
+        const ToolRun run = RunTool(wrong);
+        EXPECT_EQ(run.status, 2) << wrong.join(' ').toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
+TEST(DaltrixRenderCheck, TheJsonListsTheProblems)
+{
+    const ScratchFile file(kProblemFile);
+    const ToolRun run = RunTool({QString::fromStdString(file.Path())});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.indexOf(",\n\"problems\":[{\"line\":4,\"column\":1,\"kind\":\"misspelt-command\",\"message\":"
+                              "\"'Drawto' is no command word, so the line is ignored: did you mean 'DrawTo'?\"},"),
+              -1)
+        << run.out.toStdString();
+    EXPECT_NE(run.out.indexOf("{\"line\":6,\"column\":0,\"kind\":\"missing-operand\""), -1);
+}
+
+} // namespace

@@ -45,7 +45,8 @@ TEST_F(WorkedExample, HasTheContractedShape)
     std::string text;
     const QJsonObject dump = Dump(m_doc, &text);
 
-    EXPECT_EQ(dump.keys(), QStringList({"extent", "linesRead", "objects", "selectedLine"}));
+    EXPECT_EQ(dump.keys(), QStringList({"extent", "linesRead", "objects", "problems", "selectedLine"}));
+    EXPECT_EQ(dump["problems"], QJsonArray());
     EXPECT_EQ(dump["linesRead"], 18);
     EXPECT_EQ(dump["selectedLine"], -1);
     EXPECT_EQ(dump["extent"].toObject().keys(), QStringList({"maxEast", "maxNorth", "minEast", "minNorth"}));

@@ -59,6 +59,8 @@ std::string DifferenceBetween(const CDaltrixDoc& a, const CDaltrixDoc& b)
         return "extent lines";
     if (a.GetEditorLines() != b.GetEditorLines())
         return "editor lines";
+    if (a.GetProblems() != b.GetProblems())
+        return "problems";
     if (a.m_objects.size() != b.m_objects.size())
         return "object count";
     for (std::size_t n = 0; n < a.m_objects.size(); ++n) {

@@ -2,6 +2,7 @@
 
 #include "DaltrixDoc.h"
 #include "JsonWriter.h"
+#include "ProblemReport.h"
 
 namespace {
 
@@ -41,5 +42,8 @@ void WriteJson(std::ostream& out, const CDaltrixDoc& doc)
     // One object a line, so that line tools can take the dump apart too.
     WriteJsonArray(
         out, doc.m_objects.size(), [&](std::size_t i) { WriteObject(out, *doc.m_objects[i]); }, ",\n");
+    // After the keys that scripts read in their order.
+    out << ",\n\"problems\":";
+    WriteJsonProblems(out, doc.GetProblems());
     out << "}\n";
 }

@@ -28,3 +28,19 @@ std::ostream& operator<<(std::ostream& out, JsonInt number)
 {
     return WriteChars(out, number.value);
 }
+
+void WriteJsonString(std::ostream& out, std::string_view text)
+{
+    out << '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out << '\\' << c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            constexpr char kHex[] = "0123456789abcdef";
+            out << "\\u00" << kHex[(c >> 4) & 0xf] << kHex[c & 0xf];
+        } else {
+            out << c;
+        }
+    }
+    out << '"';
+}

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <ostream>
+#include <string_view>
 
 // Pieces of JSON text, independent of any locale.
 
@@ -26,6 +27,9 @@ inline JsonInt Json(int value)
 
 std::ostream& operator<<(std::ostream& out, JsonDouble number);
 std::ostream& operator<<(std::ostream& out, JsonInt number);
+
+// Writes the text, which is UTF-8, as a JSON string.
+void WriteJsonString(std::ostream& out, std::string_view text);
 
 // Writes an array of count items; writeItem(i) writes item i.
 template <typename WriteItem>

@@ -21,6 +21,7 @@ const QString kPick = QStringLiteral("pick");
 const QString kFit = QStringLiteral("fit");
 const QString kSelectLine = QStringLiteral("select-line");
 const QString kScaleBar = QStringLiteral("scale-bar");
+const QString kCheck = QStringLiteral("check");
 
 QString Invalid(const QString& option, const QString& value, const QString& rule)
 {
@@ -194,6 +195,21 @@ std::optional<QString> ReadSelectLine(const QCommandLineParser& parser, RenderOp
     return std::nullopt;
 }
 
+// --check reads the files and writes only its report.
+std::variant<RenderOptions, QString> ReadCheckOptions(const QCommandLineParser& parser)
+{
+    for (const QString& option : {kFormat, kOutput, kSize, kScale, kOrigin, kFit, kPick, kSelectLine, kScaleBar}) {
+        if (parser.isSet(option))
+            return QStringLiteral("--check writes only its report: give it without --%1").arg(option);
+    }
+    RenderOptions options;
+    options.check = true;
+    options.checkInputs = parser.positionalArguments();
+    if (options.checkInputs.isEmpty())
+        return QStringLiteral("no scenery file given");
+    return options;
+}
+
 } // namespace
 
 std::optional<RenderFormat> FormatNamed(const QString& name)
@@ -235,9 +251,10 @@ QStringList RenderArguments(const RenderOptions& options)
 void DescribeRenderOptions(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(
-        QStringLiteral("Reads a scenery source file and writes its model as JSON or GeoJSON, or its map as SVG, PNG "
-                       "or PDF.\n\nExit status: 0 written; 1 the file cannot be read; 2 the command line is wrong; "
-                       "3 the output cannot be written."));
+        QStringLiteral("Reads a scenery source file and writes its model as JSON or GeoJSON, or its map as SVG, "
+                       "PNG or PDF; or, with --check, tells what the reader took loosely in the files.\n\n"
+                       "Exit status: 0 done (with --check: no problems found), 1 a file cannot be read, 2 a wrong "
+                       "command line, 3 the output cannot be written, 4 problems found (with --check)."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({
@@ -268,12 +285,18 @@ void DescribeRenderOptions(QCommandLineParser& parser)
                         "to line does."),
          QStringLiteral("N")},
         {kScaleBar, QStringLiteral("Draw the viewer's scale bar at the map's bottom left.")},
+        {kCheck,
+         QStringLiteral("Only read the files, one or more, and write each problem the reader meets as "
+                        "FILE:LINE:COLUMN: warning: MESSAGE [KIND] on standard output, with a summary of "
+                        "each file on the error stream.")},
     });
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The scenery source file to read."));
 }
 
 std::variant<RenderOptions, QString> ReadRenderOptions(const QCommandLineParser& parser)
 {
+    if (parser.isSet(kCheck))
+        return ReadCheckOptions(parser);
     RenderOptions options;
     const QStringList files = parser.positionalArguments();
     if (files.size() != 1)

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <variant>
 
@@ -15,6 +16,9 @@ enum class RenderFormat { Json, GeoJson, Svg, Png, Pdf };
 
 // What one run of the tool is asked to do.
 struct RenderOptions {
+    // --check: the files are only read, and their problems told.
+    bool check = false;
+    QStringList checkInputs;
     QString input;
     QString output = QStringLiteral("-"); // "-": standard output
     // None when the output's name tells no format and --format is not given.

@@ -17,6 +17,7 @@
 #include "MapPlacement.h"
 #include "OutputFile.h"
 #include "PathText.h"
+#include "ProblemReport.h"
 #include "RenderOptions.h"
 #include "StdioFile.h"
 
@@ -25,6 +26,7 @@ namespace {
 constexpr int kCannotRead = 1;
 constexpr int kBadCommandLine = 2;
 constexpr int kCannotWrite = 3;
+constexpr int kProblemsFound = 4;
 
 // On the error stream, after the program's name.
 void Tell(const QString& message)
@@ -67,6 +69,31 @@ CMapPlacement PlacementFor(const CDaltrixDoc& doc, const RenderOptions& options)
     if (options.fit)
         ShowWholeDrawing(doc, placement, options.size);
     return placement;
+}
+
+// Reads each file and tells its problems; a file that cannot be read does not
+// keep the others from being checked.
+int CheckFiles(const QStringList& files)
+{
+    bool unreadable = false;
+    bool problemsFound = false;
+    for (const QString& file : files) {
+        CDaltrixDoc doc;
+        if (!doc.OnOpenDocument(TextToPath(file))) {
+            Tell(CannotOpenMessage(file, doc.GetOpenError()));
+            unreadable = true;
+            continue;
+        }
+        for (const CReadProblem& problem : doc.GetProblems().Kept())
+            std::printf("%s\n", WarningLine(file, problem).toLocal8Bit().constData());
+        Tell(ProblemSummary(file, doc.GetProblems()));
+        problemsFound = problemsFound || !doc.GetProblems().IsEmpty();
+    }
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        return Fail(kCannotWrite, QStringLiteral("cannot write the standard output"));
+    if (unreadable)
+        return kCannotRead;
+    return problemsFound ? kProblemsFound : 0;
 }
 
 bool WriteFormat(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement& placement,
@@ -117,6 +144,8 @@ int main(int argc, char* argv[])
     if (const auto* error = std::get_if<QString>(&read))
         return Fail(kBadCommandLine, *error);
     const RenderOptions& options = std::get<RenderOptions>(read);
+    if (options.check)
+        return CheckFiles(options.checkInputs);
     if (!options.format)
         return FailForTheFormat(options);
 

@@ -63,6 +63,7 @@ void CStdioFile::Start(int fd, std::uint64_t start, const CFileStamp& stamp)
     m_stamp = stamp;
     m_stop = kNoStop;
     m_atEnd = false;
+    m_endMark = kNoEndMark;
     m_readError.clear();
 }
 
@@ -152,6 +153,7 @@ int CStdioFile::ReadString(char* buffer, int maxCount)
         if (m_pos == m_end || length == limit)
             continue;
         if (m_buffer[m_pos] == kEndOfData) {
+            m_endMark = m_filePosition - (m_end - m_pos);
             m_atEnd = true;
             m_pos = m_end;
             break;
@@ -196,4 +198,25 @@ std::uint64_t CStdioFile::FindLineBeginningWith(std::string_view text, std::uint
         at += static_cast<std::uint64_t>(count) - (wanted.size() - 1);
     }
     return 0;
+}
+
+bool CStdioFile::HoldsTextFrom(std::uint64_t position) const
+{
+    std::vector<char> block(kBlockSize);
+    std::uint64_t at = position;
+    while (m_fd >= 0) {
+        ssize_t count;
+        do {
+            count = ::pread(m_fd, block.data(), block.size(), static_cast<off_t>(at));
+        } while (count < 0 && errno == EINTR);
+        if (count <= 0)
+            return false;
+        for (ssize_t i = 0; i < count; ++i) {
+            const char c = block[static_cast<std::size_t>(i)];
+            if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != kEndOfData)
+                return true;
+        }
+        at += static_cast<std::uint64_t>(count);
+    }
+    return false;
 }

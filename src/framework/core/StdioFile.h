@@ -60,6 +60,14 @@ public:
     // leaves the reads where they are.
     std::uint64_t FindLineBeginningWith(std::string_view text, std::uint64_t from, std::uint64_t to) const;
 
+    // The position of the 0x1A that ended the data, once the reads have come
+    // to it; kNoEndMark before that or when there is none.
+    static constexpr std::uint64_t kNoEndMark = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t GetEndMark() const { return m_endMark; }
+    // Whether the file's bytes from the position on hold anything but spaces,
+    // tabs, line ends and 0x1A. Leaves the reads where they are.
+    bool HoldsTextFrom(std::uint64_t position) const;
+
 private:
     void Start(int fd, std::uint64_t start, const CFileStamp& stamp);
     bool Refill();
@@ -75,5 +83,6 @@ private:
     CFileStamp m_stamp;
     std::uint64_t m_stop = kNoStop;
     bool m_atEnd = false;
+    std::uint64_t m_endMark = kNoEndMark;
     std::error_code m_readError;
 };

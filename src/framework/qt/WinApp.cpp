@@ -31,8 +31,6 @@ CWinApp* g_pApp = nullptr;
 const QString kRecentFileSection = QStringLiteral("Recent File List");
 const QString kPreviewPagesKey = QStringLiteral("Settings/PreviewPages");
 
-}
-
 } // namespace
 
 CWinApp::CWinApp(const CResources& resources, std::vector<std::string> arguments)

@@ -1,0 +1,240 @@
+// What the reader takes loosely is reported at the editor's line and column,
+// with a kind; the read itself stays as it is, and clean files report nothing.
+#include "ReadChecks.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+#include "CaseName.h"
+#include "DaltrixDoc.h"
+#include "ReadingDifference.h"
+#include "SceneryGenerator.h"
+#include "ScratchFile.h"
+
+namespace {
+
+// A block that draws, on lines 1 to 3.
+const std::string kBlock = "RefPoint N1d0m0s E1d0m0s 0 1\nMoveTo 0 0 0\nDrawTo 1 0 1\n";
+// Points 1 and 2 of that block, on lines 4 to 7.
+const std::string kPoints = kBlock + "Points 1\n0 0 0\n1 0 1\n/\n";
+
+std::string Repeat(std::string_view piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+struct Place {
+    int line;
+    int column;
+    const char* kind;
+
+    bool operator==(const Place&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Place& place)
+    {
+        return out << place.line << ':' << place.column << ' ' << place.kind;
+    }
+};
+
+struct ProblemCase {
+    const char* name;
+    std::string text;
+    std::vector<Place> expected;
+};
+
+std::vector<Place> PlacesOf(const CReadProblems& problems)
+{
+    std::vector<Place> places;
+    for (const CReadProblem& problem : problems.Kept())
+        places.push_back({problem.line, problem.column, KindName(problem.kind).data()});
+    return places;
+}
+
+const std::vector<ProblemCase> kProblemCases = {
+    {"Clean", kPoints + "3DPoly\n1 2 /\nMoveToPt 1\nDrawToPt 2\n", {}},
+    // The / line is missing: the RefPoint line and the rest of the file are points.
+    {"UnclosedPoints",
+     kBlock + "Points 1\n0 0 0\nRefPoint N2d0m0s E2d0m0s 0 1\nMoveTo 0 0 0\n",
+     {{4, 0, "unclosed-points"}, {6, 1, "command-in-points"}}},
+    // "// end" is a point, and so are the lines up to the next "/".
+    {"SlashNotAlone",
+     kBlock + "Points 1\n0 0 0\n// end\nMoveToPt 1\nRefPoint N2d0m0s E2d0m0s 0 1\n/\n",
+     {{6, 1, "slash-not-alone"}, {7, 1, "command-in-points"}}},
+    {"UnendedIndex", kPoints + "3DPoly\n1 2\nDrawTo 5 0 5\n", {{10, 1, "unended-index"}}},
+    {"RefPointEndsIndex",
+     kPoints + "3DPoly\n1 2\n  RefPoint N2d0m0s E2d0m0s 0 1\nDrawTo 5 0 5\n",
+     {{10, 3, "refpoint-in-index"}}},
+    {"UnclosedIndex", kPoints + "3DPoly\n1 2\n", {{8, 0, "unclosed-index"}}},
+    {"IndexOnCommandLine", kPoints + "3DPoly 1 2 /\n1 2 /\n", {{8, 8, "index-on-command-line"}}},
+    {"MisspeltCommands",
+     kBlock + "Drawto 1 0 1\nREFPOINT x\nDrawToo 1 0 1\nXRefPoint N1d0m0s E1d0m0s 0 1\nJetty west\n# DrawTo\n",
+     {{4, 1, "misspelt-command"}, {5, 1, "misspelt-command"}, {6, 1, "misspelt-command"}, {7, 1, "misspelt-command"}}},
+    {"Numbers",
+     kBlock + "DrawTo x 0 1\nDrawTo 12.5 0 3.75\nDrawTo 1O 0 7x\nDrawTo 99999999999 0 1e3\nRotatedCall 0 0 3O\n",
+     {{4, 8, "not-a-number"},
+      {5, 8, "fraction-dropped"},
+      {5, 15, "fraction-dropped"},
+      {6, 8, "number-tail"},
+      {6, 13, "number-tail"},
+      {7, 8, "out-of-range"},
+      {7, 22, "fraction-dropped"},
+      {8, 17, "number-tail"}}},
+    {"MissingOperands",
+     kBlock + "DrawTo 1 0\nBuilding 0 0 0 0 20\nRotatedCall 30\n",
+     {{4, 0, "missing-operand"}, {5, 0, "missing-operand"}, {6, 0, "missing-operand"}}},
+    {"Angles",
+     "RefPoint N35.5 E1d0m0s 0 1\nMoveTo 0 0 0\nDrawTo 1 0 1\n"
+     "RefPoint N35d75m0s E139d45m0 0 1\nMoveTo 0 0 0\nDrawTo 1 0 1\n"
+     "RefPoint N95d0m0s W1d0m60s 0 1\nMoveTo 0 0 0\nDrawTo 1 0 1\n"
+     "MinNorth E0d0m0s\nMaxEast s179d0m0s\n",
+     {{1, 10, "bad-angle"},
+      {4, 10, "angle-out-of-range"},
+      {4, 20, "bad-angle"},
+      {7, 10, "angle-out-of-range"},
+      {7, 19, "angle-out-of-range"},
+      {10, 10, "bad-angle"},
+      {11, 9, "bad-angle"}}},
+    {"Scales",
+     "RefPoint N1d0m0s E1d0m0s 0\nMoveTo 0 0 0\nDrawTo 1 0 1\n"
+     "RefPoint N1d0m0s E1d0m0s 0 0\nMoveTo 0 0 0\nDrawTo 1 0 1\n"
+     "RefPoint N1d0m0s E1d0m0s 0 -2.5\nMoveTo 0 0 0\nDrawTo 1 0 1\n",
+     {{1, 0, "bad-scale"}, {4, 28, "bad-scale"}, {7, 28, "bad-scale"}}},
+    {"BeforeRefPoint",
+     "MoveTo 0 0 0\nPoints 1\n0 0 0\n/\n" + kBlock,
+     {{1, 1, "before-refpoint"}, {2, 1, "before-refpoint"}}},
+    // The fast way, the general way (two spaces) and an index list.
+    {"UnknownPoints",
+     kPoints + "DrawToPt 7\nDrawToPt  8\n3DPoly\n1 9 /\n",
+     {{8, 10, "unknown-point"}, {9, 11, "unknown-point"}, {11, 3, "unknown-point"}}},
+    // The remainder of the long line is read as a line of its own; every line
+    // after it is told at the editor's number.
+    {"LongLine",
+     kBlock + "# " + std::string(253, 'x') + " DrawTo x 0 1\nDrawTo y 0 1\n",
+     {{4, 256, "long-line"}, {4, 264, "not-a-number"}, {5, 8, "not-a-number"}}},
+    {"LongIndexLine",
+     kPoints + "3DPoly\n" + Repeat("1 2 ", 300) + "/\nDrawTo y 0 1\n",
+     {{9, 1024, "long-line"}, {10, 8, "not-a-number"}}},
+    {"TextAfterControlZ", kBlock + "\x1a" + "DrawTo 1 0 1\n", {{4, 1, "text-after-end"}}},
+    {"TextAfterControlZInALine", kBlock + "Draw\x1aTo 1 0 1\n", {{4, 5, "text-after-end"}}},
+    {"ControlZAtTheEnd", kBlock + "\x1a\r\n", {}},
+    {"NulByte", kBlock + std::string("DrawTo 1\0 0 1\n", 14), {{4, 0, "missing-operand"}, {4, 9, "nul-byte"}}},
+    {"EmptyBlock", kBlock + "RefPoint N2d0m0s E2d0m0s 0 1\nRotatedCall 0 0 30\n", {{4, 0, "empty-block"}}},
+    {"DrawsFromBefore", kBlock + "RefPoint N2d0m0s E2d0m0s 0 1\nDrawTo 1 0 1\n", {{4, 0, "draws-from-before"}}},
+    {"OutsideExtent",
+     // The first block reaches over the edge, the second draws beyond it from
+     // a reference inside, the third lies beyond it whole.
+     "MaxNorth N1d0m1s\nMinEast E1d0m0s\n" + kBlock + "DrawTo 0 0 100\n"
+         + "RefPoint N1d0m0s E1d0m0s 0 1\nMoveTo 0 0 100\nDrawTo 10 0 100\n"
+         + "RefPoint N1d0m9s E1d0m0s 0 1\nMoveTo 0 0 0\nDrawTo 10 0 0\n",
+     {{10, 0, "outside-extent"}}},
+    {"PointLines",
+     kBlock + "Points 1\n1 0\n1 0 x\n# a comment\n/\n",
+     {{5, 0, "missing-operand"}, {6, 5, "not-a-number"}, {7, 1, "not-a-number"}}},
+};
+
+class ReadProblemsTest : public testing::TestWithParam<ProblemCase> {};
+
+TEST_P(ReadProblemsTest, AreReportedWhereTheEditorShowsThem)
+{
+    const ScratchFile file(GetParam().text);
+    CDaltrixDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(file.Path()));
+    EXPECT_EQ(PlacesOf(doc.GetProblems()), GetParam().expected);
+    EXPECT_EQ(doc.GetProblems().Count(), GetParam().expected.size());
+
+    // Collecting them changes nothing of the read.
+    CDaltrixDoc quiet;
+    quiet.SetCollectProblems(false);
+    ASSERT_TRUE(quiet.OnOpenDocument(file.Path()));
+    EXPECT_TRUE(quiet.GetProblems().IsEmpty());
+    doc.GetProblems() = {};
+    EXPECT_EQ(DifferenceBetween(doc, quiet), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ReadProblemsTest, testing::ValuesIn(kProblemCases), CaseName());
+
+TEST(ReadProblems, TellTheWordsTheMessagesNeed)
+{
+    const ScratchFile file(kPoints + "Drawto 1 0 1\nDrawTo 12.5 0 1\n3DPoly\n1 2\nRefPoint N1d0m0s E1d0m0s 0 1\n"
+                           + "MoveTo 0 0 0\nDrawTo 1 0 1\nPoints 1\n0 0 0\nRefPoint N1d0m0s E1d0m0s 0 1\n");
+    CDaltrixDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(file.Path()));
+    const std::vector<CReadProblem>& kept = doc.GetProblems().Kept();
+    ASSERT_EQ(kept.size(), 5u);
+    EXPECT_EQ(FillProblemPattern("%1 -> %2", kept[0]), "Drawto -> DrawTo");
+    EXPECT_EQ(FillProblemPattern("%1 -> %2", kept[1]), "12.5 -> 12");
+    EXPECT_EQ(FillProblemPattern("%1 ends the list; the block of line %4 goes on", kept[2]),
+              "RefPoint ends the list; the block of line 1 goes on");
+    EXPECT_EQ(FillProblemPattern("%3 RefPoint lines, 100%", kept[3]), "1 RefPoint lines, 100%");
+    EXPECT_EQ(KindName(kept[4].kind), "command-in-points");
+    EXPECT_EQ(kept[4].otherLine, 15);
+}
+
+TEST(ReadProblems, KeepTheFirstTenThousandAndCountTheRest)
+{
+    std::string text = kBlock;
+    for (int i = 0; i < 12'000; ++i)
+        text += "DrawTo x 0 1\n";
+    const ScratchFile file(text);
+    CDaltrixDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(file.Path()));
+    EXPECT_EQ(doc.GetProblems().Kept().size(), CReadProblems::kKept);
+    EXPECT_EQ(doc.GetProblems().Count(), 12'000u);
+    EXPECT_EQ(doc.GetProblems().Kept().back().line, 3 + 10'000);
+}
+
+// The files meant to be clean give no problem.
+class CleanFileTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(CleanFileTest, HasNoProblems)
+{
+    CDaltrixDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(GetParam()));
+    EXPECT_EQ(PlacesOf(doc.GetProblems()), std::vector<Place>{});
+}
+
+std::vector<std::string> CleanFiles()
+{
+    std::vector<std::string> files;
+    for (const char* folder : {DALTRIX_EXAMPLES, DALTRIX_TEST_DATA}) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            files.push_back(entry.path().string());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+INSTANTIATE_TEST_SUITE_P(ExamplesAndTestData, CleanFileTest, testing::ValuesIn(CleanFiles()), [](const auto& info) {
+    std::string name = std::filesystem::path(info.param).stem().string();
+    std::ranges::replace(name, '-', '_');
+    return name;
+});
+
+TEST(CleanFile, GeneratedSceneryHasNoProblems)
+{
+    for (const std::uint64_t seed : {1u, 7u, 42u}) {
+        std::string path = (std::filesystem::temp_directory_path() / "daltrix-generated-XXXXXX").string();
+        const int fd = ::mkstemp(path.data());
+        ASSERT_GE(fd, 0);
+        std::FILE* out = ::fdopen(fd, "wb");
+        GenerateScenery(out, 300'000, seed);
+        std::fclose(out);
+        CDaltrixDoc doc;
+        const bool read = doc.OnOpenDocument(path);
+        std::filesystem::remove(path);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(PlacesOf(doc.GetProblems()), std::vector<Place>{}) << "seed " << seed;
+    }
+}
+
+} // namespace

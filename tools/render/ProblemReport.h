@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <ostream>
+
+class CReadProblems;
+struct CReadProblem;
+
+// The problems of a read as the tool tells them, in English.
+
+// The problem's message, without its place.
+QString EnglishProblemMessage(const CReadProblem& problem);
+
+// The problem as a compiler's warning that editors read:
+// "FILE:LINE:COLUMN: warning: MESSAGE [KIND]", without ":COLUMN" where the
+// problem has none.
+QString WarningLine(const QString& file, const CReadProblem& problem);
+
+// The line on the error stream that sums up a file's problems.
+QString ProblemSummary(const QString& file, const CReadProblems& problems);
+
+// The problems as a JSON array of {line, column, kind, message}; column 0 where
+// none fits.
+void WriteJsonProblems(std::ostream& out, const CReadProblems& problems);
