@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QLineEdit>
+#include <QTreeWidget>
 #include <cmath>
 
 #include "DaltrixIds.h"
@@ -12,6 +13,7 @@
 #include "EditorSettingsDlg.h"
 #include "FrameworkIds.h"
 #include "Geo.h"
+#include "ProblemsPane.h"
 #include "Resources.h"
 
 namespace {
@@ -60,6 +62,29 @@ protected:
     QByteArray m_oldRecords;
     QString m_scenery;
 };
+
+// With a row of the problems pane chosen, Ctrl+E opens the editor at that
+// problem's line and column, even with no block selected.
+TEST_F(OpenInEditorTest, CtrlEInTheProblemsPaneOpensTheEditorAtTheProblem)
+{
+    const QString scenery = WriteFile(QStringLiteral("maps/problem.txt"),
+                                      "RefPoint N1d0m0s E1d0m0s 0 1\nMoveTo 0 0 0\nDrawTo 1 0 1\nDrawTo x 0 1\n");
+    ASSERT_TRUE(Start({QStringLiteral("--editor"), Recorder(QStringLiteral("--goto %f:%l:%c")), scenery}));
+    CProblemsPane* pane = Frame()->GetProblemsPane();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pane->isVisible() && pane->RowCount() == 1; }, 10000));
+    ASSERT_EQ(Doc()->m_pSelected, nullptr);
+    auto* list = pane->findChild<QTreeWidget*>();
+    ASSERT_NE(list, nullptr);
+    QTreeWidgetItem* row = list->topLevelItem(0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
+    ASSERT_TRUE(list->hasFocus());
+
+    PressKey(Qt::Key_E, Qt::ControlModifier);
+    const auto records = Records(1);
+    ASSERT_EQ(records.size(), 1u);
+    // The word that is no number, 'x', stands at column 8 of line 4.
+    EXPECT_EQ(records[0].arguments, QStringList({QStringLiteral("--goto"), scenery + QStringLiteral(":4:8")}));
+}
 
 TEST_F(OpenInEditorTest, CtrlEHandsTheEditorTheBlocksLineAsTheEditorCountsIt)
 {

@@ -82,7 +82,7 @@ protected:
     CMainFrame* Frame() const { return static_cast<CMainFrame*>(m_app->GetMainWnd()); }
     CDaltrixDoc* Doc() const { return static_cast<CDaltrixDoc*>(m_app->GetDocTemplate()->GetDocument()); }
     CDaltrixView* View() const { return static_cast<CDaltrixView*>(Frame()->GetActiveView()); }
-    QString Pane(int index) const { return Frame()->m_statusBar.GetPaneText(index); }
+    QString Pane(int index) const { return Frame()->GetStatusBar().GetPaneText(index); }
     QAction* Action(unsigned int id) const { return Frame()->GetCommandAction(id); }
 
     // A key reaches its shortcut in the active window.
