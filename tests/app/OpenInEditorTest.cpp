@@ -126,10 +126,10 @@ TEST_F(OpenInEditorTest, ADoubleClickInSelectModeSelectsAndOpens)
     Frame()->ShowEditorLine(6);
     View()->ZoomAt(View()->width() / 2, View()->height() / 2, 2.0);
     Frame()->OnCommand(ID_ZOOM_MODE);
-    ASSERT_EQ(View()->m_zoomMode, 0);
+    ASSERT_EQ(View()->GetZoomMode(), 0);
     double x = 0.0;
     double y = 0.0;
-    View()->m_placement.GeoToPixel((35.0 + 40.0 / 60.0 + 13.0 / 3600.0) * geo::kDegreesToRadians,
+    View()->GetPlacement().GeoToPixel((35.0 + 40.0 / 60.0 + 13.0 / 3600.0) * geo::kDegreesToRadians,
                                    (139.0 + 45.0 / 60.0 + 10.0 / 3600.0) * geo::kDegreesToRadians, x, y);
     const QPoint blockOne(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
     ASSERT_TRUE(View()->rect().contains(blockOne));
@@ -215,16 +215,16 @@ TEST_F(OpenInEditorTest, AnEditorThatDoesNotStartLeavesTheMapAndPaneZeroSaysWhy)
     for (const auto& c : cases) {
         ASSERT_TRUE(Start(c.arguments + QStringList(m_scenery)));
         Frame()->ShowEditorLine(6);
-        const CMapPlacement placement = View()->m_placement;
+        const CMapPlacement placement = View()->GetPlacement();
         PressKey(Qt::Key_E, Qt::ControlModifier);
         // The failed start's reason follows the program's name.
         const QString expected = c.message.endsWith(QStringLiteral("()")) ? c.message.chopped(2) : c.message;
         EXPECT_TRUE(Pane(0).startsWith(expected))
             << Pane(0).toStdString() << " for " << c.arguments.join(' ').toStdString();
         EXPECT_EQ(Pane(3), QStringLiteral("8"));
-        EXPECT_EQ(View()->m_placement.m_originLat, placement.m_originLat);
-        EXPECT_EQ(View()->m_placement.m_originLon, placement.m_originLon);
-        EXPECT_EQ(View()->m_placement.m_metresPerPixel, placement.m_metresPerPixel);
+        EXPECT_EQ(View()->GetPlacement().m_originLat, placement.m_originLat);
+        EXPECT_EQ(View()->GetPlacement().m_originLon, placement.m_originLon);
+        EXPECT_EQ(View()->GetPlacement().m_metresPerPixel, placement.m_metresPerPixel);
     }
     EXPECT_FALSE(QFile::exists(m_records));
 }

@@ -226,7 +226,7 @@ TEST_F(DaltrixViewTest, ShowsTheSameMapDrawnInTwoParts)
     view.resize(801, 599);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    MapDrawing drawing = DrawingOf(doc, view.m_placement, {.scaleBar = true});
+    MapDrawing drawing = DrawingOf(doc, view.GetPlacement(), {.scaleBar = true});
     ASSERT_EQ(LaterPartStart(drawing), 1u);
     const QImage inTwoParts = view.grab().toImage();
 
@@ -1012,7 +1012,7 @@ TEST_F(DaltrixViewMeasureTest, TheLineShowsOnTheScreenOnlyInAColourOfItsOwn)
     EXPECT_NE(image.pixelColor(400, 400), kMeasureColour);
 
     CRecordingDC page({4800, 6600});
-    page.m_bPrinting = true;
+    page.SetPrinting(true);
     view->OnDraw(&page);
     for (const RecordedLine& line : page.GetLines())
         EXPECT_EQ(line.colour, RGB(0, 0, 0));
