@@ -99,6 +99,12 @@ int CMainFrame::OnCreate(CCreateContext* context)
     addDockWidget(Qt::BottomDockWidgetArea, m_problemsPane);
     m_problemsPane->hide();
     connect(m_problemsPane, &CProblemsPane::LineChosen, this, &CMainFrame::GoToProblemLine);
+    // Ctrl+E follows the pane's current problem while the pane has the keyboard.
+    connect(m_problemsPane, &CProblemsPane::CurrentChanged, this, [this] { UpdateCommandUI(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
+        if (m_problemsPane->isAncestorOf(from) || m_problemsPane->isAncestorOf(to))
+            UpdateCommandUI();
+    });
     m_follower = new CFileFollower(*doc, *this);
     connect(m_follower, &CFileFollower::ContentsRead, this, &CMainFrame::OnContentsRead);
     DragAcceptFiles();
@@ -258,7 +264,6 @@ void CMainFrame::OnContentsRead(bool anotherFile)
         m_problemsPane->setVisible(!problems.IsEmpty());
     else if (!hadProblems && !problems.IsEmpty())
         m_problemsPane->show();
-    UpdateCommandUI();
 }
 
 void CMainFrame::OnViewProblems()
@@ -289,8 +294,7 @@ void CMainFrame::OnViewOpenInEditor()
 
 void CMainFrame::OnUpdateViewOpenInEditor(CCmdUI* cmdUI)
 {
-    cmdUI->Enable(GetActiveDocument()->m_pSelected != nullptr
-                  || (m_problemsPane->isVisible() && m_problemsPane->RowCount() > 0));
+    cmdUI->Enable(GetActiveDocument()->m_pSelected != nullptr || ProblemInFocus().has_value());
 }
 
 std::optional<CProblemsPane::Place> CMainFrame::ProblemInFocus() const

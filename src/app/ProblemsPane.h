@@ -30,6 +30,8 @@ public:
 signals:
     // The user chose the row of a problem at this line, as an editor counts.
     void LineChosen(int line);
+    // Another row, or none, became the current one.
+    void CurrentChanged();
 
 private:
     const CProblemTexts& m_texts;

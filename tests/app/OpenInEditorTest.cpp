@@ -101,7 +101,8 @@ TEST_F(OpenInEditorTest, CtrlEHandsTheEditorTheBlocksLineAsTheEditorCountsIt)
     EXPECT_EQ(records[0].arguments, QStringList({QStringLiteral("--goto"), m_scenery + QStringLiteral(":6:1")}));
     // In the file's folder.
     EXPECT_EQ(records[0].folder, QFileInfo(m_scenery).absolutePath());
-    EXPECT_EQ(Pane(0), m_app->GetResources().LoadString(AFX_IDS_IDLEMESSAGE));
+    // No failure to tell: pane 0 keeps its notice of the file's one problem, the long line.
+    EXPECT_EQ(Pane(0), m_app->GetResources().LoadString(IDS_PROBLEM_COUNT).arg(1));
 }
 
 TEST_F(OpenInEditorTest, IsDisabledWithNothingSelected)
@@ -122,6 +123,11 @@ TEST_F(OpenInEditorTest, IsDisabledWithNothingSelected)
 TEST_F(OpenInEditorTest, ADoubleClickInSelectModeSelectsAndOpens)
 {
     ASSERT_TRUE(Start({QStringLiteral("--editor"), Recorder(QStringLiteral("+%l")), m_scenery}));
+    // The long line's problem shows the problems pane; the map takes its room back.
+    ASSERT_TRUE(Frame()->GetProblemsPane()->isVisible());
+    const int withPane = View()->height();
+    Frame()->GetProblemsPane()->hide();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return View()->height() > withPane; }, 5000));
     // Block 2 selected and in the middle, 2 m to a pixel: block 1 is 46 px north.
     Frame()->ShowEditorLine(6);
     View()->ZoomAt(View()->width() / 2, View()->height() / 2, 2.0);
@@ -130,7 +136,7 @@ TEST_F(OpenInEditorTest, ADoubleClickInSelectModeSelectsAndOpens)
     double x = 0.0;
     double y = 0.0;
     View()->GetPlacement().GeoToPixel((35.0 + 40.0 / 60.0 + 13.0 / 3600.0) * geo::kDegreesToRadians,
-                                   (139.0 + 45.0 / 60.0 + 10.0 / 3600.0) * geo::kDegreesToRadians, x, y);
+                                      (139.0 + 45.0 / 60.0 + 10.0 / 3600.0) * geo::kDegreesToRadians, x, y);
     const QPoint blockOne(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
     ASSERT_TRUE(View()->rect().contains(blockOne));
 

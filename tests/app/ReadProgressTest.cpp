@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <functional>
@@ -246,9 +247,14 @@ TEST_F(ReadWithWindowTest, TheWindowShowsBeforeALongReadAndPaintsWhatHasBeenRead
     EXPECT_TRUE(watch.turns.back().messagePane.startsWith(QStringLiteral("ﾌｧｲﾙを読み込み中... ")))
         << watch.turns.back().messagePane.toStdString();
 
-    // Every turn after the first comes with a report, and so with a repaint.
+    // Every turn once something has been read comes with a report, and so with
+    // a repaint of what has been read. (Before the first object the window may
+    // take more than one turn to show.)
     const std::vector<MapPaint> partial = PartialPaints(watch.paints, wholeFile);
-    EXPECT_GE(partial.size() + 1, watch.turns.size());
+    const auto turnsWithObjects = std::ranges::count_if(watch.turns,
+                                                        [](const ReadTurn& turn) { return turn.objects > 0; });
+    EXPECT_GE(watch.turns.size() - static_cast<std::size_t>(turnsWithObjects), 1u);
+    EXPECT_GE(partial.size(), static_cast<std::size_t>(turnsWithObjects));
     for (const MapPaint& paint : partial)
         EXPECT_TRUE(paint.placedAsAfterRead) << "at " << paint.time << " ms";
 
