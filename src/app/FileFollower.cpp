@@ -65,7 +65,7 @@ void CFileFollower::OnReadEnded()
 
 QString CFileFollower::ContentsNotice() const
 {
-    if (m_doc.GetPathName().empty() || !m_doc.m_objects.empty())
+    if (m_doc.GetPathName().empty() || !m_doc.GetObjects().empty())
         return {};
     return m_frame.GetResources().LoadString(IDS_NOTHING_TO_DRAW);
 }

@@ -95,7 +95,7 @@ void CMainFrame::OnUpdateFileSave(CCmdUI* cmdUI)
 void CMainFrame::OnViewGoToLine()
 {
     const auto* doc = static_cast<const CDaltrixDoc*>(GetActiveDocument());
-    CGoToLineDlg dialog(doc->m_linesRead, doc->m_selectedLine, this);
+    CGoToLineDlg dialog(doc->GetLinesRead(), doc->GetSelectedLine(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int line = dialog.GetLine();
@@ -107,7 +107,7 @@ void CMainFrame::OnViewGoToLine()
 
 void CMainFrame::OnUpdateViewGoToLine(CCmdUI* cmdUI)
 {
-    cmdUI->Enable(!static_cast<const CDaltrixDoc*>(GetActiveDocument())->m_objects.empty());
+    cmdUI->Enable(!static_cast<const CDaltrixDoc*>(GetActiveDocument())->GetObjects().empty());
 }
 
 void CMainFrame::OnReadStarted()

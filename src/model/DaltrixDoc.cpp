@@ -12,6 +12,7 @@
 #include "ReadProgress.h"
 #include "SceneryReader.h"
 #include "SelectionObserver.h"
+#include "TwoPartRead.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ private:
 
 } // namespace
 
+CDaltrixDoc::CDaltrixDoc() : m_twoPartSize(kTwoPartFileSize) {}
+
 CDaltrixDoc::~CDaltrixDoc()
 {
     DeleteContents();
@@ -46,34 +49,32 @@ CDaltrixDoc::~CDaltrixDoc()
 
 void CDaltrixDoc::DeleteContents()
 {
-    m_objects.clear();
-    m_arenas.clear();
-    m_maxNorth = m_minNorth = m_maxEast = m_minEast = 0.0;
-    m_declared = {};
-    m_fileStamp = {};
+    SetContents({});
+    CDocument::DeleteContents();
+}
+
+void CDaltrixDoc::SetContents(CSceneryContents contents)
+{
+    m_contents = std::move(contents);
+    ClearSelection();
+}
+
+void CDaltrixDoc::ClearSelection()
+{
     m_pSelected = nullptr;
     m_selectedLine = -1;
-    CDocument::DeleteContents();
 }
 
 void CDaltrixDoc::GetOrigin(double& lat, double& lon) const
 {
-    lat = m_maxNorth;
-    lon = m_minEast;
+    lat = m_contents.m_maxNorth.value_or(0.0);
+    lon = m_contents.m_minEast.value_or(0.0);
 }
 
 bool CDaltrixDoc::OnOpenDocument(const std::string& path)
 {
     DeleteContents();
-    CSceneryReader reader(*this, m_readProgress, m_linesPerProgressReport);
-    if (!reader.Open(path, m_openError))
-        return false;
-    m_fileStamp = reader.GetFileStamp();
-    const ReadProgressReport report(m_readProgress);
-    ReadToEndInTwoParts(reader, *this, FindSplit(reader, m_twoPartSize));
-    // A failed read keeps what was read so far but is no successful open.
-    m_openError = reader.GetReadError();
-    if (m_openError)
+    if (!Read(path, m_contents))
         return false;
     UpdateAllViews(nullptr, 0);
     return true;
@@ -81,83 +82,48 @@ bool CDaltrixDoc::OnOpenDocument(const std::string& path)
 
 bool CDaltrixDoc::Reload()
 {
-    CDaltrixDoc read;
-    read.SetReadProgress(m_readProgress, m_linesPerProgressReport);
-    if (!read.OnOpenDocument(GetPathName())) {
-        m_openError = read.m_openError;
+    CSceneryContents read;
+    if (!Read(GetPathName(), read))
         return false;
-    }
-    m_openError.clear();
     const int selectedLine = m_selectedLine;
-    SwapContents(read);
+    SetContents(std::move(read));
     Reselect(selectedLine);
     UpdateAllViews(nullptr, 0);
     return true;
 }
 
-void CDaltrixDoc::SwapContents(CDaltrixDoc& other)
+bool CDaltrixDoc::Read(const std::string& path, CSceneryContents& contents)
 {
-    m_objects.swap(other.m_objects);
-    m_arenas.swap(other.m_arenas);
-    std::swap(m_maxNorth, other.m_maxNorth);
-    std::swap(m_minNorth, other.m_minNorth);
-    std::swap(m_maxEast, other.m_maxEast);
-    std::swap(m_minEast, other.m_minEast);
-    std::swap(m_declared, other.m_declared);
-    std::swap(m_linesRead, other.m_linesRead);
-    std::swap(m_fileStamp, other.m_fileStamp);
+    CSceneryReader reader(contents, m_readProgress, m_linesPerProgressReport);
+    if (!reader.Open(path, m_openError))
+        return false;
+    const ReadProgressReport report(m_readProgress);
+    ReadToEndInTwoParts(reader, contents, FindSplit(reader, m_twoPartSize));
+    // A failed read keeps what was read so far but is no successful open.
+    m_openError = reader.GetReadError();
+    return !m_openError;
 }
 
 void CDaltrixDoc::Reselect(int line)
 {
     // The objects lie in the order of their RefPoint lines.
-    const auto found = std::ranges::lower_bound(m_objects, line, {},
+    const auto found = std::ranges::lower_bound(m_contents.m_objects, line, {},
                                                 [](const auto& object) { return object->GetLineNumber(); });
-    const bool kept = found != m_objects.end() && (*found)->GetLineNumber() == line;
+    const bool kept = found != m_contents.m_objects.end() && (*found)->GetLineNumber() == line;
     m_pSelected = kept ? found->get() : nullptr;
     m_selectedLine = kept ? line : -1;
     if (m_selectionObserver)
         m_selectionObserver->OnSelected(m_selectedLine);
 }
 
-CSceneryObject& CDaltrixDoc::AddObject()
-{
-    if (m_arenas.empty())
-        m_arenas.push_back(std::make_unique<ObjectArenas>());
-    ObjectArenas& arenas = *m_arenas.back();
-    m_objects.push_back(CSceneryObject::CreateInArenas(arenas.objects, arenas.points, arenas.paths));
-    return *m_objects.back();
-}
-
-void CDaltrixDoc::AppendObjectsOf(CDaltrixDoc& rest)
-{
-    // Room first, so that nothing below can fail with some objects taken and
-    // their arenas not.
-    m_objects.reserve(m_objects.size() + rest.m_objects.size());
-    m_arenas.reserve(m_arenas.size() + rest.m_arenas.size());
-    for (auto& arenas : rest.m_arenas)
-        m_arenas.push_back(std::move(arenas));
-    rest.m_arenas.clear();
-    // One read counts on to INT_MAX and stays there.
-    const auto after = [this](int line) {
-        return static_cast<int>(std::min<long long>(static_cast<long long>(m_linesRead) + line, INT_MAX));
-    };
-    for (auto& object : rest.m_objects) {
-        object->SetLineNumber(after(object->GetLineNumber()));
-        m_objects.push_back(std::move(object));
-    }
-    rest.m_objects.clear();
-    m_linesRead = after(rest.m_linesRead);
-}
-
 void CDaltrixDoc::Draw(CDC* dc, double originLat, double originLon, double metresPerPixel) const
 {
     const auto drawObject = [&](CDC* target, std::size_t i) {
-        m_objects[i]->Draw(target, originLat, originLon, metresPerPixel, m_objects[i].get() == m_pSelected);
+        m_contents.m_objects[i]->Draw(target, originLat, originLon, metresPerPixel, m_contents.m_objects[i].get() == m_pSelected);
     };
     const std::unique_ptr<CLayerDC> layer = HasTwoPartVertices() ? dc->CreateLayer() : nullptr;
     if (!layer) {
-        for (std::size_t i = 0; i < m_objects.size(); ++i)
+        for (std::size_t i = 0; i < m_contents.m_objects.size(); ++i)
             drawObject(dc, i);
         return;
     }
@@ -165,19 +131,19 @@ void CDaltrixDoc::Draw(CDC* dc, double originLat, double originLon, double metre
     // them, so the other thread chooses where the later part starts while this
     // one draws from the first object on until it gets there. An object drawn
     // here beyond it is drawn again in the layer, which goes over it.
-    std::atomic<std::size_t> laterStart{m_objects.size()};
+    std::atomic<std::size_t> laterStart{m_contents.m_objects.size()};
     const auto drawLater = [&] {
         const std::size_t start = SecondPartStart();
         laterStart.store(start, std::memory_order_relaxed);
         // The later part draws on from where the earlier part leaves the position.
         for (std::size_t i = start; i-- > 0;) {
             double x, y;
-            if (m_objects[i]->GetEndPosition(originLat, originLon, metresPerPixel, x, y)) {
+            if (m_contents.m_objects[i]->GetEndPosition(originLat, originLon, metresPerPixel, x, y)) {
                 layer->MoveTo(x, y);
                 break;
             }
         }
-        for (std::size_t i = start; i < m_objects.size(); ++i)
+        for (std::size_t i = start; i < m_contents.m_objects.size(); ++i)
             drawObject(layer.get(), i);
     };
     {
@@ -197,7 +163,7 @@ void CDaltrixDoc::Draw(CDC* dc, double originLat, double originLon, double metre
 bool CDaltrixDoc::HasTwoPartVertices() const
 {
     std::int64_t total = 0;
-    for (const auto& object : m_objects) {
+    for (const auto& object : m_contents.m_objects) {
         total += object->m_vertexCount;
         if (total > 0 && total >= m_twoPartVertices)
             return true;
@@ -208,10 +174,10 @@ bool CDaltrixDoc::HasTwoPartVertices() const
 std::size_t CDaltrixDoc::SecondPartStart() const
 {
     std::int64_t total = 0;
-    for (const auto& object : m_objects)
+    for (const auto& object : m_contents.m_objects)
         total += object->m_vertexCount;
     if (total == 0 || total < m_twoPartVertices)
-        return m_objects.size();
+        return m_contents.m_objects.size();
     // The earlier part's pixels are four bytes, the layer's one, and its thread
     // lays the layer over the image at the end: with 45% of the vertices it ends
     // at about the time the later part does. The object that holds the dividing
@@ -219,20 +185,20 @@ std::size_t CDaltrixDoc::SecondPartStart() const
     const std::int64_t earlier = total * 9 / 20;
     std::int64_t first = 0;
     std::size_t split = 0;
-    while (first + m_objects[split]->m_vertexCount <= earlier)
-        first += m_objects[split++]->m_vertexCount;
-    if (2 * first + m_objects[split]->m_vertexCount < 2 * earlier)
+    while (first + m_contents.m_objects[split]->m_vertexCount <= earlier)
+        first += m_contents.m_objects[split++]->m_vertexCount;
+    if (2 * first + m_contents.m_objects[split]->m_vertexCount < 2 * earlier)
         ++split;
-    return split == 0 ? m_objects.size() : split;
+    return split == 0 ? m_contents.m_objects.size() : split;
 }
 
 void CDaltrixDoc::SelectNearest(double lat, double lon)
 {
-    if (m_objects.empty())
+    if (m_contents.m_objects.empty())
         return;
     const double cosLat = std::cos(lat);
     double best = kNoDistance;
-    for (const auto& object : m_objects) {
+    for (const auto& object : m_contents.m_objects) {
         // An object that cannot come nearer than the best so far could only tie.
         if (object->DistanceSquaredLowerBound(lat, lon, cosLat) >= best)
             continue;
@@ -251,9 +217,9 @@ const CSceneryObject* CDaltrixDoc::SelectLine(int line)
 {
     // The objects stand in the order of their RefPoint lines, which the reader
     // numbers upwards.
-    const auto after = std::ranges::upper_bound(m_objects, line, {},
+    const auto after = std::ranges::upper_bound(m_contents.m_objects, line, {},
                                                 [](const auto& object) { return object->GetLineNumber(); });
-    if (after == m_objects.begin())
+    if (after == m_contents.m_objects.begin())
         return nullptr;
     m_pSelected = std::prev(after)->get();
     m_selectedLine = m_pSelected->GetLineNumber();

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "DaltrixDoc.h"
 #include "Geo.h"
 #include "NumberText.h"
 #include "ReadProgress.h"
+#include "SceneryContents.h"
 #include "SceneryObject.h"
 
 namespace {
@@ -220,8 +220,8 @@ bool CarryOutPlainLine(const PlainLine& plain, CSceneryObject& object)
 
 } // namespace
 
-CSceneryReader::CSceneryReader(CDaltrixDoc& doc, CReadProgress* progress, int linesPerReport)
-    : m_doc(doc), m_progress(progress), m_linesPerReport(std::max(linesPerReport, 1)),
+CSceneryReader::CSceneryReader(CSceneryContents& contents, CReadProgress* progress, int linesPerReport)
+    : m_contents(contents), m_progress(progress), m_linesPerReport(std::max(linesPerReport, 1)),
       m_linesUntilReport(m_linesPerReport)
 {
 }
@@ -230,7 +230,8 @@ bool CSceneryReader::Open(const std::string& path, std::error_code& error)
 {
     if (!m_file.Open(path, error))
         return false;
-    m_doc.m_linesRead = 0;
+    m_contents.m_linesRead = 0;
+    m_contents.m_fileStamp = m_file.GetStamp();
     return true;
 }
 
@@ -238,7 +239,8 @@ bool CSceneryReader::OpenRestOf(const CSceneryReader& other, std::uint64_t start
 {
     if (!m_file.OpenAt(other.m_file, start, error))
         return false;
-    m_doc.m_linesRead = 0;
+    m_contents.m_linesRead = 0;
+    m_contents.m_fileStamp = m_file.GetStamp();
     return true;
 }
 
@@ -265,8 +267,8 @@ bool CSceneryReader::ReadLine(int maxCount)
     if (m_line.empty())
         return false;
     // A file of more than INT_MAX lines keeps counting at INT_MAX.
-    if (m_doc.m_linesRead < INT_MAX)
-        ++m_doc.m_linesRead;
+    if (m_contents.m_linesRead < INT_MAX)
+        ++m_contents.m_linesRead;
     if (--m_linesUntilReport == 0) {
         m_linesUntilReport = m_linesPerReport;
         ReportProgress();
@@ -282,7 +284,7 @@ bool CSceneryReader::ReadBlockLine(int maxCount)
         return false;
     // The block goes on past the stop: this read goes on to the end of the
     // file, and the other reader's part counts no more.
-    m_file.StopAt(CStdioFile::kNoStop);
+    m_file.StopAt(CSceneryTextFile::kNoStop);
     m_otherBytesRead = nullptr;
     return ReadLine(maxCount);
 }
@@ -310,20 +312,16 @@ void CSceneryReader::CarryOut()
     case Command::None:
         return;
     case Command::MaxNorth:
-        m_doc.m_maxNorth = DmsToRadians(m_tokens[1]);
-        m_doc.m_declared.maxNorth = true;
+        m_contents.m_maxNorth = DmsToRadians(m_tokens[1]);
         return;
     case Command::MinNorth:
-        m_doc.m_minNorth = DmsToRadians(m_tokens[1]);
-        m_doc.m_declared.minNorth = true;
+        m_contents.m_minNorth = DmsToRadians(m_tokens[1]);
         return;
     case Command::MaxEast:
-        m_doc.m_maxEast = DmsToRadians(m_tokens[1]);
-        m_doc.m_declared.maxEast = true;
+        m_contents.m_maxEast = DmsToRadians(m_tokens[1]);
         return;
     case Command::MinEast:
-        m_doc.m_minEast = DmsToRadians(m_tokens[1]);
-        m_doc.m_declared.minEast = true;
+        m_contents.m_minEast = DmsToRadians(m_tokens[1]);
         return;
     case Command::RefPoint:
         ReadRefPoint();
@@ -351,10 +349,10 @@ void CSceneryReader::ReadRefPoint()
 {
     if (m_current)
         m_current->FreeExtra(); // its block has ended
-    CSceneryObject& object = m_doc.AddObject();
+    CSceneryObject& object = m_contents.AddObject();
     object.SetReference(m_tokens[1], m_tokens[2]);
     object.SetScale(Real(4));
-    object.SetLineNumber(m_doc.m_linesRead);
+    object.SetLineNumber(m_contents.m_linesRead);
     m_current = &object;
 }
 

@@ -7,11 +7,12 @@
 #include <stop_token>
 #include <system_error>
 #include <thread>
+#include <utility>
 
-#include "DaltrixDoc.h"
 #include "ReadProgress.h"
+#include "SceneryContents.h"
 #include "SceneryReader.h"
-#include "StdioFile.h"
+#include "SceneryTextFile.h"
 
 namespace {
 
@@ -75,28 +76,9 @@ void WaitForRest(CSceneryReader& reader, RestProgress& progress)
 // Whether the first line of the rest made its first object, as the RefPoint
 // line at the split does in one sequential read: so no command of the rest
 // went without the object that one read would have given it.
-bool BeginsWithItsRefPoint(const CDaltrixDoc& rest)
+bool BeginsWithItsRefPoint(const CSceneryContents& rest)
 {
     return !rest.m_objects.empty() && rest.m_objects.front()->GetLineNumber() == 1;
-}
-
-// The extent lines of the rest come after the first part's: where the rest
-// declared an extent, its value is the last.
-void TakeExtents(CDaltrixDoc& doc, const CDaltrixDoc& rest)
-{
-    const CDaltrixDoc::DeclaredExtent& set = rest.m_declared;
-    if (set.maxNorth)
-        doc.m_maxNorth = rest.m_maxNorth;
-    if (set.minNorth)
-        doc.m_minNorth = rest.m_minNorth;
-    if (set.maxEast)
-        doc.m_maxEast = rest.m_maxEast;
-    if (set.minEast)
-        doc.m_minEast = rest.m_minEast;
-    doc.m_declared.maxNorth |= set.maxNorth;
-    doc.m_declared.minNorth |= set.minNorth;
-    doc.m_declared.maxEast |= set.maxEast;
-    doc.m_declared.minEast |= set.minEast;
 }
 
 } // namespace
@@ -109,14 +91,14 @@ std::uint64_t FindSplit(const CSceneryReader& reader, std::uint64_t twoPartSize)
     return reader.FindRefPointLine(length / 2, length / 4 * 3);
 }
 
-bool ReadToEndInTwoParts(CSceneryReader& reader, CDaltrixDoc& doc, std::uint64_t split)
+bool ReadToEndInTwoParts(CSceneryReader& reader, CSceneryContents& contents, std::uint64_t split)
 {
     if (split == 0) {
         reader.ReadToEnd();
         return false;
     }
-    CDaltrixDoc restDoc;
-    CSceneryReader restReader(restDoc);
+    CSceneryContents rest;
+    CSceneryReader restReader(rest);
     std::error_code error;
     RestProgress progress;
     std::jthread worker;
@@ -140,14 +122,13 @@ bool ReadToEndInTwoParts(CSceneryReader& reader, CDaltrixDoc& doc, std::uint64_t
     worker.request_stop();
     worker.join();
     reader.CountInProgress(nullptr);
-    if (stoppedAtSplit && progress.whole && BeginsWithItsRefPoint(restDoc)) {
-        TakeExtents(doc, restDoc);
-        doc.AppendObjectsOf(restDoc);
+    if (stoppedAtSplit && progress.whole && BeginsWithItsRefPoint(rest)) {
+        contents.AppendLaterPart(std::move(rest));
         return true;
     }
     // The rest's memory goes back before the read goes on over the rest.
-    restDoc.DeleteContents();
-    reader.StopAt(CStdioFile::kNoStop);
+    rest = {};
+    reader.StopAt(CSceneryTextFile::kNoStop);
     reader.ReadToEnd();
     return false;
 }

@@ -190,7 +190,7 @@ void CDaltrixView::keyPressEvent(QKeyEvent* event)
 
 void CDaltrixView::OnViewWholeDrawing()
 {
-    if (ShowWholeDrawing(*GetDocument(), m_placement, ClientSize()))
+    if (ShowWholeDrawing(GetDocument()->GetContents(), m_placement, ClientSize()))
         update();
 }
 
