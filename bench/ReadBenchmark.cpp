@@ -28,7 +28,7 @@ int main(int argc, char** argv)
                                          CDaltrixDoc doc;
                                          if (!doc.OnOpenDocument(path))
                                              state.SkipWithError("the file cannot be read");
-                                         benchmark::DoNotOptimize(doc.m_objects.size());
+                                         benchmark::DoNotOptimize(doc.GetObjects().size());
                                          state.PauseTiming(); // freeing the objects is not part of reading
                                          doc.DeleteContents();
                                          state.ResumeTiming();

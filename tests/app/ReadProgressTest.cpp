@@ -74,7 +74,7 @@ public:
     {
         CDaltrixDoc doc;
         EXPECT_TRUE(doc.OnOpenDocument(Bytes()));
-        return doc.m_objects.size();
+        return doc.GetObjects().size();
     }
 
 private:
@@ -127,9 +127,11 @@ protected:
         auto* view = qobject_cast<CDaltrixView*>(watched);
         if (view != nullptr && event->type() == QEvent::Paint) {
             const CDaltrixDoc* doc = view->GetDocument();
+            double originLat, originLon;
+            doc->GetOrigin(originLat, originLon);
             paints.push_back(
-                {m_clock.elapsed(), Reading(), doc->m_objects.size(),
-                 view->m_placement.m_originLat == doc->m_maxNorth && view->m_placement.m_originLon == doc->m_minEast});
+                {m_clock.elapsed(), Reading(), doc->GetObjects().size(),
+                 view->m_placement.m_originLat == originLat && view->m_placement.m_originLon == originLon});
         }
         return false;
     }
@@ -145,7 +147,7 @@ private:
         auto* frame = static_cast<CMainFrame*>(app->GetMainWnd());
         const auto* doc = static_cast<const CDaltrixDoc*>(app->GetDocTemplate()->GetDocument());
         turns.push_back({m_clock.elapsed(), frame->isVisible(), frame->windowTitle(), frame->m_statusBar.GetPaneText(0),
-                         doc->m_objects.size()});
+                         doc->GetObjects().size()});
         if (m_act)
             m_act();
         QThread::msleep(m_waitEachTurnMs);
@@ -246,7 +248,7 @@ TEST_F(ReadWithWindowTest, TheWindowShowsBeforeALongReadAndPaintsWhatHasBeenRead
         previous = paint.time;
     }
 
-    EXPECT_EQ(Doc()->m_objects.size(), wholeFile);
+    EXPECT_EQ(Doc()->GetObjects().size(), wholeFile);
     EXPECT_TRUE(Frame()->isVisible());
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("big.txt - daltrix"));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -307,7 +309,7 @@ TEST_F(ReadWithWindowTest, AReadAgainKeepsTheMapAsItWasUntilItIsOver)
         EXPECT_EQ(paint.objects, wholeFile) << "at " << paint.time << " ms";
     }
     EXPECT_GE(paintsDuringRead, 1u);
-    EXPECT_EQ(Doc()->m_objects.size(), wholeFile);
+    EXPECT_EQ(Doc()->GetObjects().size(), wholeFile);
 }
 
 struct CloseCase {
@@ -325,9 +327,9 @@ TEST_P(CloseDuringReadTest, EndsTheProgramOnceTheReadIsOver)
     const std::size_t wholeFile = file.ObjectCount();
     std::size_t readAtClose = 0;
     const ReadWatch watch(App(), 0, [&] {
-        if (readAtClose != 0 || Doc()->m_objects.empty())
+        if (readAtClose != 0 || Doc()->GetObjects().empty())
             return;
-        readAtClose = Doc()->m_objects.size();
+        readAtClose = Doc()->GetObjects().size();
         Frame()->close();
     });
     // A program that goes on without its window would run for ever.
@@ -349,7 +351,7 @@ TEST_P(CloseDuringReadTest, EndsTheProgramOnceTheReadIsOver)
 
     EXPECT_GT(readAtClose, 0u);
     EXPECT_LT(readAtClose, wholeFile);
-    EXPECT_EQ(Doc()->m_objects.size(), wholeFile);
+    EXPECT_EQ(Doc()->GetObjects().size(), wholeFile);
     EXPECT_FALSE(Frame()->isVisible());
     EXPECT_EQ(Profile().value(QStringLiteral("Recent File List/File1")).toString(),
               QFileInfo(file.Path()).canonicalFilePath());
@@ -376,7 +378,7 @@ TEST_F(ReadWithWindowTest, NoWindowShowsForAFileThatCannotBeOpenedNorForPrinting
         const ShowWatch watch;
         EXPECT_FALSE(Start(c.arguments)) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(watch.shows, 0) << c.arguments.join(' ').toStdString();
-        EXPECT_EQ(Doc()->m_objects.size(), c.objectsRead) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(Doc()->GetObjects().size(), c.objectsRead) << c.arguments.join(' ').toStdString();
     }
 }
 
@@ -397,7 +399,7 @@ TEST_F(ReadWithWindowTest, AReadThatFailsAfterTheWindowShowsIsToldInTheWindow)
     EXPECT_TRUE(message.contains(QString::fromLocal8Bit(std::system_category().message(EIO)))) << message.toStdString();
     EXPECT_TRUE(Frame()->isVisible());
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("Untitled - daltrix"));
-    EXPECT_TRUE(Doc()->m_objects.empty());
+    EXPECT_TRUE(Doc()->GetObjects().empty());
     EXPECT_TRUE(Doc()->GetPathName().empty());
 }
 
