@@ -119,7 +119,8 @@ void CDaltrixDoc::Reselect(int line)
 void CDaltrixDoc::Draw(CDC* dc, double originLat, double originLon, double metresPerPixel) const
 {
     const auto drawObject = [&](CDC* target, std::size_t i) {
-        m_contents.m_objects[i]->Draw(target, originLat, originLon, metresPerPixel, m_contents.m_objects[i].get() == m_pSelected);
+        m_contents.m_objects[i]->Draw(target, originLat, originLon, metresPerPixel,
+                                      m_contents.m_objects[i].get() == m_pSelected);
     };
     const std::unique_ptr<CLayerDC> layer = HasTwoPartVertices() ? dc->CreateLayer() : nullptr;
     if (!layer) {

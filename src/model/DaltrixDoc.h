@@ -46,6 +46,9 @@ public:
     const std::vector<std::unique_ptr<CSceneryObject>>& GetObjects() const { return m_contents.m_objects; }
     // The lines the last read counted.
     int GetLinesRead() const { return m_contents.m_linesRead; }
+    // The lines as an editor counts them, for what tells a line to the user's
+    // editor or hears of one from it.
+    const CEditorLines& GetEditorLines() const { return m_contents.m_editorLines; }
     // The north-west corner of the declared extent; a side that the file does
     // not declare is 0.0.
     void GetOrigin(double& lat, double& lon) const;

@@ -19,6 +19,7 @@ public:
     // The reader's number of the first part of the line the editor numbers so.
     int ReaderLine(int editorLine) const;
     bool IsEmpty() const { return m_continuations.empty(); }
+    bool operator==(const CEditorLines&) const = default;
 
 private:
     std::vector<int> m_continuations;

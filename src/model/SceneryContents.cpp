@@ -52,5 +52,6 @@ void CSceneryContents::AppendLaterPart(CSceneryContents&& later)
         m_objects.push_back(std::move(object));
     }
     later.m_objects.clear();
+    m_editorLines.Append(later.m_editorLines, m_linesRead);
     m_linesRead = after(later.m_linesRead);
 }

@@ -4,12 +4,14 @@
 #include <optional>
 #include <vector>
 
+#include "EditorLines.h"
 #include "FileStamp.h"
 #include "SceneryObject.h"
 #include "TableArena.h"
 
 // Everything one read of a scenery file gives: its objects, the extent it
-// declares, the number of lines read and the file as the read found it. A read
+// declares, the number of lines read, which of them go on a line of the file
+// before them, and the file as the read found it. A read
 // fills one; a document shows one. Moving or swapping contents moves all of it.
 class CSceneryContents {
 public:
@@ -38,6 +40,9 @@ public:
     std::optional<double> m_maxEast;
     std::optional<double> m_minEast;
     int m_linesRead = 0;
+    // The lines as an editor counts them, for what tells a line to the user's
+    // editor or hears of one from it.
+    CEditorLines m_editorLines;
     // The file as it was when the read opened it.
     CFileStamp m_fileStamp;
 

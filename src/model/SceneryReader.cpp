@@ -269,6 +269,10 @@ bool CSceneryReader::ReadLine(int maxCount)
     // A file of more than INT_MAX lines keeps counting at INT_MAX.
     if (m_contents.m_linesRead < INT_MAX)
         ++m_contents.m_linesRead;
+    // A line that did not end with its line feed goes on in the next one.
+    if (m_lineContinues)
+        m_contents.m_editorLines.AddContinuation(m_contents.m_linesRead);
+    m_lineContinues = m_line.back() != '\n';
     if (--m_linesUntilReport == 0) {
         m_linesUntilReport = m_linesPerReport;
         ReportProgress();

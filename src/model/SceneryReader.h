@@ -90,6 +90,8 @@ private:
     CTokenTable m_tokens;
     // The object of the last RefPoint line, which the commands act on.
     CSceneryObject* m_current = nullptr;
+    // The line just read stopped at the buffer's end, before its line feed.
+    bool m_lineContinues = false;
     CReadProgress* m_progress;
     int m_linesPerReport;
     int m_linesUntilReport;

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "CaseName.h"
 #include "DaltrixDoc.h"
 #include "Geo.h"
 #include "ReadProgress.h"
@@ -456,5 +457,53 @@ TEST(SceneryReader, AFileThatDoesNotOpenReadsNothing)
     EXPECT_FALSE(reader.ReadCommand());
     EXPECT_EQ(contents.m_linesRead, 7);
 }
+
+struct LongLineCase {
+    const char* name;
+    std::string text;
+    // The editor's line of each RefPoint line, in order.
+    std::vector<int> editorLines;
+};
+
+void PrintTo(const LongLineCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class EditorLinesOfARead : public testing::TestWithParam<LongLineCase> {};
+
+// A command line holds 254 characters and its line feed, an index line 1022.
+TEST_P(EditorLinesOfARead, RefPointLinesHaveTheirEditorsNumbers)
+{
+    const ScratchFile file(GetParam().text);
+    CDaltrixDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(file.Path()));
+    std::vector<int> editorLines;
+    for (const auto& object : doc.GetObjects()) {
+        const int line = doc.GetEditorLines().EditorLine(object->GetLineNumber());
+        editorLines.push_back(line);
+        EXPECT_EQ(doc.GetEditorLines().ReaderLine(line), object->GetLineNumber());
+    }
+    EXPECT_EQ(editorLines, GetParam().editorLines);
+}
+
+const std::string kBlock = "RefPoint N35d40m0s E139d45m0s 0 1\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    LongLines, EditorLinesOfARead,
+    testing::Values(
+        LongLineCase{"no long line", kBlock + "DrawTo 1 0 1\n" + kBlock, {1, 3}},
+        LongLineCase{"254 characters and the line feed fit", kBlock + std::string(254, 'x') + "\n" + kBlock, {1, 3}},
+        LongLineCase{"255 characters read as two", kBlock + std::string(255, 'x') + "\n" + kBlock, {1, 3}},
+        LongLineCase{"300 characters without a line feed at the end", kBlock + std::string(300, 'x'), {1}},
+        LongLineCase{"600 characters read as three", std::string(600, 'x') + "\n" + kBlock + kBlock, {2, 3}},
+        LongLineCase{"an index line of 1022 characters fits",
+                     kBlock + "3DPoly\n" + std::string(1022, ' ') + "\n/\n" + kBlock,
+                     {1, 5}},
+        LongLineCase{"an index line of 1023 characters read as two",
+                     kBlock + "3DPoly\n" + std::string(1023, ' ') + "\n/\n" + kBlock,
+                     {1, 5}},
+        LongLineCase{"CR LF line ends", kBlock + std::string(300, 'x') + "\r\n" + kBlock, {1, 3}}),
+    CaseName());
 
 } // namespace

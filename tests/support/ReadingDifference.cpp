@@ -62,6 +62,8 @@ std::string DifferenceBetween(const CSceneryContents& a, const CSceneryContents&
         return "extent";
     if (a.m_fileStamp != b.m_fileStamp)
         return "file stamp";
+    if (a.m_editorLines != b.m_editorLines)
+        return "editor lines";
     if (a.m_objects.size() != b.m_objects.size())
         return "object count";
     for (std::size_t n = 0; n < a.m_objects.size(); ++n) {

@@ -9,5 +9,5 @@ class CSceneryObject;
 // empty when nothing does, else the first field that differs.
 std::string DifferenceBetween(const CSceneryObject& a, const CSceneryObject& b);
 // The same for two contents: the count of lines, the extent, the file's stamp,
-// the objects.
+// the lines an editor counts, the objects.
 std::string DifferenceBetween(const CSceneryContents& a, const CSceneryContents& b);
