@@ -16,7 +16,7 @@ TEST(File, OpensRegularFilesOnly)
     EXPECT_FALSE(reader.Open(file.Folder().string(), error));
     EXPECT_EQ(error, std::errc::is_a_directory);
     EXPECT_FALSE(reader.IsOpen());
-    EXPECT_FALSE(reader.Open("/dev/null", error));
+    EXPECT_FALSE(reader.Open("/dev/zero", error));
     EXPECT_TRUE(error);
     EXPECT_FALSE(reader.Open((file.Folder() / "missing").string(), error));
     EXPECT_EQ(error, std::errc::no_such_file_or_directory);
