@@ -2,8 +2,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
 #include <string>
 
+#include "DeviceStreamBuffer.h"
+#include "OutputFile.h"
+#include "PathText.h"
 #include "SceneryGenerator.h"
 
 namespace {
@@ -11,7 +15,9 @@ namespace {
 int Usage()
 {
     std::fputs("usage: daltrix-scenery-gen [--mb SIZE] [--seed N] [-o FILE]\n"
-               "Writes about SIZE megabytes (10^6 bytes; default 10) of scenery, the same for the same seed.\n",
+               "Writes about SIZE megabytes (10^6 bytes; default 10) of scenery, the same for the same seed, to\n"
+               "FILE or, without it or as -, to the standard output. A regular file or a new name gets the whole\n"
+               "output at once, renamed into place; any other file (a device, a FIFO) is written as it is.\n",
                stderr);
     return 2;
 }
@@ -22,7 +28,7 @@ int main(int argc, char** argv)
 {
     double megabytes = 10;
     unsigned long long seed = 1;
-    const char* output = nullptr;
+    const char* output = "-";
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--mb") == 0 && hasValue)
@@ -37,14 +43,14 @@ int main(int argc, char** argv)
     if (!(megabytes > 0))
         return Usage();
 
-    std::FILE* out = output ? std::fopen(output, "wb") : stdout;
-    if (!out) {
-        std::perror(output);
-        return 1;
-    }
-    GenerateScenery(out, static_cast<std::uint64_t>(megabytes * 1e6), seed);
-    if (std::fflush(out) != 0 || (output && std::fclose(out) != 0)) {
-        std::perror(output ? output : "stdout");
+    COutputFile out(PathToText(output));
+    if (!out.Open()
+        || !WriteThroughStream(
+            out.Device(),
+            [&](std::ostream& stream) { GenerateScenery(stream, static_cast<std::uint64_t>(megabytes * 1e6), seed); })
+        || !out.Commit()) {
+        std::fprintf(stderr, "daltrix-scenery-gen: cannot write %s: %s\n", out.Name().toLocal8Bit().constData(),
+                     out.ErrorString().toLocal8Bit().constData());
         return 1;
     }
     return 0;

@@ -10,8 +10,6 @@ constexpr unsigned int ID_VIEW_WHOLE_DRAWING = 32773;
 constexpr unsigned int ID_VIEW_RELOAD = 32774;
 constexpr unsigned int ID_VIEW_GO_TO_LINE = 32775;
 
-// Status pane 0 while a long read goes on; %1 is the percentage read.
-constexpr unsigned int IDS_READ_PROGRESS = 61204;
 // Status pane 0 about the shown file: it holds nothing to draw; it is gone; it
 // could not be read again (%1 the system's reason). The last two keep the
 // drawing last read.
@@ -21,3 +19,37 @@ constexpr unsigned int IDS_RELOAD_FAILED = 61207;
 // Status pane 0 when the line to go to comes before the first RefPoint line; %1
 // is the line.
 constexpr unsigned int IDS_LINE_BEFORE_FIRST_BLOCK = 61212;
+
+// Measure mode (M): clicks lay a measuring line on the map.
+constexpr unsigned int ID_VIEW_MEASURE = 32800;
+// One step back or forward through the placements the map was shown at.
+constexpr unsigned int ID_VIEW_BACK = 32801;
+constexpr unsigned int ID_VIEW_FORWARD = 32802;
+// Whether every open ends by showing the whole drawing, as Home does.
+constexpr unsigned int ID_VIEW_WHOLE_DRAWING_ON_OPEN = 32803;
+// The map as the window shows it, saved as a picture; and the daltrix-render
+// command line that draws it, copied to the clipboard.
+constexpr unsigned int ID_FILE_SAVE_VIEW_PICTURE = 32804;
+constexpr unsigned int ID_FILE_COPY_RENDER_COMMAND = 32805;
+
+// Status pane 0 after a copy of the position; %1 is what was copied.
+constexpr unsigned int IDS_POSITION_COPIED = 61260;
+// Status pane 0 in measure mode: before the first point, after it, and with a
+// line (%1 its whole length, %2 the last leg's length, %3 its bearing in degrees).
+constexpr unsigned int IDS_MEASURE_FIRST_POINT = 61261;
+constexpr unsigned int IDS_MEASURE_NEXT_POINT = 61262;
+constexpr unsigned int IDS_MEASURE_RESULT = 61263;
+// The picture dialog: its caption and a filter for each format.
+constexpr unsigned int IDS_SAVE_PICTURE_CAPTION = 61264;
+constexpr unsigned int IDS_PNG_FILTER = 61265;
+constexpr unsigned int IDS_SVG_FILTER = 61266;
+constexpr unsigned int IDS_PDF_FILTER = 61267;
+// Status pane 0 after a picture was saved; %1 is its file.
+constexpr unsigned int IDS_PICTURE_SAVED = 61268;
+// Why a picture was not saved: %1 the file, %2 the reason, one of the two below
+// or the system's.
+constexpr unsigned int IDS_CANNOT_SAVE_PICTURE = 61269;
+constexpr unsigned int IDS_PICTURE_OVER_SHOWN_FILE = 61270;
+constexpr unsigned int IDS_PICTURE_FORMAT_UNKNOWN = 61271;
+// Status pane 0 after the daltrix-render command line was copied.
+constexpr unsigned int IDS_RENDER_COMMAND_COPIED = 61272;

@@ -46,9 +46,34 @@ std::map<unsigned int, QString> StringTable()
         {ID_VIEW_WHOLE_DRAWING, QStringLiteral("図面全体をｳｨﾝﾄﾞｳに収めて表示\n全体表示")},
         {ID_VIEW_RELOAD, QStringLiteral("表示中のﾌｧｲﾙを読み込み直す\n再読み込み")},
         {ID_VIEW_GO_TO_LINE, QStringLiteral("指定した行のﾌﾞﾛｯｸを選択して表示\n行へ移動")},
+        {ID_EDIT_COPY, QStringLiteral("ﾎﾟｲﾝﾀの位置をｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ\n位置のｺﾋﾟｰ")},
+        {ID_VIEW_MEASURE, QStringLiteral("ｸﾘｯｸした点を結ぶ線の長さと方位を計測\n計測")},
+        {ID_VIEW_BACK, QStringLiteral("前の表示位置に戻る\n戻る")},
+        {ID_VIEW_FORWARD, QStringLiteral("次の表示位置に進む\n進む")},
+        {ID_VIEW_WHOLE_DRAWING_ON_OPEN, QStringLiteral("ﾌｧｲﾙを開いたら図面全体を表示\n開いたら全体表示")},
+        {ID_FILE_SAVE_VIEW_PICTURE, QStringLiteral("表示中の地図を PNG, SVG, PDF の画像で保存\n表示を画像で保存")},
+        {ID_FILE_COPY_RENDER_COMMAND,
+         QStringLiteral("表示中の地図を描く daltrix-render のｺﾏﾝﾄﾞ行をｺﾋﾟｰ\n描画ｺﾏﾝﾄﾞのｺﾋﾟｰ")},
+        // %1 the position copied.
+        {IDS_POSITION_COPIED, QStringLiteral("位置をｺﾋﾟｰしました: %1")},
+        {IDS_MEASURE_FIRST_POINT, QStringLiteral("計測: 左ｸﾘｯｸで点を置きます。右ｸﾘｯｸか Esc で線を終了")},
+        {IDS_MEASURE_NEXT_POINT, QStringLiteral("計測: 次の点を左ｸﾘｯｸ。右ｸﾘｯｸか Esc で線を終了")},
+        // %1 the whole length, %2 the last leg's length, %3 its bearing in degrees.
+        {IDS_MEASURE_RESULT, QStringLiteral("計測: 合計 %1  最後の区間 %2  方位 %3°")},
+        {IDS_SAVE_PICTURE_CAPTION, QStringLiteral("表示を画像で保存")},
+        {IDS_PNG_FILTER, QStringLiteral("PNG 画像 (*.png)")},
+        {IDS_SVG_FILTER, QStringLiteral("SVG 画像 (*.svg)")},
+        {IDS_PDF_FILTER, QStringLiteral("PDF 文書 (*.pdf)")},
+        // %1 the file.
+        {IDS_PICTURE_SAVED, QStringLiteral("画像を保存しました: %1")},
+        // %1 the file, %2 the reason.
+        {IDS_CANNOT_SAVE_PICTURE, QStringLiteral("画像を保存できませんでした。\n%1\n%2")},
+        {IDS_PICTURE_OVER_SHOWN_FILE, QStringLiteral("表示中のﾌｧｲﾙには上書きできません")},
+        {IDS_PICTURE_FORMAT_UNKNOWN, QStringLiteral("ﾌｧｲﾙ名の拡張子は .png, .svg, .pdf のいずれかにしてください")},
+        {IDS_RENDER_COMMAND_COPIED, QStringLiteral("daltrix-render のｺﾏﾝﾄﾞ行をｺﾋﾟｰしました")},
         // Told on the command line, in English as the manual page.
         {IDS_COMMAND_LINE_USAGE,
-         QStringLiteral("usage: daltrix [FILE]\n"
+         QStringLiteral("usage: daltrix [--fit] [FILE]\n"
                         "       daltrix /p FILE\n"
                         "       daltrix /pt FILE PRINTER DRIVER PORT\n"
                         "       daltrix --help | --version\n"
@@ -57,6 +82,7 @@ std::map<unsigned int, QString> StringTable()
                         "\n"
                         "  /p, -p      print one page of FILE on the default printer without a window, and end\n"
                         "  /pt, -pt    the same on the printer PRINTER; DRIVER and PORT are not used\n"
+                        "  --fit       show every file opened in this run whole, as Home does\n"
                         "  --help      show this text and end\n"
                         "  --version   show the version and end\n"
                         "\n"
@@ -80,6 +106,8 @@ CResources MakeResources()
         .menu = {
             {QStringLiteral("ﾌｧｲﾙ(&F)"), {
                 {ID_FILE_OPEN, QStringLiteral("開く(&O)...")},
+                {ID_FILE_SAVE_VIEW_PICTURE, QStringLiteral("表示を画像で保存(&I)...")},
+                {ID_FILE_COPY_RENDER_COMMAND, QStringLiteral("描画ｺﾏﾝﾄﾞをｺﾋﾟｰ(&C)")},
                 {ID_SEPARATOR, {}},
                 {ID_FILE_MRU_FILE1, QStringLiteral("最新のﾌｧｲﾙ")},
                 {ID_SEPARATOR, {}},
@@ -92,6 +120,10 @@ CResources MakeResources()
                 {ID_VIEW_WHOLE_DRAWING, QStringLiteral("全体表示(&F)")},
                 {ID_VIEW_RELOAD, QStringLiteral("再読み込み(&R)")},
                 {ID_VIEW_GO_TO_LINE, QStringLiteral("行へ移動(&G)...")},
+                {ID_VIEW_BACK, QStringLiteral("戻る(&B)")},
+                {ID_VIEW_FORWARD, QStringLiteral("進む(&N)")},
+                {ID_VIEW_MEASURE, QStringLiteral("計測(&M)")},
+                {ID_VIEW_WHOLE_DRAWING_ON_OPEN, QStringLiteral("開いたら全体表示(&O)")},
             }},
             {QStringLiteral("ﾍﾙﾌﾟ(&H)"), {
                 {ID_APP_ABOUT, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix) (&A)...")},
@@ -115,11 +147,14 @@ CResources MakeResources()
             {QKeySequence(Qt::Key_Home), ID_VIEW_WHOLE_DRAWING},
             {QKeySequence(Qt::Key_F5), ID_VIEW_RELOAD},
             {QKeySequence(Qt::CTRL | Qt::Key_G), ID_VIEW_GO_TO_LINE},
+            {QKeySequence(Qt::ALT | Qt::Key_Left), ID_VIEW_BACK},
+            {QKeySequence(Qt::ALT | Qt::Key_Right), ID_VIEW_FORWARD},
+            {QKeySequence(Qt::Key_M), ID_VIEW_MEASURE},
         },
         .toolBar = {
             .bitmap = QStringLiteral(":/res/toolbar.xpm"),
             .buttonSize = QSize(16, 15),
-            .buttons = {ID_FILE_OPEN, ID_SEPARATOR, ID_ZOOM_MODE},
+            .buttons = {ID_FILE_OPEN, ID_SEPARATOR, ID_ZOOM_MODE, ID_VIEW_MEASURE},
         },
         .icons = {QStringLiteral(":/res/daltrix-32.xpm"), QStringLiteral(":/res/daltrix-16.xpm")},
     };

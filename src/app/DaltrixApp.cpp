@@ -3,13 +3,22 @@
 #include <QGuiApplication>
 
 #include "AboutDlg.h"
+#include "CmdUI.h"
 #include "CommandLineInfo.h"
 #include "DaltrixDoc.h"
+#include "DaltrixIds.h"
 #include "DaltrixResources.h"
 #include "DaltrixView.h"
 #include "FrameworkIds.h"
 #include "MainFrame.h"
 #include "SingleDocTemplate.h"
+
+namespace {
+
+const QString kSettingsSection = QStringLiteral("Settings");
+const QString kWholeDrawingOnOpenEntry = QStringLiteral("WholeDrawingOnOpen");
+
+} // namespace
 
 CDaltrixApp::CDaltrixApp(std::vector<std::string> arguments) : CWinApp(DaltrixResources(), std::move(arguments))
 {
@@ -19,6 +28,8 @@ CDaltrixApp::CDaltrixApp(std::vector<std::string> arguments) : CWinApp(DaltrixRe
     MapCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
     MapCommand(ID_FILE_NEW, [this] { OnFileNew(); });
     MapCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
+    MapCommand(ID_VIEW_WHOLE_DRAWING_ON_OPEN, [this] { OnViewWholeDrawingOnOpen(); });
+    MapUpdate(ID_VIEW_WHOLE_DRAWING_ON_OPEN, [this](CCmdUI* cmdUI) { OnUpdateViewWholeDrawingOnOpen(cmdUI); });
 }
 
 bool CDaltrixApp::InitInstance()
@@ -35,16 +46,38 @@ bool CDaltrixApp::InitInstance()
 
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
+    m_wholeDrawingOnOpenAtStart = GetProfileInt(kSettingsSection, kWholeDrawingOnOpenEntry, 0) != 0
+        || cmdInfo.m_bShowWholeDrawing;
+    m_wholeDrawingOnOpen = m_wholeDrawingOnOpenAtStart;
     return ProcessShellCommand(cmdInfo);
+}
+
+int CDaltrixApp::ExitInstance()
+{
+    // --fit holds for its run only: the setting changes only when the user changed it.
+    if (m_wholeDrawingOnOpen != m_wholeDrawingOnOpenAtStart)
+        WriteProfileInt(kSettingsSection, kWholeDrawingOnOpenEntry, m_wholeDrawingOnOpen ? 1 : 0);
+    return CWinApp::ExitInstance();
+}
+
+void CDaltrixApp::OnViewWholeDrawingOnOpen()
+{
+    m_wholeDrawingOnOpen = !m_wholeDrawingOnOpen;
+}
+
+void CDaltrixApp::OnUpdateViewWholeDrawingOnOpen(CCmdUI* cmdUI)
+{
+    cmdUI->SetCheck(m_wholeDrawingOnOpen ? 1 : 0);
+}
+
+void CDaltrixApp::OnDocumentOpened()
+{
+    if (m_wholeDrawingOnOpen)
+        static_cast<CDaltrixView*>(GetMainWnd()->GetActiveView())->ShowWholeDrawingAsOpened();
 }
 
 void CDaltrixApp::OnAppAbout()
 {
     CAboutDlg aboutDlg(GetMainWnd());
     aboutDlg.exec();
-}
-
-std::error_code CDaltrixApp::GetOpenError() const
-{
-    return static_cast<const CDaltrixDoc*>(GetDocTemplate()->GetDocument())->GetOpenError();
 }

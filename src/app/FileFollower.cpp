@@ -1,6 +1,5 @@
 #include "FileFollower.h"
 
-#include <QTimer>
 #include <utility>
 
 #include "CmdUI.h"
@@ -13,6 +12,7 @@ CFileFollower::CFileFollower(CDaltrixDoc& doc, CFrameWnd& frame)
     : QObject(&frame), m_doc(doc), m_frame(frame), m_watcher(kQuietMilliseconds, this)
 {
     connect(&m_watcher, &CFileWatcher::Changed, this, &CFileFollower::OnReload);
+    connect(&m_frame, &CFrameWnd::ReadEnded, this, &CFileFollower::OnReadEnded);
 }
 
 void CFileFollower::OnDocumentChanged()
@@ -27,7 +27,7 @@ void CFileFollower::OnDocumentChanged()
 
 void CFileFollower::OnReload()
 {
-    if (m_reading) {
+    if (m_frame.IsReading()) {
         m_reloadPending = true;
         return;
     }
@@ -51,16 +51,11 @@ void CFileFollower::OnUpdateReload(CCmdUI* cmdUI)
 }
 
 // The read that ended may have been the open of another file, which then follows
-// that file afresh; any read still owed is made once the read has returned.
+// that file afresh and owes no read.
 void CFileFollower::OnReadEnded()
 {
-    m_reading = false;
-    if (!m_reloadPending)
-        return;
-    QTimer::singleShot(0, this, [this] {
-        if (std::exchange(m_reloadPending, false))
-            OnReload();
-    });
+    if (std::exchange(m_reloadPending, false))
+        OnReload();
 }
 
 QString CFileFollower::ContentsNotice() const

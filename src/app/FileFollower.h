@@ -31,16 +31,15 @@ public:
     void OnReload();
     // F5 needs a file.
     void OnUpdateReload(CCmdUI* cmdUI);
-    void OnReadStarted() { m_reading = true; }
-    void OnReadEnded();
 
 private:
+    // Makes the read still owed, if any.
+    void OnReadEnded();
     // The notice about the document's contents, or none.
     QString ContentsNotice() const;
 
     CDaltrixDoc& m_doc;
     CFrameWnd& m_frame;
     CFileWatcher m_watcher;
-    bool m_reading = false;
     bool m_reloadPending = false;
 };

@@ -1,14 +1,26 @@
 #include "MainFrame.h"
 
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <cmath>
+
 #include "CmdUI.h"
 #include "DaltrixDoc.h"
 #include "DaltrixIds.h"
 #include "DaltrixResources.h"
 #include "DaltrixView.h"
+#include "FileFollower.h"
 #include "FrameworkIds.h"
 #include "Geo.h"
 #include "GoToLineDlg.h"
+#include "LengthText.h"
+#include "MeasureLine.h"
+#include "RenderCommandLine.h"
 #include "Resources.h"
+#include "ViewPicture.h"
 
 namespace {
 
@@ -18,8 +30,13 @@ constexpr int kLongitudePane = 2;
 constexpr int kSelectionPane = 3;
 constexpr int kCoordinatePaneWidth = 120;
 constexpr int kSelectionPaneWidth = 80;
-// A read shorter than this shows only the wait cursor.
-constexpr qint64 kQuietReadMilliseconds = 500;
+
+// Degrees to a tenth, from 0.0 to 359.9: a bearing that rounds up to 360 is north.
+QString BearingText(double degrees)
+{
+    const double tenths = std::round(degrees * 10.0);
+    return QString::number(tenths >= 3600.0 ? 0.0 : tenths / 10.0, 'f', 1);
+}
 
 } // namespace
 
@@ -31,25 +48,42 @@ CMainFrame::CMainFrame()
     MapUpdate(ID_VIEW_RELOAD, [this](CCmdUI* cmdUI) { m_follower->OnUpdateReload(cmdUI); });
     MapCommand(ID_VIEW_GO_TO_LINE, [this] { OnViewGoToLine(); });
     MapUpdate(ID_VIEW_GO_TO_LINE, [this](CCmdUI* cmdUI) { OnUpdateViewGoToLine(cmdUI); });
+    MapCommand(ID_EDIT_COPY, [this] { OnEditCopy(); });
+    MapUpdate(ID_EDIT_COPY, [this](CCmdUI* cmdUI) { OnUpdateEditCopy(cmdUI); });
+    MapCommand(ID_FILE_SAVE_VIEW_PICTURE, [this] { OnFileSaveViewPicture(); });
+    MapCommand(ID_FILE_COPY_RENDER_COMMAND, [this] { OnFileCopyRenderCommand(); });
+    MapUpdate(ID_FILE_COPY_RENDER_COMMAND, [this](CCmdUI* cmdUI) { OnUpdateFileCopyRenderCommand(cmdUI); });
 }
 
 CMainFrame::~CMainFrame()
 {
     // The document outlives the frame; the view goes with it.
-    if (auto* doc = static_cast<CDaltrixDoc*>(GetActiveDocument())) {
+    if (CDaltrixDoc* doc = GetActiveDocument()) {
         doc->SetSelectionObserver(nullptr);
         doc->SetReadProgress(nullptr);
     }
+}
+
+// The template makes the frame with a map view of the scenery document.
+CDaltrixView* CMainFrame::GetActiveView() const
+{
+    return static_cast<CDaltrixView*>(CFrameWnd::GetActiveView());
+}
+
+CDaltrixDoc* CMainFrame::GetActiveDocument() const
+{
+    return static_cast<CDaltrixDoc*>(CFrameWnd::GetActiveDocument());
 }
 
 int CMainFrame::OnCreate(CCreateContext* context)
 {
     if (CFrameWnd::OnCreate(context) == -1)
         return -1;
-    auto* doc = static_cast<CDaltrixDoc*>(context->m_pCurrentDoc);
+    CDaltrixDoc* doc = GetActiveDocument();
     doc->SetSelectionObserver(this);
     doc->SetReadProgress(this);
-    static_cast<CDaltrixView*>(GetActiveView())->SetPointerObserver(this);
+    GetActiveView()->SetPointerObserver(this);
+    GetActiveView()->SetMeasureObserver(this);
     m_follower = new CFileFollower(*doc, *this);
     DragAcceptFiles();
 
@@ -87,6 +121,87 @@ void CMainFrame::OnSelected(int selectedLine)
     SetSelectionPane(std::to_string(selectedLine));
 }
 
+void CMainFrame::OnMeasureChanged(bool measuring, const CMeasureLine& line, double metresPerPixel)
+{
+    const CResources& resources = GetResources();
+    if (!measuring)
+        SetMessageText({});
+    else if (line.IsEmpty())
+        SetMessageText(resources.LoadString(IDS_MEASURE_FIRST_POINT));
+    else if (line.Points().size() == 1)
+        SetMessageText(resources.LoadString(IDS_MEASURE_NEXT_POINT));
+    else
+        SetMessageText(resources.LoadString(IDS_MEASURE_RESULT)
+                           .arg(QString::fromStdString(LengthText(line.TotalMetres(), metresPerPixel)),
+                                QString::fromStdString(LengthText(line.LastLegMetres(), metresPerPixel)),
+                                BearingText(line.LastLegBearingDegrees())));
+}
+
+void CMainFrame::OnEditCopy()
+{
+    GetActiveView()->ReportPointerAtRest();
+    const QString position = m_statusBar.GetPaneText(kLatitudePane) + QLatin1Char(' ')
+        + m_statusBar.GetPaneText(kLongitudePane);
+    QGuiApplication::clipboard()->setText(position);
+    SetMessageText(GetResources().LoadString(IDS_POSITION_COPIED).arg(position));
+}
+
+void CMainFrame::OnUpdateEditCopy(CCmdUI* cmdUI)
+{
+    cmdUI->Enable(!m_statusBar.GetPaneText(kLatitudePane).isEmpty());
+}
+
+void CMainFrame::OnFileSaveViewPicture()
+{
+    const CResources& resources = GetResources();
+    const CDaltrixDoc* doc = GetActiveDocument();
+    QFileDialog dialog(this, resources.LoadString(IDS_SAVE_PICTURE_CAPTION));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QStringList filters{resources.LoadString(IDS_PNG_FILTER), resources.LoadString(IDS_SVG_FILTER),
+                              resources.LoadString(IDS_PDF_FILTER)};
+    const QStringList suffixes{QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("pdf")};
+    dialog.setNameFilters(filters);
+    // A name typed without an extension takes the chosen format's.
+    dialog.setDefaultSuffix(suffixes.front());
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&](const QString& filter) { dialog.setDefaultSuffix(suffixes.value(filters.indexOf(filter))); });
+    if (!doc->GetPathName().empty()) {
+        const QFileInfo shown(QFile::decodeName(QByteArray::fromStdString(doc->GetPathName())));
+        dialog.setDirectory(shown.absolutePath());
+        dialog.selectFile(shown.completeBaseName() + QStringLiteral(".png"));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    SaveViewPictureTo(dialog.selectedFiles().constFirst());
+}
+
+bool CMainFrame::SaveViewPictureTo(const QString& path)
+{
+    const CDaltrixView* view = GetActiveView();
+    const std::optional<QString> failure = SaveViewPicture(path, *GetActiveDocument(), view->GetPlacement(),
+                                                           {view->width(), view->height()}, GetResources());
+    if (failure) {
+        QMessageBox::warning(this, GetResources().LoadString(AFX_IDS_APP_TITLE),
+                             GetResources().LoadString(IDS_CANNOT_SAVE_PICTURE).arg(path, *failure));
+        return false;
+    }
+    SetMessageText(GetResources().LoadString(IDS_PICTURE_SAVED).arg(path));
+    return true;
+}
+
+void CMainFrame::OnFileCopyRenderCommand()
+{
+    const CDaltrixView* view = GetActiveView();
+    QGuiApplication::clipboard()->setText(
+        RenderCommandLine(*GetActiveDocument(), view->GetPlacement(), {view->width(), view->height()}));
+    SetMessageText(GetResources().LoadString(IDS_RENDER_COMMAND_COPIED));
+}
+
+void CMainFrame::OnUpdateFileCopyRenderCommand(CCmdUI* cmdUI)
+{
+    cmdUI->Enable(!GetActiveDocument()->GetPathName().empty());
+}
+
 void CMainFrame::OnUpdateFileSave(CCmdUI* cmdUI)
 {
     cmdUI->Enable(false);
@@ -94,12 +209,12 @@ void CMainFrame::OnUpdateFileSave(CCmdUI* cmdUI)
 
 void CMainFrame::OnViewGoToLine()
 {
-    const auto* doc = static_cast<const CDaltrixDoc*>(GetActiveDocument());
+    const CDaltrixDoc* doc = GetActiveDocument();
     CGoToLineDlg dialog(doc->GetLinesRead(), doc->GetSelectedLine(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int line = dialog.GetLine();
-    if (static_cast<CDaltrixView*>(GetActiveView())->GoToLine(line))
+    if (GetActiveView()->GoToLine(line))
         SetMessageText({});
     else
         SetMessageText(GetResources().LoadString(IDS_LINE_BEFORE_FIRST_BLOCK).arg(line));
@@ -107,31 +222,22 @@ void CMainFrame::OnViewGoToLine()
 
 void CMainFrame::OnUpdateViewGoToLine(CCmdUI* cmdUI)
 {
-    cmdUI->Enable(!static_cast<const CDaltrixDoc*>(GetActiveDocument())->GetObjects().empty());
+    cmdUI->Enable(!GetActiveDocument()->GetObjects().empty());
 }
 
 void CMainFrame::OnReadStarted()
 {
-    // A drop is no input to Qt and would start another read inside this one.
-    DragAcceptFiles(false);
-    m_follower->OnReadStarted();
     BeginRead();
 }
 
 void CMainFrame::OnReadProgress(std::uint64_t bytesRead, std::uint64_t fileSize)
 {
-    if (GetReadTime() >= kQuietReadMilliseconds && fileSize > 0)
-        SetMessageText(GetResources().LoadString(IDS_READ_PROGRESS).arg(bytesRead * 100 / fileSize));
-    ContinueRead();
+    ContinueRead(bytesRead, fileSize);
 }
 
 void CMainFrame::OnReadEnded()
 {
-    if (GetReadTime() >= kQuietReadMilliseconds)
-        SetMessageText({});
     EndRead();
-    DragAcceptFiles();
-    m_follower->OnReadEnded();
 }
 
 void CMainFrame::OnUpdateFrameTitle()

@@ -2,13 +2,17 @@
 
 #include <string>
 
-#include "FileFollower.h"
 #include "FrameWnd.h"
+#include "MeasureObserver.h"
 #include "PointerObserver.h"
 #include "ReadProgress.h"
 #include "SelectionObserver.h"
 #include "StatusBar.h"
 #include "ToolBar.h"
+
+class CDaltrixDoc;
+class CDaltrixView;
+class CFileFollower;
 
 // The main frame: the toolbar (open, a gap, zoom mode), docked along the top at
 // start and free to move to any edge or float, and the status bar with its four
@@ -16,15 +20,22 @@
 // 3 the line number of the selected object. It hears of the pointer from the
 // view and of the selection from the document, and shows both as pane texts.
 //
-// While a file is read the pointer shows a wait cursor, an open shows on the
-// map what has been read, past half a second pane 0 shows how far the read has
-// come, and the window keeps painting but takes no input and no dropped file.
-// The shown file is followed (see CFileFollower).
-class CMainFrame : public CFrameWnd, public CPointerObserver, public CSelectionObserver, public CReadProgress {
+// The document's reads report their progress to the frame (see
+// CFrameWnd::BeginRead), and the shown file is followed (see CFileFollower).
+class CMainFrame : public CFrameWnd,
+                   public CPointerObserver,
+                   public CSelectionObserver,
+                   public CMeasureObserver,
+                   public CReadProgress {
     Q_OBJECT
 public:
     CMainFrame();
     ~CMainFrame() override;
+
+    CDaltrixView* GetActiveView() const;
+    CDaltrixDoc* GetActiveDocument() const;
+    CStatusBar& GetStatusBar() { return m_statusBar; }
+    CToolBar& GetToolBar() { return m_toolBar; }
 
     // Pane 1 gets the latitude, then pane 2 the longitude.
     void SetCoordinatePanes(const std::string& latitude, const std::string& longitude);
@@ -35,6 +46,24 @@ public:
     void OnPointerMoved(double lat, double lon) override;
     // The line number in pane 3.
     void OnSelected(int selectedLine) override;
+    // The measuring line's lengths and last bearing in pane 0.
+    void OnMeasureChanged(bool measuring, const CMeasureLine& line, double metresPerPixel) override;
+
+    // The position that panes 1 and 2 show, brought up to date when the pointer
+    // rests over the map, goes to the clipboard as the panes show it, latitude
+    // then longitude with a space between. Enabled while they show one.
+    void OnEditCopy();
+    void OnUpdateEditCopy(CCmdUI* cmdUI);
+
+    // Asks for a file name and saves the map as shown there as a picture.
+    void OnFileSaveViewPicture();
+    // Saves the map as shown into the file; a failure is told in a message box.
+    // False when nothing was saved.
+    bool SaveViewPictureTo(const QString& path);
+    // The daltrix-render command line that draws the map as shown goes to the
+    // clipboard. Enabled while a file is shown.
+    void OnFileCopyRenderCommand();
+    void OnUpdateFileCopyRenderCommand(CCmdUI* cmdUI);
 
     // The viewer never writes a file: the save commands stay disabled.
     void OnUpdateFileSave(CCmdUI* cmdUI);
@@ -51,12 +80,11 @@ public:
     // The caption names the shown file, and the follower follows it.
     void OnUpdateFrameTitle() override;
 
-    CStatusBar m_statusBar;
-    CToolBar m_toolBar;
-
 protected:
     int OnCreate(CCreateContext* context) override;
 
 private:
+    CStatusBar m_statusBar;
+    CToolBar m_toolBar;
     CFileFollower* m_follower = nullptr;
 };

@@ -52,7 +52,6 @@ public:
     // The north-west corner of the declared extent; a side that the file does
     // not declare is 0.0.
     void GetOrigin(double& lat, double& lon) const;
-    const std::error_code& GetOpenError() const { return m_openError; }
     // The file the contents were read from, as it was when the read opened it.
     const CFileStamp& GetFileStamp() const { return m_contents.m_fileStamp; }
 
@@ -106,7 +105,6 @@ private:
     CSceneryContents m_contents;
     const CSceneryObject* m_pSelected = nullptr;
     int m_selectedLine = -1;
-    std::error_code m_openError;
     CSelectionObserver* m_selectionObserver = nullptr;
     CReadProgress* m_readProgress = nullptr;
     int m_linesPerProgressReport = CReadProgress::kLinesPerReport;

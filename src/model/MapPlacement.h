@@ -59,6 +59,8 @@ public:
     // pixel off the centre column.
     void ZoomAt(int x, int y, CSize surface, double metresPerPixel);
 
+    bool operator==(const CMapPlacement&) const = default;
+
     double m_originLat = 0.0;
     double m_originLon = 0.0;
     double m_metresPerPixel = kStartMetresPerPixel;

@@ -1,9 +1,9 @@
 #include "ScaleBar.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "Geo.h"
+#include "LengthText.h"
 #include "MapPlacement.h"
 
 namespace {
@@ -39,19 +39,6 @@ double RoundLengthNotAbove(double limit, int& exponent)
     return power;
 }
 
-// Kilometres from 1000 metres on, metres below, with as many decimals as a
-// length below a metre needs.
-std::string LengthText(double metres, int exponent)
-{
-    // Room for the digits of the largest and the decimals of the smallest double.
-    char text[400];
-    if (exponent >= 3)
-        std::snprintf(text, sizeof text, "%.0f km", metres / 1000.0);
-    else
-        std::snprintf(text, sizeof text, "%.*f m", exponent < 0 ? -exponent : 0, metres);
-    return text;
-}
-
 } // namespace
 
 std::optional<CScaleBar> CScaleBar::For(const CMapPlacement& placement, CSize surface)
@@ -71,7 +58,7 @@ std::optional<CScaleBar> CScaleBar::For(const CMapPlacement& placement, CSize su
     CScaleBar bar;
     bar.m_metres = length;
     bar.m_pixels = static_cast<int>(std::lround(length / metresPerPixel));
-    bar.m_label = LengthText(length, exponent);
+    bar.m_label = LengthText(length, std::pow(10.0, exponent));
     return bar;
 }
 

@@ -10,6 +10,7 @@
 #include "DrawingBounds.h"
 #include "FrameworkIds.h"
 #include "Geo.h"
+#include "MeasureObserver.h"
 #include "PointerObserver.h"
 #include "ScaleBar.h"
 
@@ -22,6 +23,13 @@ double Middle(int pixel)
     return pixel + 0.5;
 }
 
+// The measuring line is neither black nor red, the colours of the drawing, so
+// that it stands apart from every line of it.
+constexpr COLORREF kMeasureColour = RGB(0, 112, 255);
+constexpr int kMeasureLineWidth = 2;
+// Each point of the line is a square this many pixels across.
+constexpr int kMeasurePointSize = 5;
+
 } // namespace
 
 CDaltrixView::CDaltrixView(QWidget* parent) : CView(parent)
@@ -30,6 +38,12 @@ CDaltrixView::CDaltrixView(QWidget* parent) : CView(parent)
     MapCommand(ID_ZOOM_MODE, [this] { OnZoomMode(); });
     MapCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
     MapCommand(ID_VIEW_WHOLE_DRAWING, [this] { OnViewWholeDrawing(); });
+    MapCommand(ID_VIEW_MEASURE, [this] { OnMeasureMode(); });
+    MapUpdate(ID_VIEW_MEASURE, [this](CCmdUI* cmdUI) { OnUpdateMeasureMode(cmdUI); });
+    MapCommand(ID_VIEW_BACK, [this] { OnViewBack(); });
+    MapUpdate(ID_VIEW_BACK, [this](CCmdUI* cmdUI) { OnUpdateViewBack(cmdUI); });
+    MapCommand(ID_VIEW_FORWARD, [this] { OnViewForward(); });
+    MapUpdate(ID_VIEW_FORWARD, [this](CCmdUI* cmdUI) { OnUpdateViewForward(cmdUI); });
 }
 
 CDaltrixDoc* CDaltrixView::GetDocument() const
@@ -40,7 +54,16 @@ CDaltrixDoc* CDaltrixView::GetDocument() const
 void CDaltrixView::OnInitialUpdate()
 {
     GetDocument()->GetOrigin(m_placement.m_originLat, m_placement.m_originLon);
+    m_history.Start(m_placement);
+    m_measureLine.Clear();
     CView::OnInitialUpdate();
+}
+
+void CDaltrixView::ShowWholeDrawingAsOpened()
+{
+    ShowWholeDrawing(GetDocument()->GetContents(), m_placement, ClientSize());
+    m_history.Start(m_placement);
+    update();
 }
 
 void CDaltrixView::OnDraw(CDC* dc)
@@ -51,11 +74,124 @@ void CDaltrixView::OnDraw(CDC* dc)
         return;
     if (const auto scaleBar = CScaleBar::For(m_placement, dc->GetSize()))
         scaleBar->Draw(*dc);
+    DrawMeasureLine(*dc);
+}
+
+void CDaltrixView::DrawMeasureLine(CDC& dc) const
+{
+    if (m_measureLine.IsEmpty())
+        return;
+    CPen pen(PS_SOLID, kMeasureLineWidth, kMeasureColour);
+    CPen* previousPen = dc.SelectObject(&pen);
+    bool first = true;
+    for (const GeoPosition& point : m_measureLine.Points()) {
+        double x, y;
+        m_placement.GeoToPixel(point.lat, point.lon, x, y);
+        if (first)
+            dc.MoveTo(x, y);
+        else
+            dc.LineTo(x, y);
+        first = false;
+    }
+    dc.SelectObject(previousPen);
+    const CSize size = dc.GetSize();
+    for (const GeoPosition& point : m_measureLine.Points()) {
+        double x, y;
+        m_placement.GeoToPixel(point.lat, point.lon, x, y);
+        // A point off the map has no square on it, and none of its coordinates
+        // ever becomes an integer.
+        if (!(x > -kMeasurePointSize && x < size.cx + kMeasurePointSize && y > -kMeasurePointSize
+              && y < size.cy + kMeasurePointSize))
+            continue;
+        const int half = kMeasurePointSize / 2;
+        dc.FillSolidRect(static_cast<int>(x) - half, static_cast<int>(y) - half, kMeasurePointSize, kMeasurePointSize,
+                         kMeasureColour);
+    }
+}
+
+void CDaltrixView::SetPlacement(const CMapPlacement& placement)
+{
+    m_placement = placement;
+    update();
 }
 
 void CDaltrixView::OnZoomMode()
 {
     m_zoomMode = m_zoomMode == 0 ? 1 : 0;
+    if (m_measuring)
+        OnMeasureMode();
+}
+
+void CDaltrixView::OnMeasureMode()
+{
+    m_measuring = !m_measuring;
+    m_measureLine.Clear();
+    m_measureLineEnded = false;
+    ReportMeasure();
+    update();
+}
+
+void CDaltrixView::OnUpdateMeasureMode(CCmdUI* cmdUI)
+{
+    cmdUI->SetCheck(m_measuring ? 1 : 0);
+}
+
+void CDaltrixView::AddMeasurePoint(QPoint point)
+{
+    if (m_measureLineEnded) {
+        m_measureLine.Clear();
+        m_measureLineEnded = false;
+    }
+    m_measureLine.Add(m_placement.PixelToGeo(Middle(point.x()), Middle(point.y())));
+    ReportMeasure();
+    update();
+}
+
+void CDaltrixView::EndMeasureLine()
+{
+    m_measureLineEnded = true;
+}
+
+void CDaltrixView::ReportMeasure()
+{
+    if (m_measureObserver)
+        m_measureObserver->OnMeasureChanged(m_measuring, m_measureLine, m_placement.m_metresPerPixel);
+}
+
+void CDaltrixView::OnViewBack()
+{
+    if (const auto placement = m_history.Back())
+        ShowPlacement(*placement);
+}
+
+void CDaltrixView::OnUpdateViewBack(CCmdUI* cmdUI)
+{
+    cmdUI->Enable(m_history.CanGoBack());
+}
+
+void CDaltrixView::OnViewForward()
+{
+    if (const auto placement = m_history.Forward())
+        ShowPlacement(*placement);
+}
+
+void CDaltrixView::OnUpdateViewForward(CCmdUI* cmdUI)
+{
+    cmdUI->Enable(m_history.CanGoForward());
+}
+
+void CDaltrixView::ShowPlacement(const CMapPlacement& placement)
+{
+    m_placement = placement;
+    update();
+}
+
+void CDaltrixView::OnXButtonDown(unsigned int, unsigned int button, QPoint)
+{
+    if (button == XBUTTON1)
+        OnViewBack();
+    else if (button == XBUTTON2)
+        OnViewForward();
 }
 
 void CDaltrixView::OnUpdateZoomMode(CCmdUI* cmdUI)
@@ -65,6 +201,10 @@ void CDaltrixView::OnUpdateZoomMode(CCmdUI* cmdUI)
 
 void CDaltrixView::OnLButtonDown(unsigned int, QPoint point)
 {
+    if (m_measuring) {
+        AddMeasurePoint(point);
+        return;
+    }
     if (m_zoomMode == 0) {
         SelectAt(point.x(), point.y());
         return;
@@ -74,6 +214,10 @@ void CDaltrixView::OnLButtonDown(unsigned int, QPoint point)
 
 void CDaltrixView::OnRButtonDown(unsigned int, QPoint point)
 {
+    if (m_measuring) {
+        EndMeasureLine();
+        return;
+    }
     if (m_zoomMode == 0) {
         ZoomAt(point.x(), point.y(), m_placement.m_metresPerPixel);
         return;
@@ -100,6 +244,7 @@ void CDaltrixView::EndDrag()
 {
     ReleaseCapture();
     unsetCursor();
+    RecordStep();
 }
 
 // The ground under the pointer follows it, even beyond the view, until the
@@ -117,8 +262,16 @@ void CDaltrixView::OnMouseMove(unsigned int flags, QPoint point)
             update();
         }
     }
-    if (rect().contains(point))
+    if (rect().contains(point)) {
+        m_pointer = point;
         ReportPointer(point);
+    }
+}
+
+void CDaltrixView::ReportPointerAtRest()
+{
+    if (underMouse())
+        ReportPointer(m_pointer);
 }
 
 void CDaltrixView::ReportPointer(QPoint point)
@@ -134,8 +287,10 @@ void CDaltrixView::OnMouseWheel(unsigned int, int delta, QPoint point)
     for (int notch = 0; notch < std::abs(notches); ++notch)
         ZoomStepAbout(notches > 0, Middle(point.x()), Middle(point.y()));
     // The ground under the pointer has changed, within its pixel.
-    if (notches != 0)
+    if (notches != 0) {
+        RecordStep();
         ReportPointer(point);
+    }
 }
 
 void CDaltrixView::ZoomStepAbout(bool finer, double x, double y)
@@ -151,6 +306,7 @@ void CDaltrixView::MoveMap(int dx, int dy)
 {
     const int x = width() / 2, y = height() / 2;
     m_placement.Pan(Middle(x), Middle(y), Middle(x + dx), Middle(y + dy));
+    RecordStep();
     update();
 }
 
@@ -179,9 +335,17 @@ void CDaltrixView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Plus:
     case Qt::Key_Equal:
         ZoomStepAbout(true, Middle(width() / 2), Middle(height() / 2));
+        RecordStep();
         break;
     case Qt::Key_Minus:
         ZoomStepAbout(false, Middle(width() / 2), Middle(height() / 2));
+        RecordStep();
+        break;
+    case Qt::Key_Escape:
+        if (m_measuring)
+            EndMeasureLine();
+        else
+            CView::keyPressEvent(event);
         break;
     default:
         CView::keyPressEvent(event);
@@ -190,8 +354,10 @@ void CDaltrixView::keyPressEvent(QKeyEvent* event)
 
 void CDaltrixView::OnViewWholeDrawing()
 {
-    if (ShowWholeDrawing(GetDocument()->GetContents(), m_placement, ClientSize()))
+    if (ShowWholeDrawing(GetDocument()->GetContents(), m_placement, ClientSize())) {
+        RecordStep();
         update();
+    }
 }
 
 bool CDaltrixView::GoToLine(int line)
@@ -205,6 +371,7 @@ bool CDaltrixView::GoToLine(int line)
         drawing.Include(object->m_refLat, object->m_refLon);
     if (!drawing.IsEmpty())
         m_placement.ShowWhole(drawing, ClientSize(), m_placement.m_metresPerPixel);
+    RecordStep();
     update();
     return true;
 }
@@ -212,6 +379,7 @@ bool CDaltrixView::GoToLine(int line)
 void CDaltrixView::ZoomAt(int x, int y, double metresPerPixel)
 {
     m_placement.ZoomAt(x, y, ClientSize(), metresPerPixel);
+    RecordStep();
     update();
 }
 

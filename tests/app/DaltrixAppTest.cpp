@@ -29,6 +29,7 @@
 #include "DaltrixDoc.h"
 #include "FrameworkIds.h"
 #include "MainFrame.h"
+#include "PathText.h"
 #include "RecentFileList.h"
 #include "SingleDocTemplate.h"
 
@@ -74,7 +75,7 @@ protected:
     {
         std::vector<std::string> bytes;
         for (const QString& argument : arguments)
-            bytes.push_back(QFile::encodeName(argument).toStdString());
+            bytes.push_back(TextToPath(argument));
         return Start(bytes);
     }
     // The arguments as the system hands them over, after the program's name.
@@ -101,7 +102,7 @@ protected:
     CDaltrixDoc* Doc() const { return static_cast<CDaltrixDoc*>(m_app->GetDocTemplate()->GetDocument()); }
     size_t ObjectCount() const { return Doc()->GetObjects().size(); }
     QString Caption() const { return Frame()->windowTitle(); }
-    QString OpenPath() const { return QFile::decodeName(Doc()->GetPathName().c_str()); }
+    QString OpenPath() const { return PathToText(Doc()->GetPathName()); }
 
     QMenu* FileMenu() const { return Frame()->menuBar()->actions().at(0)->menu(); }
 
@@ -184,7 +185,7 @@ TEST_F(DaltrixAppTest, SwitchesWithoutEffectStartAsWithoutThem)
 // the recent-file list, which keeps names as text and could not open it again.
 TEST_F(DaltrixAppTest, AFileNameThatIsNoTextOpensByItsBytesAndStaysOutOfTheRecentFiles)
 {
-    const std::string folder = std::filesystem::canonical(QFile::encodeName(m_files.path()).toStdString()).string();
+    const std::string folder = std::filesystem::canonical(TextToPath(m_files.path())).string();
     const std::string path = folder + "/harbour-\xff\xfe.txt";
     WriteBytes(path, SceneryOf(2));
     ASSERT_TRUE(Start(std::vector<std::string>{path}));
@@ -495,7 +496,7 @@ TEST(DaltrixProgram, HelpAndVersionAreToldOnStandardOutputWithoutAWindow)
     QTemporaryDir home;
     const ProgramRun help = RunDaltrix(home.path(), {QStringLiteral("--help")});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.startsWith("usage: daltrix [FILE]\n")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.startsWith("usage: daltrix [--fit] [FILE]\n")) << help.out.toStdString();
     for (const char* option : {"/p FILE", "/pt FILE PRINTER DRIVER PORT", "--help", "--version"})
         EXPECT_TRUE(help.out.contains(option)) << option;
 
@@ -514,7 +515,7 @@ TEST(DaltrixProgram, HelpAndVersionAreToldOnStandardOutputWithoutAWindow)
 TEST(DaltrixProgram, AFileNameThatIsNoTextIsOpenedFromTheCommandLine)
 {
     QTemporaryDir home;
-    const std::string folder = QFile::encodeName(home.path()).toStdString();
+    const std::string folder = TextToPath(home.path());
     WriteBytes(folder + "/harbour.txt", SceneryOf(1));
     WriteBytes(folder + "/harbour-\xff.txt", SceneryOf(1));
     const QString settingsFile = home.filePath(QStringLiteral(".config/Veltram-Soft/daltrix.conf"));

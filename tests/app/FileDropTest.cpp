@@ -36,7 +36,7 @@ QMimeData* FilesData(const std::vector<std::string>& paths)
 // pointer is, for nothing inside it takes drops of its own.
 class FileDropTest : public StartedAppTest {
 protected:
-    CDaltrixDoc& Doc() const { return *static_cast<CDaltrixDoc*>(m_app.GetDocTemplate()->GetDocument()); }
+    CDaltrixDoc& Doc() const { return *m_frame->GetActiveDocument(); }
 
     // Whether the frame would take the drop of what is dragged over the window:
     // Qt follows the drag's coming in with a move at the same place, whose answer

@@ -104,8 +104,8 @@ private:
 
 class FileFollowerTest : public StartedAppTest {
 protected:
-    CDaltrixDoc& Doc() const { return *static_cast<CDaltrixDoc*>(m_app.GetDocTemplate()->GetDocument()); }
-    CDaltrixView& View() const { return *static_cast<CDaltrixView*>(m_frame->GetActiveView()); }
+    CDaltrixDoc& Doc() const { return *m_frame->GetActiveDocument(); }
+    CDaltrixView& View() const { return *m_frame->GetActiveView(); }
     void Open(const ScratchFile& file)
     {
         ASSERT_NE(m_app.OpenDocumentFile(QString::fromStdString(file.Path())), nullptr);
@@ -131,7 +131,7 @@ protected:
         double y = -1;
         for (const auto& object : Doc().GetObjects()) {
             if (object->GetLineNumber() == line)
-                View().m_placement.GeoToPixel(object->m_refLat, object->m_refLon, x, y);
+                View().GetPlacement().GeoToPixel(object->m_refLat, object->m_refLon, x, y);
         }
         return {static_cast<int>(x), static_cast<int>(y)};
     }
@@ -164,7 +164,7 @@ TEST_F(FileFollowerTest, F5ReadsTheFileAgainKeepingPlacementModeAndSelectionByLi
         ASSERT_TRUE(View().rect().contains(PixelOfLine(6)));
         QTest::mouseClick(&View(), Qt::LeftButton, {}, PixelOfLine(6));
         ASSERT_EQ(Pane(3), QStringLiteral("6"));
-        const CMapPlacement placement = View().m_placement;
+        const CMapPlacement placement = View().GetPlacement();
         ASSERT_NE(placement.m_metresPerPixel, CMapPlacement::kStartMetresPerPixel);
 
         WriteInPlace(file.Path(), c.changed);
@@ -172,10 +172,10 @@ TEST_F(FileFollowerTest, F5ReadsTheFileAgainKeepingPlacementModeAndSelectionByLi
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame));
         QTest::keyClick(m_frame, Qt::Key_F5);
         EXPECT_TRUE(ShowsTheFileAsItIs(Doc(), file.Path()));
-        EXPECT_EQ(View().m_placement.m_originLat, placement.m_originLat);
-        EXPECT_EQ(View().m_placement.m_originLon, placement.m_originLon);
-        EXPECT_EQ(View().m_placement.m_metresPerPixel, placement.m_metresPerPixel);
-        EXPECT_EQ(View().m_zoomMode, 0);
+        EXPECT_EQ(View().GetPlacement().m_originLat, placement.m_originLat);
+        EXPECT_EQ(View().GetPlacement().m_originLon, placement.m_originLon);
+        EXPECT_EQ(View().GetPlacement().m_metresPerPixel, placement.m_metresPerPixel);
+        EXPECT_EQ(View().GetZoomMode(), 0);
         EXPECT_EQ(Pane(3), c.selectionPane);
         EXPECT_EQ(HasRed(View().grab().toImage()), c.red);
         QTest::mouseClick(Button(ID_ZOOM_MODE), Qt::LeftButton);

@@ -34,8 +34,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame));
     }
 
-    CDaltrixDoc* Doc() const { return static_cast<CDaltrixDoc*>(m_app.GetDocTemplate()->GetDocument()); }
-    CDaltrixView* View() const { return static_cast<CDaltrixView*>(m_frame->GetActiveView()); }
+    CDaltrixDoc* Doc() const { return m_frame->GetActiveDocument(); }
+    CDaltrixView* View() const { return m_frame->GetActiveView(); }
 
     // Presses Ctrl+G and hands the dialog, once it is up, to the answer.
     void GoToLine(std::function<void(CGoToLineDlg*, QLineEdit*)> answer)
@@ -84,7 +84,7 @@ TEST_F(GoToLineTest, SelectsAndShowsTheBlockThatHoldsTheLine)
         // The block is drawn in red about the middle of the view.
         const GeoPosition middle = Doc()->GetSelected()->GetBounds().Middle();
         double x, y;
-        View()->m_placement.GeoToPixel(middle.lat, middle.lon, x, y);
+        View()->GetPlacement().GeoToPixel(middle.lat, middle.lon, x, y);
         EXPECT_NEAR(x, View()->width() / 2.0, 1e-6) << c.typed;
         EXPECT_NEAR(y, View()->height() / 2.0, 1e-6) << c.typed;
         // At 1000 metres a pixel both blocks are a red dot there.
@@ -104,14 +104,14 @@ TEST_F(GoToLineTest, SelectsAndShowsTheBlockThatHoldsTheLine)
 TEST_F(GoToLineTest, ALineBeforeTheFirstBlockIsToldInPaneZero)
 {
     Type(QStringLiteral("16"));
-    const CMapPlacement placement = View()->m_placement;
+    const CMapPlacement placement = View()->GetPlacement();
     Type(QStringLiteral("3"));
     EXPECT_EQ(Pane(0), QStringLiteral("3 行目は最初の RefPoint 行より前にあります"));
     EXPECT_EQ(Pane(3), QStringLiteral("15"));
     EXPECT_EQ(Doc()->GetSelectedLine(), 15);
-    EXPECT_EQ(View()->m_placement.m_originLat, placement.m_originLat);
-    EXPECT_EQ(View()->m_placement.m_originLon, placement.m_originLon);
-    EXPECT_EQ(View()->m_placement.m_metresPerPixel, placement.m_metresPerPixel);
+    EXPECT_EQ(View()->GetPlacement().m_originLat, placement.m_originLat);
+    EXPECT_EQ(View()->GetPlacement().m_originLon, placement.m_originLon);
+    EXPECT_EQ(View()->GetPlacement().m_metresPerPixel, placement.m_metresPerPixel);
 
     Type(QStringLiteral("5"));
     EXPECT_EQ(Pane(0), QStringLiteral("ﾚﾃﾞｨ"));

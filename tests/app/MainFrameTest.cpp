@@ -45,13 +45,15 @@ TEST_F(MainFrameTest, MenusHoldTheirEntriesInOrder)
     EXPECT_EQ(m_frame->menuBar()->actions().size(), 3);
     EXPECT_EQ(m_frame->menuBar()->actions().at(0)->text(), QStringLiteral("ﾌｧｲﾙ(&F)"));
     EXPECT_EQ(MenuTexts(0),
-              (QStringList{QStringLiteral("開く(&O)..."), QStringLiteral("-"), QStringLiteral("最新のﾌｧｲﾙ"),
+              (QStringList{QStringLiteral("開く(&O)..."), QStringLiteral("表示を画像で保存(&I)..."),
+                           QStringLiteral("描画ｺﾏﾝﾄﾞをｺﾋﾟｰ(&C)"), QStringLiteral("-"), QStringLiteral("最新のﾌｧｲﾙ"),
                            QStringLiteral("-"), QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)")}));
     EXPECT_EQ(m_frame->menuBar()->actions().at(1)->text(), QStringLiteral("表示(&V)"));
     EXPECT_EQ(MenuTexts(1),
               (QStringList{QStringLiteral("ﾂｰﾙ ﾊﾞｰ(&T)"), QStringLiteral("ｽﾃｰﾀｽ ﾊﾞｰ(&S)"), QStringLiteral("-"),
                            QStringLiteral("全体表示(&F)"), QStringLiteral("再読み込み(&R)"),
-                           QStringLiteral("行へ移動(&G)...")}));
+                           QStringLiteral("行へ移動(&G)..."), QStringLiteral("戻る(&B)"), QStringLiteral("進む(&N)"),
+                           QStringLiteral("計測(&M)"), QStringLiteral("開いたら全体表示(&O)")}));
     EXPECT_EQ(m_frame->menuBar()->actions().at(2)->text(), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     EXPECT_EQ(MenuTexts(2), QStringList{QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix) (&A)...")});
     EXPECT_FALSE(Action(ID_FILE_MRU_FILE1)->isEnabled());
@@ -65,7 +67,7 @@ TEST_F(MainFrameTest, TheAcceleratorKeysDoWhatTheirCommandsDo)
 {
     const ScratchFile file("RefPoint N0d0m0s E0d0m0s 0 1.0\nMoveTo 0 0 0\nDrawTo 100 0 0\n", "harbour.txt");
     ASSERT_NE(m_app.OpenDocumentFile(QString::fromStdString(file.Path())), nullptr);
-    const auto* doc = static_cast<CDaltrixDoc*>(m_app.GetDocTemplate()->GetDocument());
+    const auto* doc = m_frame->GetActiveDocument();
     const QString caption = m_frame->windowTitle();
     m_frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame));
@@ -114,20 +116,20 @@ TEST_F(MainFrameTest, SaveAndCommandsWithoutHandlerAreDisabled)
 
 TEST_F(MainFrameTest, StatusBarHasAStretchingMessagePaneAndThreeSunkenFixedPanes)
 {
-    ASSERT_EQ(m_frame->m_statusBar.GetPaneCount(), 4);
+    ASSERT_EQ(m_frame->GetStatusBar().GetPaneCount(), 4);
     EXPECT_EQ(Pane(0), QStringLiteral("ﾚﾃﾞｨ"));
-    EXPECT_EQ(m_frame->m_statusBar.GetPane(0)->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(m_frame->GetStatusBar().GetPane(0)->frameShape(), QFrame::NoFrame);
     const int widths[] = {0, 120, 120, 80};
     for (int pane = 1; pane < 4; ++pane) {
-        const QLabel* label = m_frame->m_statusBar.GetPane(pane);
+        const QLabel* label = m_frame->GetStatusBar().GetPane(pane);
         EXPECT_EQ(label->text(), QString()) << pane;
         EXPECT_EQ(label->width(), widths[pane]) << pane;
         EXPECT_EQ(label->frameShadow(), QFrame::Sunken) << pane;
     }
-    const int paneZeroWidth = m_frame->m_statusBar.GetPane(0)->width();
+    const int paneZeroWidth = m_frame->GetStatusBar().GetPane(0)->width();
     m_frame->resize(m_frame->width() + 100, m_frame->height());
     QApplication::processEvents();
-    EXPECT_EQ(m_frame->m_statusBar.GetPane(0)->width(), paneZeroWidth + 100);
+    EXPECT_EQ(m_frame->GetStatusBar().GetPane(0)->width(), paneZeroWidth + 100);
 }
 
 // A text wider than its pane is cut off at the edge; the pane keeps its width.
@@ -140,8 +142,8 @@ TEST_F(MainFrameTest, PaneSettersWriteTheirPanesAndKeepTheWidths)
     EXPECT_EQ(Pane(1), QStringLiteral("N35d40m12.300s"));
     EXPECT_EQ(Pane(2), lengthy);
     EXPECT_EQ(Pane(3), lengthy);
-    EXPECT_EQ(m_frame->m_statusBar.GetPane(2)->width(), 120);
-    EXPECT_EQ(m_frame->m_statusBar.GetPane(3)->width(), 80);
+    EXPECT_EQ(m_frame->GetStatusBar().GetPane(2)->width(), 120);
+    EXPECT_EQ(m_frame->GetStatusBar().GetPane(3)->width(), 80);
 }
 
 TEST_F(MainFrameTest, NewDocumentKeepsThePaneTexts)
@@ -158,7 +160,7 @@ TEST_F(MainFrameTest, NewDocumentKeepsThePaneTexts)
 // A selecting click writes the line number through the frame the document knows.
 TEST_F(MainFrameTest, DocumentWritesTheSelectionPane)
 {
-    auto* doc = static_cast<CDaltrixDoc*>(m_app.GetDocTemplate()->GetDocument());
+    auto* doc = m_frame->GetActiveDocument();
     CSceneryContents contents;
     contents.m_objects.push_back(std::make_unique<CSceneryObject>());
     doc->SetContents(std::move(contents));
@@ -190,21 +192,25 @@ TEST_F(MainFrameTest, ReportsOfPointerAndSelectionBecomePaneTexts)
     }
 }
 
-TEST_F(MainFrameTest, ToolbarHasOpenAGapAndZoomModeDockedAtTheTop)
+TEST_F(MainFrameTest, ToolbarHasOpenAGapZoomModeAndMeasureDockedAtTheTop)
 {
-    CToolBar& toolBar = m_frame->m_toolBar;
+    CToolBar& toolBar = m_frame->GetToolBar();
     EXPECT_EQ(m_frame->toolBarArea(&toolBar), Qt::TopToolBarArea);
     EXPECT_EQ(toolBar.allowedAreas(), Qt::AllToolBarAreas);
     EXPECT_TRUE(toolBar.isFloatable());
     EXPECT_TRUE(toolBar.isMovable());
     const QList<QAction*> items = toolBar.actions();
-    ASSERT_EQ(items.size(), 3);
+    ASSERT_EQ(items.size(), 4);
     EXPECT_EQ(items[0], Action(ID_FILE_OPEN));
     EXPECT_TRUE(items[1]->isSeparator());
     EXPECT_EQ(items[2], Action(ID_ZOOM_MODE));
+    EXPECT_EQ(items[3], Action(ID_VIEW_MEASURE));
     EXPECT_EQ(toolBar.iconSize(), QSize(16, 15));
     EXPECT_FALSE(items[0]->icon().isNull());
     EXPECT_FALSE(items[2]->icon().isNull());
+    EXPECT_FALSE(items[3]->icon().isNull());
+    // Each button has a picture of its own.
+    EXPECT_NE(items[3]->icon().pixmap(16, 15).toImage(), items[2]->icon().pixmap(16, 15).toImage());
 }
 
 // The zoom-mode button looks pressed in zoom mode, as its update handler says.
@@ -215,7 +221,7 @@ TEST_F(MainFrameTest, ZoomModeButtonFollowsTheMode)
     EXPECT_TRUE(zoom->isChecked());
     QTest::mouseClick(zoom, Qt::LeftButton);
     EXPECT_FALSE(zoom->isChecked());
-    EXPECT_EQ(static_cast<CDaltrixView*>(m_frame->GetActiveView())->m_zoomMode, 0);
+    EXPECT_EQ(m_frame->GetActiveView()->GetZoomMode(), 0);
     QTest::mouseClick(zoom, Qt::LeftButton);
     EXPECT_TRUE(zoom->isChecked());
 }
@@ -239,7 +245,7 @@ TEST_F(MainFrameTest, ButtonsShowTheirPromptsAndTooltips)
 
 // The View menu's entries after the bars' carry their keys and prompts; the keys
 // follow the accelerator table's own.
-TEST_F(MainFrameTest, TheWholeDrawingAndGoToLineEntriesHaveTheirKeysAndPrompts)
+TEST_F(MainFrameTest, TheViewEntriesAfterTheBarsHaveTheirKeysAndPrompts)
 {
     const struct {
         unsigned int id;
@@ -248,6 +254,9 @@ TEST_F(MainFrameTest, TheWholeDrawingAndGoToLineEntriesHaveTheirKeysAndPrompts)
     } entries[] = {
         {ID_VIEW_WHOLE_DRAWING, QKeySequence(Qt::Key_Home), QStringLiteral("図面全体をｳｨﾝﾄﾞｳに収めて表示")},
         {ID_VIEW_GO_TO_LINE, QKeySequence(Qt::CTRL | Qt::Key_G), QStringLiteral("指定した行のﾌﾞﾛｯｸを選択して表示")},
+        {ID_VIEW_BACK, QKeySequence(Qt::ALT | Qt::Key_Left), QStringLiteral("前の表示位置に戻る")},
+        {ID_VIEW_FORWARD, QKeySequence(Qt::ALT | Qt::Key_Right), QStringLiteral("次の表示位置に進む")},
+        {ID_VIEW_MEASURE, QKeySequence(Qt::Key_M), QStringLiteral("ｸﾘｯｸした点を結ぶ線の長さと方位を計測")},
     };
     for (const auto& entry : entries) {
         EXPECT_EQ(Action(entry.id)->shortcuts(), QList<QKeySequence>{entry.key}) << entry.id;
@@ -255,11 +264,14 @@ TEST_F(MainFrameTest, TheWholeDrawingAndGoToLineEntriesHaveTheirKeysAndPrompts)
         EXPECT_EQ(Pane(0), entry.prompt) << entry.id;
     }
     const std::vector<CAccelerator>& table = m_app.GetResources().accelerators;
-    ASSERT_EQ(table.size(), 17u);
+    ASSERT_EQ(table.size(), 20u);
     EXPECT_EQ(table[13].key, QKeySequence(Qt::SHIFT | Qt::Key_F6));
     EXPECT_EQ(table[14].id, ID_VIEW_WHOLE_DRAWING);
     EXPECT_EQ(table[15].id, ID_VIEW_RELOAD);
     EXPECT_EQ(table[16].id, ID_VIEW_GO_TO_LINE);
+    EXPECT_EQ(table[17].id, ID_VIEW_BACK);
+    EXPECT_EQ(table[18].id, ID_VIEW_FORWARD);
+    EXPECT_EQ(table[19].id, ID_VIEW_MEASURE);
 }
 
 TEST_F(MainFrameTest, HighlightedMenuEntryShowsItsPrompt)

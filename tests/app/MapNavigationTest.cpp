@@ -25,7 +25,7 @@ TEST_F(MapNavigationTest, ReadOutsSelectionAndZoomReachTheFrame)
     const ScratchFile file("MaxNorth N0d0m0s\nMinEast E0d0m0s\nRefPoint N0d0m0s E0d0m0s 0 1.0\n"
                            "MoveTo 10000 0 -50000\nDrawTo 200000 0 -50000\n");
     ASSERT_NE(m_app.OpenDocumentFile(QString::fromStdString(file.Path())), nullptr);
-    auto* view = static_cast<CDaltrixView*>(m_frame->GetActiveView());
+    auto* view = m_frame->GetActiveView();
 
     QTest::mouseMove(view, {1, 1});
     EXPECT_EQ(Pane(1), QStringLiteral("S0d0m32.400s"));
@@ -35,31 +35,31 @@ TEST_F(MapNavigationTest, ReadOutsSelectionAndZoomReachTheFrame)
     QTest::mouseClick(view, Qt::LeftButton, {}, {100, 50});
     EXPECT_EQ(Pane(3), QStringLiteral("3"));
     EXPECT_EQ(view->grab().toImage().pixelColor(100, 50), QColor(Qt::red));
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 1000.0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0);
 
     QTest::mouseClick(Button(ID_ZOOM_MODE), Qt::LeftButton);
     QTest::mouseClick(view, Qt::LeftButton, {}, {100, 50});
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 500.0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
 }
 
 // The keys act at once: the view has the focus as soon as the window opens.
 TEST_F(MapNavigationTest, TheViewHasTheFocusWhenTheWindowOpens)
 {
-    auto* view = static_cast<CDaltrixView*>(m_frame->GetActiveView());
+    auto* view = m_frame->GetActiveView();
     m_frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame));
     EXPECT_EQ(QApplication::focusWidget(), view);
     QTest::keyClick(m_frame->windowHandle(), Qt::Key_Right);
-    EXPECT_GT(view->m_placement.m_originLon, 0.0);
+    EXPECT_GT(view->GetPlacement().m_originLon, 0.0);
     QTest::keyClick(m_frame->windowHandle(), Qt::Key_Minus);
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 2000.0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 2000.0);
 }
 
 // Home shows every example whole, as large as the ladder allows: at the next
 // finer scale it would not fit, so it fills at least half the width or the height.
 TEST_F(MapNavigationTest, HomeShowsTheWholeDrawingOfEachExample)
 {
-    auto* view = static_cast<CDaltrixView*>(m_frame->GetActiveView());
+    auto* view = m_frame->GetActiveView();
     m_frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame));
     for (const char* example : {"harbour.txt", "town-block.txt", "coastline.txt"}) {
@@ -67,11 +67,11 @@ TEST_F(MapNavigationTest, HomeShowsTheWholeDrawingOfEachExample)
         QTest::keyClick(m_frame->windowHandle(), Qt::Key_Home);
 
         double left = view->width(), top = view->height(), right = 0.0, bottom = 0.0;
-        const auto* doc = static_cast<CDaltrixDoc*>(m_app.GetDocTemplate()->GetDocument());
+        const auto* doc = m_frame->GetActiveDocument();
         for (const auto& object : doc->GetObjects()) {
             for (int i = 0; i < object->m_vertexCount; ++i) {
                 double x, y;
-                view->m_placement.GeoToPixel(object->m_path[i].lat, object->m_path[i].lon, x, y);
+                view->GetPlacement().GeoToPixel(object->m_path[i].lat, object->m_path[i].lon, x, y);
                 left = std::min(left, x);
                 top = std::min(top, y);
                 right = std::max(right, x);
@@ -85,7 +85,7 @@ TEST_F(MapNavigationTest, HomeShowsTheWholeDrawingOfEachExample)
         EXPECT_TRUE(right - left >= view->width() / 2.0 || bottom - top >= view->height() / 2.0)
             << example << ": " << right - left << " by " << bottom - top << " of " << view->width() << " by "
             << view->height();
-        EXPECT_EQ(view->m_placement.m_metresPerPixel,
+        EXPECT_EQ(view->GetPlacement().m_metresPerPixel,
                   CMapPlacement::FittingScale(*DrawingBoundsOf(doc->GetContents()), {view->width(), view->height()}))
             << example;
         // The drawing is there to see, in the middle.
@@ -103,12 +103,12 @@ TEST_F(MapNavigationTest, HomeShowsTheWholeDrawingOfEachExample)
 
 TEST_F(MapNavigationTest, HomeLeavesAnEmptyMapAsItIs)
 {
-    auto* view = static_cast<CDaltrixView*>(m_frame->GetActiveView());
-    view->m_placement = CMapPlacement{0.25, -0.5, 125.0};
+    auto* view = m_frame->GetActiveView();
+    view->SetPlacement({0.25, -0.5, 125.0});
     m_frame->OnCommand(ID_VIEW_WHOLE_DRAWING);
-    EXPECT_EQ(view->m_placement.m_originLat, 0.25);
-    EXPECT_EQ(view->m_placement.m_originLon, -0.5);
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 125.0);
+    EXPECT_EQ(view->GetPlacement().m_originLat, 0.25);
+    EXPECT_EQ(view->GetPlacement().m_originLon, -0.5);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 125.0);
 }
 
 } // namespace

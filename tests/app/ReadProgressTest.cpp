@@ -2,7 +2,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTemporaryDir>
-#include <QThread>
 #include <cerrno>
 #include <cstdio>
 #include <functional>
@@ -14,9 +13,12 @@
 
 #include "AppTestSupport.h"
 #include "CaseName.h"
+#include "CountedReads.h"
 #include "DaltrixDoc.h"
 #include "DaltrixIds.h"
 #include "DaltrixView.h"
+#include "Geo.h"
+#include "PathText.h"
 #include "SceneryGenerator.h"
 #include "ScratchFile.h"
 #include "SingleDocTemplate.h"
@@ -25,21 +27,30 @@ namespace {
 
 using ReadProgressTest = StartedAppTest;
 
-TEST_F(ReadProgressTest, AReadShowsTheWaitCursorAndPastHalfASecondHowFarItHasCome)
+// The wait cursor shows for the whole read, and pane 0 tells how far the read
+// has come once it has run for as long as the frame is told; after the read,
+// the pane is as before.
+TEST_F(ReadProgressTest, AReadShowsTheWaitCursorAndOnceItHasRunAWhileHowFarItHasCome)
 {
     const QString idle = Pane(0);
-    m_frame->OnReadStarted();
-    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    m_frame->OnReadProgress(10, 200);
-    EXPECT_EQ(Pane(0), idle);
-
-    QTest::qWait(600);
-    m_frame->OnReadProgress(50, 200);
-    EXPECT_EQ(Pane(0), QStringLiteral("ﾌｧｲﾙを読み込み中... 25%"));
-    m_frame->OnReadEnded();
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(Pane(0), idle);
+    struct Case {
+        const char* name;
+        qint64 progressTextMilliseconds;
+        QString pane;
+    };
+    for (const Case& c :
+         {Case{"at once", 0, QStringLiteral("ﾌｧｲﾙを読み込み中... 25%")}, Case{"after an hour", 3600 * 1000, idle}}) {
+        SCOPED_TRACE(c.name);
+        m_frame->SetReadTimings({CReadTimings{}.repaintMilliseconds, c.progressTextMilliseconds});
+        m_frame->OnReadStarted();
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        m_frame->OnReadProgress(50, 200);
+        EXPECT_EQ(Pane(0), c.pane);
+        m_frame->OnReadEnded();
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(Pane(0), idle);
+    }
 }
 
 TEST_F(ReadProgressTest, AfterALongReadTheCursorAndThePaneAreBack)
@@ -68,7 +79,7 @@ public:
     }
 
     const QString& Path() const { return m_path; }
-    std::string Bytes() const { return QFile::encodeName(m_path).toStdString(); }
+    std::string Bytes() const { return TextToPath(m_path); }
     // How many objects the file holds, as a document reads it alone.
     std::size_t ObjectCount() const
     {
@@ -96,20 +107,20 @@ struct MapPaint {
     qint64 time;
     bool duringRead;
     std::size_t objects;
+    GeoPosition origin;
     // The view's origin is the document's declared north-west corner, where the
     // view's initial update after the read puts it.
     bool placedAsAfterRead;
 };
 
 // Watches the application's reads from inside them: every turn of the event
-// loop while the wait cursor shows (a zero timer fires once a turn), and every
-// paint of the map. Each turn of a read may act, and then waits a while, so
-// that a read of a few megabytes lasts long enough to be repainted several
-// times on any machine.
+// loop while the wait cursor shows (a zero timer fires once a turn, and a read
+// turns the loop at each progress report), and every paint of the map. Each
+// turn of a read may act.
 class ReadWatch : public QObject {
 public:
-    ReadWatch(const std::function<CWinApp*()>& app, int waitEachTurnMs, std::function<void()> act = {})
-        : m_app(app), m_waitEachTurnMs(waitEachTurnMs), m_act(std::move(act))
+    explicit ReadWatch(const std::function<CWinApp*()>& app, std::function<void()> act = {})
+        : m_app(app), m_act(std::move(act))
     {
         m_clock.start();
         qApp->installEventFilter(this);
@@ -127,11 +138,14 @@ protected:
         auto* view = qobject_cast<CDaltrixView*>(watched);
         if (view != nullptr && event->type() == QEvent::Paint) {
             const CDaltrixDoc* doc = view->GetDocument();
+            const CMapPlacement& placement = view->GetPlacement();
             double originLat, originLon;
             doc->GetOrigin(originLat, originLon);
-            paints.push_back(
-                {m_clock.elapsed(), Reading(), doc->GetObjects().size(),
-                 view->m_placement.m_originLat == originLat && view->m_placement.m_originLon == originLon});
+            paints.push_back({m_clock.elapsed(),
+                              Reading(),
+                              doc->GetObjects().size(),
+                              {placement.m_originLat, placement.m_originLon},
+                              placement.m_originLat == originLat && placement.m_originLon == originLon});
         }
         return false;
     }
@@ -146,15 +160,13 @@ private:
             return;
         auto* frame = static_cast<CMainFrame*>(app->GetMainWnd());
         const auto* doc = static_cast<const CDaltrixDoc*>(app->GetDocTemplate()->GetDocument());
-        turns.push_back({m_clock.elapsed(), frame->isVisible(), frame->windowTitle(), frame->m_statusBar.GetPaneText(0),
-                         doc->GetObjects().size()});
+        turns.push_back({m_clock.elapsed(), frame->isVisible(), frame->windowTitle(),
+                         frame->GetStatusBar().GetPaneText(0), doc->GetObjects().size()});
         if (m_act)
             m_act();
-        QThread::msleep(m_waitEachTurnMs);
     }
 
     std::function<CWinApp*()> m_app;
-    int m_waitEachTurnMs;
     std::function<void()> m_act;
     QElapsedTimer m_clock;
     QTimer m_turns;
@@ -189,7 +201,9 @@ protected:
 };
 
 constexpr std::uint64_t kLongReadBytes = 8 << 20;
-constexpr int kWaitEachTurnMs = 40;
+// A read that shows all it can: the map repainted at every progress report, and
+// how far the read has come from its first.
+constexpr CReadTimings kShowEverything{0, 0};
 
 class ReadWithWindowTest : public testing::Test {
 protected:
@@ -199,7 +213,7 @@ protected:
     {
         std::vector<std::string> bytes{"daltrix"};
         for (const QString& argument : arguments)
-            bytes.push_back(QFile::encodeName(argument).toStdString());
+            bytes.push_back(TextToPath(argument));
         m_app = std::make_unique<CDaltrixApp>(std::move(bytes));
         return m_app->InitInstance();
     }
@@ -215,13 +229,14 @@ protected:
 
 // The file of the command line is open before the window shows, and the window
 // is up, names the file and shows the wait cursor from the read's first report
-// on; at least four times a second the map shows what has been read, where it
-// shows after the read; past half a second pane 0 tells how far the read has come.
+// on; the map shows what has been read, where it shows after the read, as often
+// as the frame is told; pane 0 tells how far the read has come.
 TEST_F(ReadWithWindowTest, TheWindowShowsBeforeALongReadAndPaintsWhatHasBeenRead)
 {
     const GeneratedFile file(kLongReadBytes);
     const std::size_t wholeFile = file.ObjectCount();
-    const ReadWatch watch(App(), kWaitEachTurnMs);
+    // The frame is made by the start; its first turn comes before the first report.
+    const ReadWatch watch(App(), [this] { Frame()->SetReadTimings(kShowEverything); });
     ASSERT_TRUE(Start({file.Path()}));
 
     ASSERT_GE(watch.turns.size(), 10u);
@@ -233,26 +248,17 @@ TEST_F(ReadWithWindowTest, TheWindowShowsBeforeALongReadAndPaintsWhatHasBeenRead
     EXPECT_TRUE(watch.turns.back().messagePane.startsWith(QStringLiteral("ﾌｧｲﾙを読み込み中... ")))
         << watch.turns.back().messagePane.toStdString();
 
+    // Every turn after the first comes with a report, and so with a repaint.
     const std::vector<MapPaint> partial = PartialPaints(watch.paints, wholeFile);
-    ASSERT_GE(partial.size(), 2u);
+    EXPECT_GE(partial.size() + 1, watch.turns.size());
     for (const MapPaint& paint : partial)
         EXPECT_TRUE(paint.placedAsAfterRead) << "at " << paint.time << " ms";
-    // A turn repaints once 200 ms have passed since the last repaint; so no two
-    // repaints lie further apart than that and the longest turn.
-    qint64 longestTurn = 0;
-    for (std::size_t i = 1; i < watch.turns.size(); ++i)
-        longestTurn = std::max(longestTurn, watch.turns[i].time - watch.turns[i - 1].time);
-    qint64 previous = watch.turns.front().time;
-    for (const MapPaint& paint : partial) {
-        EXPECT_LE(paint.time - previous, 200 + longestTurn) << "at " << paint.time << " ms";
-        previous = paint.time;
-    }
 
     EXPECT_EQ(Doc()->GetObjects().size(), wholeFile);
     EXPECT_TRUE(Frame()->isVisible());
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("big.txt - daltrix"));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(Frame()->m_statusBar.GetPaneText(0), QStringLiteral("ﾚﾃﾞｨ"));
+    EXPECT_EQ(Frame()->GetStatusBar().GetPaneText(0), QStringLiteral("ﾚﾃﾞｨ"));
 }
 
 // An open from the menu reads the same way: the map shows what has been read of
@@ -264,7 +270,8 @@ TEST_F(ReadWithWindowTest, AnOpenFromTheMenuPaintsWhatHasBeenReadWhereTheNewFile
     const GeneratedFile file(kLongReadBytes / 2);
     const std::size_t wholeFile = file.ObjectCount();
     ASSERT_TRUE(Start({QString::fromStdString(elsewhere.Path())}));
-    const ReadWatch watch(App(), kWaitEachTurnMs);
+    Frame()->SetReadTimings(kShowEverything);
+    const ReadWatch watch(App());
     ASSERT_NE(m_app->OpenDocumentFile(file.Path()), nullptr);
 
     const std::vector<MapPaint> partial = PartialPaints(watch.paints, wholeFile);
@@ -274,6 +281,68 @@ TEST_F(ReadWithWindowTest, AnOpenFromTheMenuPaintsWhatHasBeenReadWhereTheNewFile
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("big.txt - daltrix"));
 }
 
+// The frame repaints what an open has read at most as often as it is told: at
+// every report when it may repaint at once, never when the read is over before
+// the first repaint is due.
+TEST_F(ReadWithWindowTest, AnOpenRepaintsWhatItHasReadAsOftenAsTheFrameIsTold)
+{
+    ASSERT_TRUE(Start({}));
+    struct Case {
+        const char* name;
+        qint64 repaintMilliseconds;
+        bool repaintsAtEveryReport;
+    };
+    for (const Case& c : {Case{"at once", 0, true}, Case{"after an hour", 3600 * 1000, false}}) {
+        SCOPED_TRACE(c.name);
+        const GeneratedFile file(kLongReadBytes / 2);
+        const std::size_t wholeFile = file.ObjectCount();
+        Frame()->SetReadTimings({c.repaintMilliseconds, CReadTimings{}.progressTextMilliseconds});
+        int reports = 0;
+        CountedReads reads(*Doc(), *Frame());
+        reads.duringRead = [&] { ++reports; };
+        const ReadWatch watch(App());
+        ASSERT_NE(m_app->OpenDocumentFile(file.Path()), nullptr);
+
+        ASSERT_GE(reports, 2);
+        const std::size_t partial = PartialPaints(watch.paints, wholeFile).size();
+        EXPECT_EQ(partial, c.repaintsAtEveryReport ? static_cast<std::size_t>(reports) : 0u);
+    }
+}
+
+// The map is placed once in a read, as the open places it, when the first part
+// read is shown; a repaint after that only repaints, even when the file declares
+// its corner again further on. Once the read is over, the open places the map at
+// the corner the whole file declares.
+TEST_F(ReadWithWindowTest, ARepaintDuringAnOpenNeverMovesTheMap)
+{
+    const auto block = [](int index) {
+        return "RefPoint N35d40m" + std::to_string(index % 60) + "s E139d45m0s 0 1.0\nMoveTo 0 0 0\nDrawTo 100 0 0\n";
+    };
+    std::string text = "MaxNorth N35d41m0s\nMinEast E139d45m0s\n";
+    constexpr int kBlocksBeforeTheSecondCorner = 30000;
+    for (int i = 0; i < kBlocksBeforeTheSecondCorner; ++i)
+        text += block(i);
+    text += "MaxNorth N36d0m0s\nMinEast E140d0m0s\n";
+    for (int i = 0; i < 3 * kBlocksBeforeTheSecondCorner; ++i)
+        text += block(i);
+    const ScratchFile file(text);
+    ASSERT_TRUE(Start({}));
+    Frame()->SetReadTimings(kShowEverything);
+    const ReadWatch watch(App());
+    ASSERT_NE(m_app->OpenDocumentFile(QString::fromStdString(file.Path())), nullptr);
+
+    const std::vector<MapPaint> partial = PartialPaints(watch.paints, Doc()->GetObjects().size());
+    ASSERT_GE(partial.size(), 2u);
+    EXPECT_LT(partial.front().objects, static_cast<std::size_t>(kBlocksBeforeTheSecondCorner));
+    EXPECT_GT(partial.back().objects, static_cast<std::size_t>(kBlocksBeforeTheSecondCorner));
+    for (const MapPaint& paint : partial) {
+        EXPECT_EQ(paint.origin.lat, DmsToRadians("N35d41m0s")) << "with " << paint.objects << " objects read";
+        EXPECT_EQ(paint.origin.lon, DmsToRadians("E139d45m0s")) << "with " << paint.objects << " objects read";
+    }
+    EXPECT_EQ(Frame()->GetActiveView()->GetPlacement().m_originLat, DmsToRadians("N36d0m0s"));
+    EXPECT_EQ(Frame()->GetActiveView()->GetPlacement().m_originLon, DmsToRadians("E140d0m0s"));
+}
+
 // A read again goes into a document of its own: while it reads, a paint of the
 // map shows the whole drawing read before, where the user left it.
 TEST_F(ReadWithWindowTest, AReadAgainKeepsTheMapAsItWasUntilItIsOver)
@@ -281,15 +350,15 @@ TEST_F(ReadWithWindowTest, AReadAgainKeepsTheMapAsItWasUntilItIsOver)
     const GeneratedFile file(kLongReadBytes / 2);
     const std::size_t wholeFile = file.ObjectCount();
     ASSERT_TRUE(Start({file.Path()}));
-    auto* view = static_cast<CDaltrixView*>(Frame()->GetActiveView());
+    auto* view = Frame()->GetActiveView();
     // A click zooms in where it points.
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(40, 30));
-    const CMapPlacement placement = view->m_placement;
+    const CMapPlacement placement = view->GetPlacement();
     ASSERT_NE(placement.m_metresPerPixel, CMapPlacement::kStartMetresPerPixel);
 
     std::vector<CMapPlacement> placements;
-    const ReadWatch watch(App(), kWaitEachTurnMs, [&] {
-        placements.push_back(view->m_placement);
+    const ReadWatch watch(App(), [&] {
+        placements.push_back(view->GetPlacement());
         // As an expose of the window would.
         view->update();
     });
@@ -317,6 +386,11 @@ struct CloseCase {
     bool fromCommandLine;
 };
 
+void PrintTo(const CloseCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class CloseDuringReadTest : public ReadWithWindowTest, public testing::WithParamInterface<CloseCase> {};
 
 // The window goes at once; the read goes on to its end, and then the program
@@ -326,7 +400,7 @@ TEST_P(CloseDuringReadTest, EndsTheProgramOnceTheReadIsOver)
     const GeneratedFile file(kLongReadBytes / 4);
     const std::size_t wholeFile = file.ObjectCount();
     std::size_t readAtClose = 0;
-    const ReadWatch watch(App(), 0, [&] {
+    const ReadWatch watch(App(), [&] {
         if (readAtClose != 0 || Doc()->GetObjects().empty())
             return;
         readAtClose = Doc()->GetObjects().size();

@@ -6,10 +6,12 @@
 #include "DaltrixApp.h"
 #include "DaltrixView.h"
 #include "MainFrame.h"
+#include "OutputFile.h"
 
 // Takes a picture of the program's window for the README: the file opened and
 // shown whole, as Home shows it, or zoomed in about a pixel, the pointer resting
-// at the centre, then the window saved as PNG.
+// at the centre, then the window saved as PNG (OUT as daltrix-render's -o takes
+// it: "-" is standard output, a device is written as it is).
 //     daltrix-window-shot OUT.png FILE [X Y ZOOMS]
 int main(int argc, char* argv[])
 {
@@ -25,7 +27,7 @@ int main(int argc, char* argv[])
     auto* frame = static_cast<CMainFrame*>(app.GetMainWnd());
     frame->resize(960, 640);
     QTimer::singleShot(500, [&] {
-        auto* view = static_cast<CDaltrixView*>(frame->GetActiveView());
+        auto* view = frame->GetActiveView();
         const QPoint centre(view->width() / 2, view->height() / 2);
         if (arguments.size() == 3) {
             view->OnViewWholeDrawing();
@@ -33,14 +35,18 @@ int main(int argc, char* argv[])
             // The first click brings the pixel to the centre; the next ones zoom there.
             QPoint pixel(arguments[3].toInt(), arguments[4].toInt());
             for (int zoom = 0; zoom < arguments[5].toInt(); ++zoom, pixel = centre)
-                view->ZoomAt(pixel.x(), pixel.y(), view->m_placement.FinerScale());
+                view->ZoomAt(pixel.x(), pixel.y(), view->GetPlacement().FinerScale());
         }
         QMouseEvent move(QEvent::MouseMove, centre, view->mapToGlobal(centre), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QApplication::sendEvent(view, &move);
     });
     QTimer::singleShot(1500, [&] {
-        const bool saved = frame->grab().save(arguments[1]);
+        COutputFile out(arguments[1]);
+        const bool saved = out.Open() && frame->grab().save(&out.Device(), "PNG") && out.Commit();
+        if (!saved)
+            std::fprintf(stderr, "daltrix-window-shot: cannot write %s: %s\n", out.Name().toLocal8Bit().constData(),
+                         out.ErrorString().toLocal8Bit().constData());
         QApplication::exit(saved ? 0 : 1);
     });
     return QApplication::exec();

@@ -124,3 +124,31 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 } // namespace
+
+namespace {
+
+TEST(CommandLineInfo, FitAsksForTheWholeDrawingWhereverItStands)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        bool whole;
+        CCommandLineInfo::ShellCommand command;
+    } cases[] = {
+        {{"--fit", "map.txt"}, true, CCommandLineInfo::FileOpen},
+        {{"map.txt", "--fit"}, true, CCommandLineInfo::FileOpen},
+        {{"--fit"}, true, CCommandLineInfo::FileNew},
+        {{"map.txt"}, false, CCommandLineInfo::FileOpen},
+        // Exactly two dashes, as for --help.
+        {{"-fit", "/fit", "--FIT", "map.txt"}, false, CCommandLineInfo::FileOpen},
+    };
+    for (const auto& c : cases) {
+        CCommandLineInfo info;
+        info.ParseCommandLine(c.arguments);
+        EXPECT_EQ(info.m_bShowWholeDrawing, c.whole) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(info.m_nShellCommand, c.command) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(info.m_strFileName, c.arguments.size() > 1 || c.arguments[0] == "map.txt" ? "map.txt" : "")
+            << testing::PrintToString(c.arguments);
+    }
+}
+
+} // namespace

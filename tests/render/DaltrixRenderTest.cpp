@@ -346,18 +346,20 @@ TEST(DaltrixRender, ShowsHelp)
     for (const char* option : {"--format", "--output", "--size", "--scale", "--origin", "--fit", "--pick",
                                "--select-line", "--scale-bar", "FILE"})
         EXPECT_TRUE(run.out.contains(option)) << option;
+    EXPECT_TRUE(run.out.contains("3 the output cannot be written")) << run.out.toStdString();
 }
 
+// A write that fails ends with status 3, of its own, and the reason.
 TEST(DaltrixRender, AFailedWriteIsReported)
 {
     const ToolRun full = RunTool({kWorkedExample}, QStringLiteral("/dev/full"));
-    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.status, 3);
     EXPECT_EQ(full.err, "daltrix-render: cannot write standard output: No space left on device\n");
 
     const ScratchFile scratch("", "unused");
     const QString output = QString::fromStdString((scratch.Folder() / "no-such-folder" / "map.json").string());
     const ToolRun missingFolder = RunTool({"-o", output, kWorkedExample});
-    EXPECT_EQ(missingFolder.status, 1);
+    EXPECT_EQ(missingFolder.status, 3);
     EXPECT_TRUE(missingFolder.err.startsWith("daltrix-render: cannot write " + output.toUtf8() + ": "))
         << missingFolder.err.toStdString();
 }

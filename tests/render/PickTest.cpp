@@ -88,7 +88,7 @@ protected:
                 continue;
             const GeoPosition middle = MiddleOfFirstSegment(*object);
             double x, y;
-            m_view->m_placement.GeoToPixel(middle.lat, middle.lon, x, y);
+            m_view->GetPlacement().GeoToPixel(middle.lat, middle.lon, x, y);
             if (x >= 0 && x < kWidth - 5 && y >= 0 && y < kHeight - 5) {
                 pixels.emplace_back(static_cast<int>(x), static_cast<int>(y));
                 pixels.emplace_back(static_cast<int>(x) + 5, static_cast<int>(y) + 3);
@@ -96,8 +96,8 @@ protected:
         }
         for (const QPoint pixel : pixels) {
             const int clicked = ClickedLine(pixel);
-            EXPECT_EQ(PickedLine(m_file.Path(), pixel, m_view->m_placement.m_metresPerPixel, origin), clicked)
-                << pixel.x() << ',' << pixel.y() << " at " << m_view->m_placement.m_metresPerPixel << " m per pixel";
+            EXPECT_EQ(PickedLine(m_file.Path(), pixel, m_view->GetPlacement().m_metresPerPixel, origin), clicked)
+                << pixel.x() << ',' << pixel.y() << " at " << m_view->GetPlacement().m_metresPerPixel << " m per pixel";
             m_selections += clicked != -1;
         }
     }
@@ -111,7 +111,7 @@ protected:
 TEST_P(Pick, FromTheNorthWestCornerAsTheViewSelects)
 {
     for (const double metresPerPixel : {8.0, 125.0}) {
-        m_view->m_placement.m_metresPerPixel = metresPerPixel;
+        m_view->SetPlacement({m_view->GetPlacement().m_originLat, m_view->GetPlacement().m_originLon, metresPerPixel});
         ExpectSamePicks({});
     }
     EXPECT_GT(m_selections, 3) << "the clicks select something to compare";
@@ -136,7 +136,7 @@ TEST_P(Pick, FromAnOriginAsTheViewSelects)
         // The view takes the origin as the tool reads its text.
         const std::string lat = RadiansToDms(corner.lat, 1);
         const std::string lon = RadiansToDms(corner.lon, 0);
-        m_view->m_placement = {DmsToRadians(lat), DmsToRadians(lon), place.metresPerPixel};
+        m_view->SetPlacement({DmsToRadians(lat), DmsToRadians(lon), place.metresPerPixel});
         ExpectSamePicks(QString::fromStdString(lat + ',' + lon));
     }
     EXPECT_GT(m_selections, 3) << "the clicks select something to compare";

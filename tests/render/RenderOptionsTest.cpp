@@ -32,7 +32,7 @@ TEST(RenderOptions, DefaultsToJsonOnStandardOutputAtTheDocumentsCorner)
 {
     const RenderOptions options = Accepted({"map.txt"});
     EXPECT_EQ(options.input, "map.txt");
-    EXPECT_TRUE(options.output.isEmpty());
+    EXPECT_EQ(options.output, "-");
     EXPECT_EQ(options.format, RenderFormat::Json);
     EXPECT_EQ(options.size.cx, 800);
     EXPECT_EQ(options.size.cy, 600);
@@ -81,6 +81,10 @@ TEST(RenderOptions, TakesTheFormatFromItsOptionOrTheOutputName)
         {{"--format", "GeoJson", "-o", "out.txt"}, RenderFormat::GeoJson},
         {{"--format", "pDf"}, RenderFormat::Pdf},
         {{"--format", "JSON"}, RenderFormat::Json},
+        // "-" is standard output, which takes JSON as without -o.
+        {{"-o", "-"}, RenderFormat::Json},
+        {{"-o", "-", "--format", "svg"}, RenderFormat::Svg},
+        {{"-o", "./-"}, std::nullopt},
         // A name that tells no format leaves it to the caller to say so, after
         // every other mistake.
         {{"-o", "map.txt"}, std::nullopt},
@@ -169,6 +173,50 @@ TEST(RenderOptions, TakesAngleTokensAsTheFormatWritesThemUpToThePolesAndTheDateL
     for (const char* origin : {"N35d41m0s,E139d45m0s", "N35d,E139d", "S0d0m.5s,W179d0m0.25e1s", "N90d,E180d",
                                "S90d0m0s,W180d0m0.0s", "N89d59m59.999s,E179d59m59.999s", "N0d59m,E0d0m5.99e1s"})
         EXPECT_TRUE(Accepted({"--origin", origin, "a.txt"}).origin) << origin;
+}
+
+} // namespace
+
+namespace {
+
+// What RenderArguments writes reads back as the options it was given.
+TEST(RenderOptions, ArgumentsWrittenForOptionsReadBackAsThem)
+{
+    RenderOptions first;
+    first.input = QStringLiteral("-a map.txt");
+    first.output = QStringLiteral("view.png");
+    first.origin = GeoPosition{DmsToRadians("S33d52m4.7s"), DmsToRadians("W0d30m")};
+    first.metresPerPixel = 0.1 * 3;
+    first.size = {801, 599};
+    first.selectLine = 12;
+    first.scaleBar = true;
+    RenderOptions second;
+    second.input = QStringLiteral("/maps/harbour.txt");
+    // Just under a minute: the seconds carry.
+    second.origin = GeoPosition{DmsToRadians("N38d42m59.99999999999s"), DmsToRadians("E179d59m59.99999999999s")};
+    second.metresPerPixel = CMapPlacement::kFinestMetresPerPixel;
+    RenderOptions third;
+    third.input = QStringLiteral("map.txt");
+    third.origin = GeoPosition{-0.0, 3.1415926535};
+    for (const RenderOptions& options : {first, second, third}) {
+        const QStringList arguments = RenderArguments(options);
+        const RenderOptions read = Accepted(arguments);
+        const std::string name = arguments.join(' ').toStdString();
+        EXPECT_EQ(read.input, options.input) << name;
+        EXPECT_EQ(read.output, options.output) << name;
+        ASSERT_TRUE(read.origin) << name;
+        // A ten-billionth of a second is about 5e-16 radians.
+        EXPECT_NEAR(read.origin->lat, options.origin->lat, 1e-15) << name;
+        EXPECT_NEAR(read.origin->lon, options.origin->lon, 1e-15) << name;
+        EXPECT_EQ(read.metresPerPixel, options.metresPerPixel) << name;
+        EXPECT_EQ(read.size.cx, options.size.cx) << name;
+        EXPECT_EQ(read.size.cy, options.size.cy) << name;
+        EXPECT_EQ(read.selectLine, options.selectLine) << name;
+        EXPECT_EQ(read.scaleBar, options.scaleBar) << name;
+    }
+    EXPECT_EQ(RenderArguments(second).mid(0, 2),
+              (QStringList{QStringLiteral("--origin"), QStringLiteral("N38d43m0s,E180d0m0s")}));
+    EXPECT_EQ(RenderArguments(first)[1], QStringLiteral("S33d52m4.7s,W0d30m0s"));
 }
 
 } // namespace

@@ -131,11 +131,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame));
     }
 
-    QString Pane(int index) const { return m_frame->m_statusBar.GetPaneText(index); }
+    QString Pane(int index) const { return m_frame->GetStatusBar().GetPaneText(index); }
     QAction* Action(unsigned int id) const { return m_frame->GetCommandAction(id); }
     QToolButton* Button(unsigned int id) const
     {
-        return qobject_cast<QToolButton*>(m_frame->m_toolBar.widgetForAction(Action(id)));
+        return qobject_cast<QToolButton*>(m_frame->GetToolBar().widgetForAction(Action(id)));
     }
 
     CDaltrixApp m_app{{"daltrix"}};

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -38,7 +40,9 @@ constexpr int kAreaSecondsEast = 2200;
 
 class Writer {
 public:
-    Writer(std::FILE* out, std::uint64_t seed) : m_out(out), m_random(seed) {}
+    using Output = std::function<void(const std::string& block)>;
+
+    Writer(Output output, std::uint64_t seed) : m_output(std::move(output)), m_random(seed) {}
 
     void Run(std::uint64_t bytes)
     {
@@ -186,11 +190,11 @@ private:
 
     void Flush()
     {
-        std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_out);
+        m_output(m_buffer);
         m_buffer.clear();
     }
 
-    std::FILE* m_out;
+    Output m_output;
     Random m_random;
     std::string m_buffer;
     std::uint64_t m_written = 0;
@@ -201,5 +205,14 @@ private:
 
 void GenerateScenery(std::FILE* out, std::uint64_t bytes, std::uint64_t seed)
 {
-    Writer(out, seed).Run(bytes);
+    const auto write = [out](const std::string& block) { std::fwrite(block.data(), 1, block.size(), out); };
+    Writer(write, seed).Run(bytes);
+}
+
+void GenerateScenery(std::ostream& out, std::uint64_t bytes, std::uint64_t seed)
+{
+    const auto write = [&out](const std::string& block) {
+        out.write(block.data(), static_cast<std::streamsize>(block.size()));
+    };
+    Writer(write, seed).Run(bytes);
 }

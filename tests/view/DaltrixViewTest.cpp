@@ -24,6 +24,7 @@
 #include "Geo.h"
 #include "PixelPaths.h"
 #include "RecordingDC.h"
+#include "RecordingMeasureObserver.h"
 #include "RecordingPointerObserver.h"
 #include "RecordingSelectionObserver.h"
 #include "ScratchFile.h"
@@ -32,6 +33,12 @@ namespace {
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kRed = RGB(255, 0, 0);
+
+// The view at another scale, its origin where it was.
+void SetScale(CDaltrixView& view, double metresPerPixel)
+{
+    view.SetPlacement({view.GetPlacement().m_originLat, view.GetPlacement().m_originLon, metresPerPixel});
+}
 
 class DaltrixViewTest : public testing::Test {
 protected:
@@ -50,10 +57,10 @@ protected:
 
 TEST_F(DaltrixViewTest, StartsAtLatitudeAndLongitudeZeroInZoomModeAt1000MetresPerPixel)
 {
-    EXPECT_EQ(view.m_placement.m_originLat, 0.0);
-    EXPECT_EQ(view.m_placement.m_originLon, 0.0);
-    EXPECT_EQ(view.m_placement.m_metresPerPixel, 1000.0);
-    EXPECT_EQ(view.m_zoomMode, 1);
+    EXPECT_EQ(view.GetPlacement().m_originLat, 0.0);
+    EXPECT_EQ(view.GetPlacement().m_originLon, 0.0);
+    EXPECT_EQ(view.GetPlacement().m_metresPerPixel, 1000.0);
+    EXPECT_EQ(view.GetZoomMode(), 1);
 }
 
 TEST_F(DaltrixViewTest, EachObjectDrawsWithItsOwnPenAndTheSelectedOneIsRed)
@@ -147,24 +154,24 @@ TEST_F(DaltrixViewTest, InitialUpdateTakesTheDeclaredCornerAndKeepsScaleAndMode)
     const ScratchFile corner("MaxNorth N35d41m0s\nMinEast E139d45m0s\n"
                              "RefPoint N35d40m30s E139d45m30s 0 1.0\nMoveTo 0 0 0\nDrawTo 1000 0 -500\n");
     const ScratchFile cornerless("RefPoint N0d0m1s E0d0m1s 0 1.0\nMoveTo 0 0 0\nDrawTo 1000 0 0\n");
-    view.m_placement.m_metresPerPixel = 250.0;
-    view.m_zoomMode = 0;
+    SetScale(view, 250.0);
+    view.OnZoomMode();
 
     ASSERT_TRUE(doc.OnOpenDocument(corner.Path()));
     view.OnInitialUpdate();
-    EXPECT_EQ(view.m_placement.m_originLat, DmsToRadians("N35d41m0s"));
-    EXPECT_EQ(view.m_placement.m_originLon, DmsToRadians("E139d45m0s"));
-    EXPECT_EQ(view.m_placement.m_metresPerPixel, 250.0);
-    EXPECT_EQ(view.m_zoomMode, 0);
+    EXPECT_EQ(view.GetPlacement().m_originLat, DmsToRadians("N35d41m0s"));
+    EXPECT_EQ(view.GetPlacement().m_originLon, DmsToRadians("E139d45m0s"));
+    EXPECT_EQ(view.GetPlacement().m_metresPerPixel, 250.0);
+    EXPECT_EQ(view.GetZoomMode(), 0);
     // 30 seconds south (925.9 m) and 30 seconds east (752.1 m at this latitude),
     // then 1000 m east and 500 m south, at 250 m per pixel.
     EXPECT_EQ(Paint().GetLines(), (std::vector<RecordedLine>{{3, 3, 7, 5, kBlack}}));
 
     ASSERT_TRUE(doc.OnOpenDocument(cornerless.Path()));
     view.OnInitialUpdate();
-    EXPECT_EQ(view.m_placement.m_originLat, 0.0);
-    EXPECT_EQ(view.m_placement.m_originLon, 0.0);
-    EXPECT_EQ(view.m_placement.m_metresPerPixel, 250.0);
+    EXPECT_EQ(view.GetPlacement().m_originLat, 0.0);
+    EXPECT_EQ(view.GetPlacement().m_originLon, 0.0);
+    EXPECT_EQ(view.GetPlacement().m_metresPerPixel, 250.0);
 }
 
 TEST_F(DaltrixViewTest, AFailedOpenLeavesThePlacementAndAnEmptyMap)
@@ -173,12 +180,12 @@ TEST_F(DaltrixViewTest, AFailedOpenLeavesThePlacementAndAnEmptyMap)
                            "MoveTo 0 0 0\nDrawTo 1000 0 -500\n");
     ASSERT_TRUE(doc.OnOpenDocument(file.Path()));
     view.OnInitialUpdate();
-    const double lat = view.m_placement.m_originLat;
-    const double lon = view.m_placement.m_originLon;
+    const double lat = view.GetPlacement().m_originLat;
+    const double lon = view.GetPlacement().m_originLon;
 
     EXPECT_FALSE(doc.OnOpenDocument(file.Folder() / "missing.txt"));
-    EXPECT_EQ(view.m_placement.m_originLat, lat);
-    EXPECT_EQ(view.m_placement.m_originLon, lon);
+    EXPECT_EQ(view.GetPlacement().m_originLat, lat);
+    EXPECT_EQ(view.GetPlacement().m_originLon, lon);
     EXPECT_TRUE(Paint().GetLines().empty());
 }
 
@@ -231,7 +238,7 @@ TEST_F(DaltrixViewTest, ShowsTheSameMapDrawnInTwoParts)
     EXPECT_EQ(inTwoParts.pixelColor(200, 130), QColor(Qt::black));
 }
 
-// Records what the printing steps hand to the view.
+// Records each drawing that printing asks for, and the surface it draws on.
 class PrintingView : public CDaltrixView {
 public:
     void OnDraw(CDC* dc) override
@@ -240,8 +247,6 @@ public:
         surface = dc->GetSize();
         CDaltrixView::OnDraw(dc);
     }
-    void OnBeginPrinting(CDC*, CPrintInfo*) override { steps.push_back("begin"); }
-    void OnEndPrinting(CDC*, CPrintInfo*) override { steps.push_back("end"); }
 
     std::vector<std::string> steps;
     CSize surface;
@@ -270,7 +275,7 @@ TEST_F(DaltrixViewTest, PrintsOnePageToAPdfFileInPrinterDots)
     printingView.steps.clear();
     const QByteArray map = printToFile("map.pdf");
 
-    EXPECT_EQ(printingView.steps, (std::vector<std::string>{"begin", "draw", "end"}));
+    EXPECT_EQ(printingView.steps, (std::vector<std::string>{"draw"}));
     // One dot per device unit: a page is thousands of dots across.
     EXPECT_GT(printingView.surface.cx, 4800);
     EXPECT_TRUE(map.startsWith("%PDF-"));
@@ -320,9 +325,9 @@ TEST_F(DaltrixViewMouseTest, LeftClickInZoomModeHalvesTheScaleAndCentresTheClick
 {
     Click(Qt::LeftButton, {400, 300});
 
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 500.0);
-    EXPECT_NEAR(view->m_placement.m_originLat, -0.0235619449, 5e-11);
-    EXPECT_NEAR(view->m_placement.m_originLon, 0.0313810122, 5e-11);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
+    EXPECT_NEAR(view->GetPlacement().m_originLat, -0.0235619449, 5e-11);
+    EXPECT_NEAR(view->GetPlacement().m_originLon, 0.0313810122, 5e-11);
     double clickLat, clickLon;
     OffsetToGeo(0.0, 0.0, -300 * 1000.0, 400 * 1000.0, clickLat, clickLon);
     EXPECT_NEAR(clickLat, -0.04712388981, 5e-12);
@@ -330,7 +335,7 @@ TEST_F(DaltrixViewMouseTest, LeftClickInZoomModeHalvesTheScaleAndCentresTheClick
     // The east-west step took the clicked point's latitude, the drawing takes the
     // new origin's: the point lands a third of a pixel right of the centre.
     double north, east;
-    GeoToOffset(view->m_placement.m_originLat, view->m_placement.m_originLon, clickLat, clickLon, north, east);
+    GeoToOffset(view->GetPlacement().m_originLat, view->GetPlacement().m_originLon, clickLat, clickLon, north, east);
     EXPECT_NEAR(east / 500.0, 400.33, 0.005);
     EXPECT_NEAR(-(north / 500.0), 300.0, 1e-6);
 }
@@ -338,23 +343,22 @@ TEST_F(DaltrixViewMouseTest, LeftClickInZoomModeHalvesTheScaleAndCentresTheClick
 TEST_F(DaltrixViewMouseTest, ShiftOrControlChangesNothing)
 {
     Click(Qt::LeftButton, {400, 300}, Qt::ShiftModifier | Qt::ControlModifier);
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 500.0);
-    EXPECT_NEAR(view->m_placement.m_originLat, -0.0235619449, 5e-11);
-    EXPECT_NEAR(view->m_placement.m_originLon, 0.0313810122, 5e-11);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
+    EXPECT_NEAR(view->GetPlacement().m_originLat, -0.0235619449, 5e-11);
+    EXPECT_NEAR(view->GetPlacement().m_originLon, 0.0313810122, 5e-11);
 }
 
 TEST_F(DaltrixViewMouseTest, AnOddWidthDropsTheHalfPixel)
 {
     Click(Qt::LeftButton, {400, 300});
-    const double lat = view->m_placement.m_originLat, lon = view->m_placement.m_originLon;
-    view->m_placement.m_originLat = view->m_placement.m_originLon = 0.0;
-    view->m_placement.m_metresPerPixel = 1000.0;
+    const double lat = view->GetPlacement().m_originLat, lon = view->GetPlacement().m_originLon;
+    view->SetPlacement({0.0, 0.0, 1000.0});
     frame.resize(801, 600);
     view->setGeometry(0, 0, 801, 600);
 
     Click(Qt::LeftButton, {400, 300});
-    EXPECT_EQ(view->m_placement.m_originLat, lat);
-    EXPECT_EQ(view->m_placement.m_originLon, lon);
+    EXPECT_EQ(view->GetPlacement().m_originLat, lat);
+    EXPECT_EQ(view->GetPlacement().m_originLon, lon);
 }
 
 // While a button is held, the platform hands every move and press to the view,
@@ -366,8 +370,8 @@ TEST_F(DaltrixViewMouseTest, WithAButtonHeldOnlyWhatHappensOverTheViewReachesIt)
     QWindow* window = frame.windowHandle();
     QTest::mouseMove(window, {400, 300});
     QTest::mousePress(window, Qt::LeftButton, {}, {400, 300});
-    ASSERT_EQ(view->m_placement.m_metresPerPixel, 500.0);
-    const double lat = view->m_placement.m_originLat, lon = view->m_placement.m_originLon;
+    ASSERT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
+    const double lat = view->GetPlacement().m_originLat, lon = view->GetPlacement().m_originLon;
     const std::size_t reported = pointer.positions.size();
 
     for (const QPoint outside :
@@ -376,9 +380,9 @@ TEST_F(DaltrixViewMouseTest, WithAButtonHeldOnlyWhatHappensOverTheViewReachesIt)
         EXPECT_EQ(pointer.positions.size(), reported) << outside.x() << "," << outside.y();
     }
     QTest::mousePress(window, Qt::RightButton, {}, {900, 300});
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 500.0);
-    EXPECT_EQ(view->m_placement.m_originLat, lat);
-    EXPECT_EQ(view->m_placement.m_originLon, lon);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
+    EXPECT_EQ(view->GetPlacement().m_originLat, lat);
+    EXPECT_EQ(view->GetPlacement().m_originLon, lon);
 
     // Back over the view, with both buttons still held, the read-outs follow again.
     QTest::mouseMove(window, {2, 3});
@@ -389,7 +393,7 @@ TEST_F(DaltrixViewMouseTest, WithAButtonHeldOnlyWhatHappensOverTheViewReachesIt)
     EXPECT_EQ(pointer.positions.back().lon, pointerLon);
     QTest::mouseRelease(window, Qt::RightButton, {}, {2, 3});
     QTest::mouseRelease(window, Qt::LeftButton, {}, {2, 3});
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 500.0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
 }
 
 TEST_F(DaltrixViewMouseTest, ADoubleClickZoomsOneStep)
@@ -397,32 +401,32 @@ TEST_F(DaltrixViewMouseTest, ADoubleClickZoomsOneStep)
     // Through the window, as the platform delivers it: press, release, double
     // click, release.
     QTest::mouseDClick(frame.windowHandle(), Qt::LeftButton, {}, {400, 300});
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 500.0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
 }
 
 TEST_F(DaltrixViewMouseTest, FourteenLeftClicksReachTheFinestScaleAndTheFifteenthOnlyRecentres)
 {
     for (int click = 0; click < 14; ++click)
         Click(Qt::LeftButton, {400, 300});
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, CMapPlacement::kFinestMetresPerPixel);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, CMapPlacement::kFinestMetresPerPixel);
 
-    const double lat = view->m_placement.m_originLat, lon = view->m_placement.m_originLon;
+    const double lat = view->GetPlacement().m_originLat, lon = view->GetPlacement().m_originLon;
     Click(Qt::LeftButton, {100, 100});
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, CMapPlacement::kFinestMetresPerPixel);
-    EXPECT_GT(view->m_placement.m_originLat, lat);
-    EXPECT_LT(view->m_placement.m_originLon, lon);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, CMapPlacement::kFinestMetresPerPixel);
+    EXPECT_GT(view->GetPlacement().m_originLat, lat);
+    EXPECT_LT(view->GetPlacement().m_originLon, lon);
 }
 
 TEST_F(DaltrixViewMouseTest, FourRightClicksReachTheCoarsestScaleAndTheFifthOnlyRecentres)
 {
     for (int click = 0; click < 4; ++click)
         Click(Qt::RightButton, {400, 300});
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, CMapPlacement::kCoarsestMetresPerPixel);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, CMapPlacement::kCoarsestMetresPerPixel);
 
-    const double lon = view->m_placement.m_originLon;
+    const double lon = view->GetPlacement().m_originLon;
     Click(Qt::RightButton, {700, 300});
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, CMapPlacement::kCoarsestMetresPerPixel);
-    EXPECT_GT(view->m_placement.m_originLon, lon);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, CMapPlacement::kCoarsestMetresPerPixel);
+    EXPECT_GT(view->GetPlacement().m_originLon, lon);
 }
 
 TEST_F(DaltrixViewMouseTest, TheEndsOfTheLadderAreStrict)
@@ -436,9 +440,9 @@ TEST_F(DaltrixViewMouseTest, TheEndsOfTheLadderAreStrict)
     constexpr double kOut = CMapPlacement::kZoomOutLimit;
     for (const Step& step : {Step{Qt::LeftButton, kIn, kIn}, Step{Qt::LeftButton, 0.1000001, 0.05000005},
                              Step{Qt::RightButton, kOut, kOut}, Step{Qt::RightButton, 9999.0, 19998.0}}) {
-        view->m_placement.m_metresPerPixel = step.before;
+        SetScale(*view, step.before);
         Click(step.button, {400, 300});
-        EXPECT_EQ(view->m_placement.m_metresPerPixel, step.after) << "from " << step.before;
+        EXPECT_EQ(view->GetPlacement().m_metresPerPixel, step.after) << "from " << step.before;
     }
 }
 
@@ -446,10 +450,10 @@ TEST_F(DaltrixViewMouseTest, ALeftThenARightClickRestoreTheScaleButNotTheOrigin)
 {
     Click(Qt::LeftButton, {100, 500});
     Click(Qt::RightButton, {100, 500});
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 1000.0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0);
     // Each click re-centres on its own clicked point.
-    EXPECT_NE(view->m_placement.m_originLat, 0.0);
-    EXPECT_NE(view->m_placement.m_originLon, 0.0);
+    EXPECT_NE(view->GetPlacement().m_originLat, 0.0);
+    EXPECT_NE(view->GetPlacement().m_originLon, 0.0);
 }
 
 TEST_F(DaltrixViewMouseTest, RightClickInSelectModeOnlyRecentres)
@@ -462,9 +466,9 @@ TEST_F(DaltrixViewMouseTest, RightClickInSelectModeOnlyRecentres)
     view->OnZoomMode();
     Click(Qt::RightButton, {400, 300});
 
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 1000.0);
-    EXPECT_EQ(view->m_placement.m_originLat, 0.0);
-    EXPECT_NEAR(view->m_placement.m_originLon, -6.98287e-05, 5e-10);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0);
+    EXPECT_EQ(view->GetPlacement().m_originLat, 0.0);
+    EXPECT_NEAR(view->GetPlacement().m_originLon, -6.98287e-05, 5e-10);
     EXPECT_EQ(doc.GetSelected(), doc.GetObjects()[0].get());
     EXPECT_TRUE(selection.lines.empty());
 }
@@ -480,7 +484,7 @@ TEST_F(DaltrixViewMouseTest, LeftClickInSelectModeSelectsTheNearestDrawingAndRep
     Click(Qt::LeftButton, {200, 200});
     EXPECT_EQ(doc.GetSelected(), doc.GetObjects()[1].get());
     EXPECT_EQ(selection.lines, std::vector<int>{9});
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 1000.0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0);
     const QImage image = view->grab().toImage();
     EXPECT_EQ(image.pixelColor(200, 200), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(200, 100), QColor(Qt::black));
@@ -524,10 +528,10 @@ TEST_F(DaltrixViewMouseTest, TheZoomModeCommandTogglesTheCheckAndNothingElse)
     ASSERT_TRUE(view->OnCmdMsg(ID_ZOOM_MODE));
     ASSERT_TRUE(view->OnUpdateCmdMsg(zoom));
     EXPECT_EQ(zoom.GetCheck(), 0);
-    EXPECT_EQ(view->m_zoomMode, 0);
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 1000.0);
-    EXPECT_EQ(view->m_placement.m_originLat, 0.0);
-    EXPECT_EQ(view->m_placement.m_originLon, 0.0);
+    EXPECT_EQ(view->GetZoomMode(), 0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0);
+    EXPECT_EQ(view->GetPlacement().m_originLat, 0.0);
+    EXPECT_EQ(view->GetPlacement().m_originLon, 0.0);
     EXPECT_EQ(doc.GetSelected(), doc.GetObjects()[0].get());
 
     view->OnCmdMsg(ID_ZOOM_MODE);
@@ -561,7 +565,7 @@ protected:
     QPointF PixelOf(GeoPosition ground) const
     {
         double x, y;
-        view->m_placement.GeoToPixel(ground.lat, ground.lon, x, y);
+        view->GetPlacement().GeoToPixel(ground.lat, ground.lon, x, y);
         return {x, y};
     }
 };
@@ -572,7 +576,7 @@ protected:
 TEST_F(DaltrixViewNavigationTest, TheWheelZoomsAboutThePointerAndKeepsTheLineUnderIt)
 {
     for (const QPoint pointer : {QPoint(400, 300), QPoint(250, 200), QPoint(600, 200)}) {
-        view->m_placement = CMapPlacement{};
+        view->SetPlacement({});
         ASSERT_TRUE(Drawn(pointer));
         const struct {
             int delta;
@@ -581,7 +585,7 @@ TEST_F(DaltrixViewNavigationTest, TheWheelZoomsAboutThePointerAndKeepsTheLineUnd
                      {60, 2000.0}, {60, 1000.0},   {-60, 1000.0},  {-60, 2000.0}};
         for (const auto& turn : turns) {
             Wheel(pointer, turn.delta);
-            EXPECT_EQ(view->m_placement.m_metresPerPixel, turn.metresPerPixel) << turn.delta;
+            EXPECT_EQ(view->GetPlacement().m_metresPerPixel, turn.metresPerPixel) << turn.delta;
             EXPECT_TRUE(Drawn(pointer)) << pointer.x() << "," << pointer.y() << " after " << turn.delta << " to "
                                         << turn.metresPerPixel;
         }
@@ -591,11 +595,11 @@ TEST_F(DaltrixViewNavigationTest, TheWheelZoomsAboutThePointerAndKeepsTheLineUnd
 TEST_F(DaltrixViewNavigationTest, ANotchInAndOneOutGiveTheOriginBack)
 {
     view->OnZoomMode(); // the wheel zooms in select mode too
-    const GeoPosition origin{view->m_placement.m_originLat, view->m_placement.m_originLon};
+    const GeoPosition origin{view->GetPlacement().m_originLat, view->GetPlacement().m_originLon};
     Wheel({123, 456}, 120);
-    ASSERT_EQ(view->m_placement.m_metresPerPixel, 500.0);
+    ASSERT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
     Wheel({123, 456}, -120);
-    ASSERT_EQ(view->m_placement.m_metresPerPixel, 1000.0);
+    ASSERT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0);
     const QPointF back = PixelOf(origin);
     EXPECT_LT(std::abs(back.x()), 1e-6);
     EXPECT_LT(std::abs(back.y()), 1e-6);
@@ -606,44 +610,44 @@ TEST_F(DaltrixViewNavigationTest, TurnsAddUpToNotchesAndATurnBackDropsTheRest)
     Wheel({400, 300}, 60);
     Wheel({400, 300}, -60);
     Wheel({400, 300}, 60);
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 1000.0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0);
     Wheel({400, 300}, 240);
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 250.0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 250.0);
     Wheel({400, 300}, -100);
     Wheel({400, 300}, -20);
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 500.0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
 }
 
 // The wheel and the keys step along the clicks' ladder; at its ends nothing moves.
 TEST_F(DaltrixViewNavigationTest, TheWheelAndTheKeysStopAtTheEndsOfTheLadder)
 {
     const auto expectStill = [&](double metresPerPixel, const char* what) {
-        const CMapPlacement before = view->m_placement;
-        EXPECT_EQ(view->m_placement.m_metresPerPixel, metresPerPixel) << what;
-        EXPECT_EQ(view->m_placement.m_originLat, before.m_originLat) << what;
-        EXPECT_EQ(view->m_placement.m_originLon, before.m_originLon) << what;
+        const CMapPlacement before = view->GetPlacement();
+        EXPECT_EQ(view->GetPlacement().m_metresPerPixel, metresPerPixel) << what;
+        EXPECT_EQ(view->GetPlacement().m_originLat, before.m_originLat) << what;
+        EXPECT_EQ(view->GetPlacement().m_originLon, before.m_originLon) << what;
     };
     for (int notch = 0; notch < 14; ++notch)
         Wheel({100, 100}, 120);
-    ASSERT_EQ(view->m_placement.m_metresPerPixel, CMapPlacement::kFinestMetresPerPixel);
-    CMapPlacement before = view->m_placement;
+    ASSERT_EQ(view->GetPlacement().m_metresPerPixel, CMapPlacement::kFinestMetresPerPixel);
+    CMapPlacement before = view->GetPlacement();
     Wheel({100, 100}, 120);
     QTest::keyClick(view, Qt::Key_Plus);
     QTest::keyClick(view, Qt::Key_Equal);
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, before.m_metresPerPixel);
-    EXPECT_EQ(view->m_placement.m_originLat, before.m_originLat);
-    EXPECT_EQ(view->m_placement.m_originLon, before.m_originLon);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, before.m_metresPerPixel);
+    EXPECT_EQ(view->GetPlacement().m_originLat, before.m_originLat);
+    EXPECT_EQ(view->GetPlacement().m_originLon, before.m_originLon);
     expectStill(CMapPlacement::kFinestMetresPerPixel, "finest");
 
     for (int step = 0; step < 18; ++step)
         QTest::keyClick(view, Qt::Key_Minus);
-    ASSERT_EQ(view->m_placement.m_metresPerPixel, CMapPlacement::kCoarsestMetresPerPixel);
-    before = view->m_placement;
+    ASSERT_EQ(view->GetPlacement().m_metresPerPixel, CMapPlacement::kCoarsestMetresPerPixel);
+    before = view->GetPlacement();
     Wheel({700, 500}, -120);
     QTest::keyClick(view, Qt::Key_Minus);
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, before.m_metresPerPixel);
-    EXPECT_EQ(view->m_placement.m_originLat, before.m_originLat);
-    EXPECT_EQ(view->m_placement.m_originLon, before.m_originLon);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, before.m_metresPerPixel);
+    EXPECT_EQ(view->GetPlacement().m_originLat, before.m_originLat);
+    EXPECT_EQ(view->GetPlacement().m_originLon, before.m_originLon);
 }
 
 TEST_F(DaltrixViewNavigationTest, TheWheelTellsTheGroundThatComesUnderThePointer)
@@ -652,7 +656,7 @@ TEST_F(DaltrixViewNavigationTest, TheWheelTellsTheGroundThatComesUnderThePointer
     ASSERT_EQ(pointer.positions.size(), 1u);
     Wheel({250, 200}, 120);
     ASSERT_EQ(pointer.positions.size(), 2u);
-    const GeoPosition now = view->m_placement.PixelToGeo(250, 200);
+    const GeoPosition now = view->GetPlacement().PixelToGeo(250, 200);
     EXPECT_EQ(pointer.positions[1].lat, now.lat);
     EXPECT_EQ(pointer.positions[1].lon, now.lon);
     Wheel({250, 200}, 60);
@@ -665,13 +669,14 @@ TEST_F(DaltrixViewNavigationTest, TheWheelTellsTheGroundThatComesUnderThePointer
 TEST_F(DaltrixViewNavigationTest, AMiddleDragMovesTheMapByTheDrag)
 {
     for (const int zoomMode : {1, 0}) {
-        view->m_placement = CMapPlacement{};
-        view->m_zoomMode = zoomMode;
+        view->SetPlacement({});
+        if (view->GetZoomMode() != zoomMode)
+            view->OnZoomMode();
         QTest::mousePress(view, Qt::MiddleButton, {}, {400, 300});
         for (const QPoint step : {QPoint(410, 295), QPoint(425, 288), QPoint(437, 279)})
             QTest::mouseMove(view, step);
         QTest::mouseRelease(view, Qt::MiddleButton, {}, {437, 279});
-        EXPECT_EQ(view->m_placement.m_metresPerPixel, 1000.0) << zoomMode;
+        EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0) << zoomMode;
         EXPECT_EQ(doc.GetSelected(), nullptr) << zoomMode;
         EXPECT_TRUE(selection.lines.empty()) << zoomMode;
         EXPECT_TRUE(Drawn({437, 279})) << zoomMode;
@@ -688,7 +693,7 @@ TEST_F(DaltrixViewNavigationTest, AMiddleDragFollowsThePointerOffTheViewUntilRel
 {
     frame.resize(1000, 700); // the view stays 800 x 600 at the top-left
     QWindow* window = frame.windowHandle();
-    const GeoPosition grabbed = view->m_placement.PixelToGeo(400.5, 300.5);
+    const GeoPosition grabbed = view->GetPlacement().PixelToGeo(400.5, 300.5);
     QTest::mouseMove(window, {400, 300});
     QTest::mousePress(window, Qt::MiddleButton, {}, {400, 300});
     const std::size_t reported = pointer.positions.size();
@@ -700,10 +705,10 @@ TEST_F(DaltrixViewNavigationTest, AMiddleDragFollowsThePointerOffTheViewUntilRel
         EXPECT_EQ(pointer.positions.size(), reported) << outside.x() << "," << outside.y();
     }
     QTest::mouseRelease(window, Qt::MiddleButton, {}, {1200, 900});
-    const CMapPlacement released = view->m_placement;
+    const CMapPlacement released = view->GetPlacement();
     QTest::mouseMove(window, {300, 200});
-    EXPECT_EQ(view->m_placement.m_originLat, released.m_originLat);
-    EXPECT_EQ(view->m_placement.m_originLon, released.m_originLon);
+    EXPECT_EQ(view->GetPlacement().m_originLat, released.m_originLat);
+    EXPECT_EQ(view->GetPlacement().m_originLon, released.m_originLon);
     EXPECT_EQ(pointer.positions.size(), reported + 1);
 }
 
@@ -715,10 +720,10 @@ TEST_F(DaltrixViewNavigationTest, AMoveWithoutTheMiddleButtonEndsTheDrag)
     QMouseEvent lost(QEvent::MouseMove, QPointF(420, 310), view->mapToGlobal(QPointF(420, 310)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(view, &lost);
-    const CMapPlacement placement = view->m_placement;
+    const CMapPlacement placement = view->GetPlacement();
     QTest::mouseMove(view, {450, 350});
-    EXPECT_EQ(view->m_placement.m_originLat, placement.m_originLat);
-    EXPECT_EQ(view->m_placement.m_originLon, placement.m_originLon);
+    EXPECT_EQ(view->GetPlacement().m_originLat, placement.m_originLat);
+    EXPECT_EQ(view->GetPlacement().m_originLon, placement.m_originLon);
 }
 
 // Right shows more of the east, so the map moves left, by a quarter of the
@@ -735,10 +740,10 @@ TEST_F(DaltrixViewNavigationTest, TheArrowKeysMoveTheMapByAQuarterOfTheView)
         {Qt::Key_Up, {0, 150}},
     };
     for (const auto& [key, moved] : keys) {
-        view->m_placement = CMapPlacement{};
+        view->SetPlacement({});
         QTest::keyClick(view, key);
         const QPoint centre = QPoint(400, 300) + moved;
-        EXPECT_EQ(view->m_placement.m_metresPerPixel, 1000.0) << key;
+        EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0) << key;
         EXPECT_TRUE(Drawn(centre)) << key;
         EXPECT_TRUE(Drawn(centre + QPoint(9, 0))) << key;
         EXPECT_TRUE(Drawn(centre + QPoint(0, -9))) << key;
@@ -759,10 +764,10 @@ TEST_F(DaltrixViewNavigationTest, PlusEqualsAndMinusZoomAboutTheCentre)
         {Qt::Key_Minus, Qt::KeypadModifier, 2000.0},
     };
     for (const auto& [key, modifiers, metresPerPixel] : keys) {
-        view->m_placement = CMapPlacement{};
-        const GeoPosition centre = view->m_placement.PixelToGeo(400.5, 300.5);
+        view->SetPlacement({});
+        const GeoPosition centre = view->GetPlacement().PixelToGeo(400.5, 300.5);
         QTest::keyClick(view, key, modifiers);
-        EXPECT_EQ(view->m_placement.m_metresPerPixel, metresPerPixel) << key;
+        EXPECT_EQ(view->GetPlacement().m_metresPerPixel, metresPerPixel) << key;
         const QPointF at = PixelOf(centre);
         EXPECT_NEAR(at.x(), 400.5, 1e-6) << key;
         EXPECT_NEAR(at.y(), 300.5, 1e-6) << key;
@@ -775,9 +780,9 @@ TEST_F(DaltrixViewNavigationTest, TheKeysDoNothingWithControlOrAlt)
     for (const Qt::KeyboardModifier modifier : {Qt::ControlModifier, Qt::AltModifier, Qt::MetaModifier}) {
         for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Plus, Qt::Key_Minus}) {
             QTest::keyClick(view, key, modifier);
-            EXPECT_EQ(view->m_placement.m_metresPerPixel, 1000.0) << key;
-            EXPECT_EQ(view->m_placement.m_originLat, 0.0) << key;
-            EXPECT_EQ(view->m_placement.m_originLon, 0.0) << key;
+            EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0) << key;
+            EXPECT_EQ(view->GetPlacement().m_originLat, 0.0) << key;
+            EXPECT_EQ(view->GetPlacement().m_originLon, 0.0) << key;
         }
     }
 }
@@ -835,7 +840,7 @@ protected:
         const GeoBounds& bounds = object.GetBounds();
         const GeoPosition middle = bounds.Middle();
         double x, y;
-        view->m_placement.GeoToPixel(middle.lat, middle.lon, x, y);
+        view->GetPlacement().GeoToPixel(middle.lat, middle.lon, x, y);
         return {x, y};
     }
 
@@ -862,19 +867,19 @@ TEST_F(DaltrixViewGoToLineTest, CentresTheBlockAtTheScaleOrTheFirstOneThatShowsI
         {7, 5, 4000.0},
     };
     for (const auto& c : cases) {
-        view->m_placement.m_metresPerPixel = 1000.0;
+        SetScale(*view, 1000.0);
         ASSERT_TRUE(view->GoToLine(c.line)) << c.line;
         EXPECT_EQ(doc.GetSelectedLine(), c.selectedLine) << c.line;
         EXPECT_EQ(selection.lines.back(), c.selectedLine) << c.line;
-        EXPECT_EQ(view->m_placement.m_metresPerPixel, c.metresPerPixel) << c.line;
+        EXPECT_EQ(view->GetPlacement().m_metresPerPixel, c.metresPerPixel) << c.line;
         const QPointF middle = MiddleOf(*doc.GetSelected());
         EXPECT_NEAR(middle.x(), 400.0, 1e-6) << c.line;
         EXPECT_NEAR(middle.y(), 300.0, 1e-6) << c.line;
     }
     // A finer scale is kept while the drawing fits.
-    view->m_placement.m_metresPerPixel = 0.48828125;
+    SetScale(*view, 0.48828125);
     ASSERT_TRUE(view->GoToLine(4));
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 0.48828125);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 0.48828125);
     // The line runs through the corner between the four middle pixels.
     const QImage image = view->grab().toImage();
     int red = 0;
@@ -889,9 +894,9 @@ TEST_F(DaltrixViewGoToLineTest, ABlockThatDrawsNothingIsFoundAtItsReferencePoint
 {
     ASSERT_TRUE(view->GoToLine(9));
     EXPECT_EQ(doc.GetSelectedLine(), 8);
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, 1000.0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0);
     double x, y;
-    view->m_placement.GeoToPixel(DmsToRadians("S5d0m0s"), DmsToRadians("W7d0m0s"), x, y);
+    view->GetPlacement().GeoToPixel(DmsToRadians("S5d0m0s"), DmsToRadians("W7d0m0s"), x, y);
     EXPECT_NEAR(x, 400.0, 1e-6);
     EXPECT_NEAR(y, 300.0, 1e-6);
 }
@@ -899,13 +904,212 @@ TEST_F(DaltrixViewGoToLineTest, ABlockThatDrawsNothingIsFoundAtItsReferencePoint
 TEST_F(DaltrixViewGoToLineTest, ALineBeforeTheFirstBlockChangesNothing)
 {
     ASSERT_TRUE(view->GoToLine(6));
-    const CMapPlacement placement = view->m_placement;
+    const CMapPlacement placement = view->GetPlacement();
     EXPECT_FALSE(view->GoToLine(1));
     EXPECT_EQ(doc.GetSelectedLine(), 5);
     EXPECT_EQ(selection.lines, std::vector<int>{5});
-    EXPECT_EQ(view->m_placement.m_originLat, placement.m_originLat);
-    EXPECT_EQ(view->m_placement.m_originLon, placement.m_originLon);
-    EXPECT_EQ(view->m_placement.m_metresPerPixel, placement.m_metresPerPixel);
+    EXPECT_EQ(view->GetPlacement().m_originLat, placement.m_originLat);
+    EXPECT_EQ(view->GetPlacement().m_originLon, placement.m_originLon);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, placement.m_metresPerPixel);
+}
+
+} // namespace
+
+namespace {
+
+const QColor kMeasureColour(0, 112, 255);
+
+// Measure mode over the navigation test's view, its reports recorded.
+class DaltrixViewMeasureTest : public DaltrixViewNavigationTest {
+protected:
+    DaltrixViewMeasureTest() { view->SetMeasureObserver(&measure); }
+
+    CMapPlacement Placement() const { return view->GetPlacement(); }
+
+    RecordingMeasureObserver measure;
+};
+
+TEST_F(DaltrixViewMeasureTest, LeftClicksAddPointsARightClickOrEscEndsTheLineAndTheNextClickStartsAnother)
+{
+    view->OnMeasureMode();
+    ASSERT_TRUE(view->IsMeasuring());
+    const CMapPlacement placed = Placement();
+    Click(Qt::LeftButton, {100, 100});
+    Click(Qt::LeftButton, {400, 100});
+    Click(Qt::LeftButton, {400, 400});
+    EXPECT_EQ(view->GetMeasureLine().Points().size(), 3u);
+    // The clicks measure; they move nothing and select nothing.
+    EXPECT_EQ(Placement(), placed);
+    EXPECT_TRUE(selection.lines.empty());
+    ASSERT_FALSE(measure.reports.empty());
+    // 300 pixels east, then 300 south, of 1000 metres each, about the equator.
+    EXPECT_NEAR(measure.reports.back().totalMetres, 600000.0, 200.0);
+    EXPECT_EQ(measure.reports.back().metresPerPixel, 1000.0);
+
+    Click(Qt::RightButton, {250, 250});
+    EXPECT_EQ(Placement(), placed);
+    EXPECT_EQ(view->GetMeasureLine().Points().size(), 3u);
+    Click(Qt::LeftButton, {10, 10});
+    EXPECT_EQ(view->GetMeasureLine().Points().size(), 1u);
+    Click(Qt::LeftButton, {20, 10});
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_EQ(view->GetMeasureLine().Points().size(), 2u);
+    Click(Qt::LeftButton, {30, 10});
+    EXPECT_EQ(view->GetMeasureLine().Points().size(), 1u);
+    EXPECT_TRUE(measure.reports.back().measuring);
+}
+
+TEST_F(DaltrixViewMeasureTest, LeavingMeasureModeReturnsToTheModeBefore)
+{
+    for (const int mode : {1, 0}) {
+        if (view->GetZoomMode() != mode)
+            view->OnZoomMode();
+        view->OnMeasureMode();
+        Click(Qt::LeftButton, {100, 100});
+        view->OnMeasureMode();
+        EXPECT_FALSE(view->IsMeasuring());
+        EXPECT_TRUE(view->GetMeasureLine().IsEmpty());
+        EXPECT_FALSE(measure.reports.back().measuring);
+        EXPECT_EQ(view->GetZoomMode(), mode);
+    }
+    // Zoom mode again: a left click zooms.
+    if (view->GetZoomMode() != 1)
+        view->OnZoomMode();
+    Click(Qt::LeftButton, {400, 300});
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
+
+    // The zoom-mode button switches the mode as ever and ends measure mode.
+    view->OnMeasureMode();
+    view->OnZoomMode();
+    EXPECT_FALSE(view->IsMeasuring());
+    EXPECT_EQ(view->GetZoomMode(), 0);
+}
+
+TEST_F(DaltrixViewMeasureTest, TheWheelTheMiddleDragAndTheKeysKeepWorking)
+{
+    view->OnMeasureMode();
+    Wheel({400, 300}, 120);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
+    QTest::keyClick(view, Qt::Key_Minus);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0);
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_GT(view->GetPlacement().m_originLon, 0.0);
+    const double lat = view->GetPlacement().m_originLat;
+    QTest::mousePress(view, Qt::MiddleButton, {}, {400, 300});
+    QTest::mouseMove(view, {400, 350});
+    QTest::mouseRelease(view, Qt::MiddleButton, {}, {400, 350});
+    EXPECT_GT(view->GetPlacement().m_originLat, lat);
+    EXPECT_TRUE(view->IsMeasuring());
+}
+
+// The line is on the screen in its own colour, over the map, and follows the
+// ground when the map moves; a printed page never shows it.
+TEST_F(DaltrixViewMeasureTest, TheLineShowsOnTheScreenOnlyInAColourOfItsOwn)
+{
+    view->OnMeasureMode();
+    Click(Qt::LeftButton, {100, 400});
+    Click(Qt::LeftButton, {700, 400});
+    ASSERT_NE(kMeasureColour, QColor(Qt::black));
+    ASSERT_NE(kMeasureColour, QColor(Qt::red));
+    QImage image = view->grab().toImage();
+    EXPECT_EQ(image.pixelColor(400, 400), kMeasureColour);
+    // The map moves down a quarter of the view, and the line with it.
+    QTest::keyClick(view, Qt::Key_Up);
+    image = view->grab().toImage();
+    EXPECT_EQ(image.pixelColor(400, 400 + view->height() / 4), kMeasureColour);
+    EXPECT_NE(image.pixelColor(400, 400), kMeasureColour);
+
+    CRecordingDC page({4800, 6600});
+    page.m_bPrinting = true;
+    view->OnDraw(&page);
+    for (const RecordedLine& line : page.GetLines())
+        EXPECT_EQ(line.colour, RGB(0, 0, 0));
+    EXPECT_TRUE(page.GetRects().empty());
+}
+
+// Each way of moving the map is a step, and the side buttons step through them;
+// a second press of a button in quick succession is a step of its own.
+TEST_F(DaltrixViewNavigationTest, TheSideButtonsStepThroughEveryWayOfMovingTheMap)
+{
+    std::vector<CMapPlacement> shown{view->GetPlacement()};
+    Click(Qt::LeftButton, {100, 100});
+    shown.push_back(view->GetPlacement());
+    Wheel({300, 200}, 120);
+    shown.push_back(view->GetPlacement());
+    QTest::keyClick(view, Qt::Key_Left);
+    shown.push_back(view->GetPlacement());
+    QTest::keyClick(view, Qt::Key_Minus);
+    shown.push_back(view->GetPlacement());
+    QTest::mousePress(view, Qt::MiddleButton, {}, {400, 300});
+    QTest::mouseMove(view, {420, 330});
+    QTest::mouseRelease(view, Qt::MiddleButton, {}, {420, 330});
+    shown.push_back(view->GetPlacement());
+    view->OnViewWholeDrawing();
+    shown.push_back(view->GetPlacement());
+    if (view->GetZoomMode() != 0)
+        view->OnZoomMode();
+    Click(Qt::RightButton, {500, 500});
+    shown.push_back(view->GetPlacement());
+    ASSERT_TRUE(view->GoToLine(1));
+    shown.push_back(view->GetPlacement());
+    for (std::size_t i = 1; i < shown.size(); ++i)
+        ASSERT_NE(shown[i], shown[i - 1]) << i;
+
+    for (std::size_t i = shown.size() - 1; i-- > 0;) {
+        QTest::mouseClick(view, Qt::BackButton, {}, {10, 10});
+        EXPECT_EQ(view->GetPlacement(), shown[i]) << i;
+    }
+    QTest::mouseClick(view, Qt::BackButton, {}, {10, 10});
+    EXPECT_EQ(view->GetPlacement(), shown.front());
+    QTest::mouseClick(view, Qt::ForwardButton, {}, {10, 10});
+    EXPECT_EQ(view->GetPlacement(), shown[1]);
+    QTest::mouseDClick(frame.windowHandle(), Qt::ForwardButton, {}, {10, 10});
+    EXPECT_EQ(view->GetPlacement(), shown[3]);
+}
+
+TEST_F(DaltrixViewNavigationTest, TheHistoryKeepsFiftyStepsAndANewStepDropsTheOnesAhead)
+{
+    const CMapPlacement start = view->GetPlacement();
+    for (int step = 0; step < 60; ++step)
+        QTest::keyClick(view, Qt::Key_Right);
+    std::vector<CMapPlacement> back;
+    for (int step = 0; step < 51; ++step) {
+        view->OnViewBack();
+        back.push_back(view->GetPlacement());
+    }
+    // The 51st step back finds no more.
+    EXPECT_EQ(back[50], back[49]);
+    EXPECT_NE(back[49], start);
+    EXPECT_GT(back[49].m_originLon, start.m_originLon);
+
+    const CMapPlacement ahead = view->GetPlacement();
+    QTest::keyClick(view, Qt::Key_Down);
+    const CMapPlacement stepped = view->GetPlacement();
+    view->OnViewForward();
+    EXPECT_EQ(view->GetPlacement(), stepped);
+    view->OnViewBack();
+    EXPECT_EQ(view->GetPlacement(), ahead);
+}
+
+// Nothing to go back to at a ladder's end: a turn that moves nothing is no step.
+TEST_F(DaltrixViewNavigationTest, WhatMovesNothingIsNoStep)
+{
+    CMapPlacement finest = view->GetPlacement();
+    finest.m_metresPerPixel = CMapPlacement::kFinestMetresPerPixel;
+    view->SetPlacement(finest);
+    view->OnInitialUpdate();
+    Wheel({100, 100}, 120);
+    QTest::keyClick(view, Qt::Key_Plus);
+    CCmdUI back(ID_VIEW_BACK);
+    view->OnUpdateCmdMsg(back);
+    EXPECT_FALSE(back.IsEnabled());
+    QTest::keyClick(view, Qt::Key_Minus);
+    view->OnUpdateCmdMsg(back);
+    EXPECT_TRUE(back.IsEnabled());
+    // A new document starts a new history.
+    view->OnInitialUpdate();
+    view->OnUpdateCmdMsg(back);
+    EXPECT_FALSE(back.IsEnabled());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QPdfWriter>
 
 #include "DaltrixDoc.h"
+#include "DeviceStreamBuffer.h"
 #include "PainterDC.h"
 #include "ScaleBar.h"
 #include "SvgDC.h"
@@ -63,4 +64,26 @@ bool WritePdf(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement& pl
         return false;
     PaintOnWhite(painter, doc, placement, size, scaleBar);
     return painter.end();
+}
+
+bool WriteMapPicture(QIODevice& device, RenderFormat format, const CDaltrixDoc& doc, const CMapPlacement& placement,
+                     CSize size, bool scaleBar)
+{
+    switch (format) {
+    case RenderFormat::Svg: {
+        DeviceStreamBuffer buffer(device);
+        std::ostream out(&buffer);
+        WriteSvg(out, doc, placement, size, scaleBar);
+        out.flush();
+        return out.good();
+    }
+    case RenderFormat::Png:
+        return WritePng(device, doc, placement, size, scaleBar);
+    case RenderFormat::Pdf:
+        return WritePdf(device, doc, placement, size, scaleBar);
+    case RenderFormat::Json:
+    case RenderFormat::GeoJson:
+        break;
+    }
+    return false;
 }

@@ -4,6 +4,7 @@
 
 #include "DC.h"
 #include "MapPlacement.h"
+#include "RenderOptions.h"
 
 class CDaltrixDoc;
 class QIODevice;
@@ -21,3 +22,8 @@ bool WritePng(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement& pl
 
 // One page exactly the size of the map, at 72 device units per inch, on a white ground.
 bool WritePdf(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size, bool scaleBar);
+
+// The map in a picture format, SVG, PNG or PDF, as the writers above write it.
+// False for any other format, or when the device could not take it all.
+bool WriteMapPicture(QIODevice& device, RenderFormat format, const CDaltrixDoc& doc, const CMapPlacement& placement,
+                     CSize size, bool scaleBar);

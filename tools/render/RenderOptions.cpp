@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <array>
 #include <cmath>
@@ -20,20 +21,6 @@ const QString kPick = QStringLiteral("pick");
 const QString kFit = QStringLiteral("fit");
 const QString kSelectLine = QStringLiteral("select-line");
 const QString kScaleBar = QStringLiteral("scale-bar");
-
-std::optional<RenderFormat> FormatNamed(const QString& name)
-{
-    static const std::pair<QString, RenderFormat> formats[] = {
-        {QStringLiteral("json"), RenderFormat::Json}, {QStringLiteral("geojson"), RenderFormat::GeoJson},
-        {QStringLiteral("svg"), RenderFormat::Svg},   {QStringLiteral("png"), RenderFormat::Png},
-        {QStringLiteral("pdf"), RenderFormat::Pdf},
-    };
-    for (const auto& [formatName, format] : formats) {
-        if (name.compare(formatName, Qt::CaseInsensitive) == 0)
-            return format;
-    }
-    return std::nullopt;
-}
 
 QString Invalid(const QString& option, const QString& value, const QString& rule)
 {
@@ -59,7 +46,7 @@ std::optional<QString> ReadFormat(const QCommandLineParser& parser, RenderOption
         options.format = FormatNamed(name);
         if (!options.format)
             return Invalid(kFormat, name, QStringLiteral("the formats are json, geojson, svg, png and pdf"));
-    } else if (!options.output.isEmpty()) {
+    } else if (options.output != QLatin1String("-")) {
         options.format = FormatNamed(QFileInfo(options.output).suffix());
     }
     return std::nullopt;
@@ -138,6 +125,31 @@ std::optional<QString> ReadOrigin(const QCommandLineParser& parser, RenderOption
     return std::nullopt;
 }
 
+// The angle as --origin reads it: the hemisphere letter, whole degrees and
+// minutes, and the seconds below 60 with up to ten decimals, so that the seconds
+// carry into the minutes and the minutes into the degrees.
+QString OriginToken(double radians, const char* hemispheres)
+{
+    constexpr qint64 kUnitsPerSecond = 10'000'000'000LL;
+    const double degrees = std::fabs(radians) * geo::kRadiansToDegrees;
+    // At most 180 * 3600 * 10^10 units, well within the integers a double holds.
+    const auto units = static_cast<qint64>(std::llround(degrees * 3600.0 * kUnitsPerSecond));
+    const qint64 unitsPerMinute = 60 * kUnitsPerSecond;
+    const qint64 unitsPerDegree = 60 * unitsPerMinute;
+    QString seconds = QStringLiteral("%1.%2")
+                          .arg(units % unitsPerMinute / kUnitsPerSecond)
+                          .arg(units % kUnitsPerSecond, 10, 10, QLatin1Char('0'));
+    while (seconds.endsWith(QLatin1Char('0')))
+        seconds.chop(1);
+    if (seconds.endsWith(QLatin1Char('.')))
+        seconds.chop(1);
+    return QStringLiteral("%1%2d%3m%4s")
+        .arg(QLatin1Char(hemispheres[radians < 0.0 ? 1 : 0]))
+        .arg(units / unitsPerDegree)
+        .arg(units % unitsPerDegree / unitsPerMinute)
+        .arg(seconds);
+}
+
 std::optional<QString> ReadFit(const QCommandLineParser& parser, RenderOptions& options)
 {
     options.fit = parser.isSet(kFit);
@@ -184,10 +196,48 @@ std::optional<QString> ReadSelectLine(const QCommandLineParser& parser, RenderOp
 
 } // namespace
 
+std::optional<RenderFormat> FormatNamed(const QString& name)
+{
+    static const std::pair<QString, RenderFormat> formats[] = {
+        {QStringLiteral("json"), RenderFormat::Json}, {QStringLiteral("geojson"), RenderFormat::GeoJson},
+        {QStringLiteral("svg"), RenderFormat::Svg},   {QStringLiteral("png"), RenderFormat::Png},
+        {QStringLiteral("pdf"), RenderFormat::Pdf},
+    };
+    for (const auto& [formatName, format] : formats) {
+        if (name.compare(formatName, Qt::CaseInsensitive) == 0)
+            return format;
+    }
+    return std::nullopt;
+}
+
+QStringList RenderArguments(const RenderOptions& options)
+{
+    QStringList arguments;
+    if (options.origin) {
+        arguments << QStringLiteral("--") + kOrigin
+                  << OriginToken(options.origin->lat, "NS") + QLatin1Char(',') + OriginToken(options.origin->lon, "EW");
+    }
+    // The shortest text that reads back as the same double.
+    arguments << QStringLiteral("--") + kScale
+              << QString::number(options.metresPerPixel, 'g', QLocale::FloatingPointShortest);
+    arguments << QStringLiteral("--") + kSize << QStringLiteral("%1x%2").arg(options.size.cx).arg(options.size.cy);
+    if (options.selectLine)
+        arguments << QStringLiteral("--") + kSelectLine << QString::number(*options.selectLine);
+    if (options.scaleBar)
+        arguments << QStringLiteral("--") + kScaleBar;
+    if (!options.output.isEmpty())
+        arguments << QStringLiteral("--") + kOutput + QLatin1Char('=') + options.output;
+    // A file whose name begins with "-" is no option.
+    arguments << QStringLiteral("--") << options.input;
+    return arguments;
+}
+
 void DescribeRenderOptions(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(QStringLiteral("Reads a scenery source file and writes its model as JSON or "
-                                                    "GeoJSON, or its map as SVG, PNG or PDF."));
+    parser.setApplicationDescription(
+        QStringLiteral("Reads a scenery source file and writes its model as JSON or GeoJSON, or its map as SVG, PNG "
+                       "or PDF.\n\nExit status: 0 written; 1 the file cannot be read; 2 the command line is wrong; "
+                       "3 the output cannot be written."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({
@@ -196,7 +246,9 @@ void DescribeRenderOptions(QCommandLineParser& parser)
                         "file's extension, else json)."),
          QStringLiteral("FORMAT")},
         {{QStringLiteral("o"), kOutput},
-         QStringLiteral("Write to FILE instead of standard output."),
+         QStringLiteral("Write to FILE instead of standard output (-). A regular file or a new name gets "
+                        "the whole output at once, renamed into place; any other file (a device, a FIFO, a "
+                        "terminal, /dev/stdout) is written as it is."),
          QStringLiteral("FILE")},
         {kSize, QStringLiteral("Map size in pixels (default 800x600)."), QStringLiteral("WxH")},
         {kScale, QStringLiteral("Metres per pixel (default 1000)."), QStringLiteral("MPP")},
@@ -227,9 +279,11 @@ std::variant<RenderOptions, QString> ReadRenderOptions(const QCommandLineParser&
     if (files.size() != 1)
         return files.isEmpty() ? QStringLiteral("no scenery file given") : QStringLiteral("give one scenery file only");
     options.input = files.front();
-    options.output = parser.value(kOutput);
-    if (parser.isSet(kOutput) && options.output.isEmpty())
-        return QStringLiteral("the output file name is empty");
+    if (parser.isSet(kOutput)) {
+        options.output = parser.value(kOutput);
+        if (options.output.isEmpty())
+            return QStringLiteral("the output file name is empty");
+    }
     for (const auto read : {ReadSize, ReadScale, ReadOrigin, ReadFit, ReadPick, ReadSelectLine, ReadFormat}) {
         if (auto error = read(parser, options))
             return *error;

@@ -16,7 +16,7 @@ enum class RenderFormat { Json, GeoJson, Svg, Png, Pdf };
 // What one run of the tool is asked to do.
 struct RenderOptions {
     QString input;
-    QString output; // empty: standard output
+    QString output = QStringLiteral("-"); // "-": standard output
     // None when the output's name tells no format and --format is not given.
     std::optional<RenderFormat> format = RenderFormat::Json;
     CSize size{800, 600};
@@ -36,6 +36,17 @@ struct RenderOptions {
 // painting engines' coordinates) and an image at most 64 Mi pixels (256 MiB).
 inline constexpr int kMaxSide = 32767;
 inline constexpr long long kMaxPixels = 64LL * 1024 * 1024;
+
+// The format of that name, in any case, such as "png" or "PDF"; none for a name
+// that is no format's.
+std::optional<RenderFormat> FormatNamed(const QString& name);
+
+// The arguments that ask the tool for the map of these options: --origin (when
+// the options have one), --scale, --size, --select-line when one is given,
+// --scale-bar when asked for, --output when there is one, and last "--" and the
+// input. Read back, they give these options, the origin to a ten-billionth of a
+// second of arc.
+QStringList RenderArguments(const RenderOptions& options);
 
 // Adds the tool's options, help and version to the parser.
 void DescribeRenderOptions(QCommandLineParser& parser);

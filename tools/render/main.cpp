@@ -4,11 +4,9 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 #include <memory>
-#include <ostream>
 
 #include "DaltrixDoc.h"
 #include "DeviceStreamBuffer.h"
@@ -18,13 +16,15 @@
 #include "JsonDump.h"
 #include "MapExport.h"
 #include "MapPlacement.h"
-#include "OutputTarget.h"
+#include "OutputFile.h"
+#include "PathText.h"
 #include "RenderOptions.h"
 
 namespace {
 
-constexpr int kCannotReadOrWrite = 1;
+constexpr int kCannotRead = 1;
 constexpr int kBadCommandLine = 2;
+constexpr int kCannotWrite = 3;
 
 // On the error stream, after the program's name.
 void Tell(const QString& message)
@@ -49,8 +49,8 @@ int FailForTheFormat(const RenderOptions& options)
 {
     CFile input;
     std::error_code error;
-    if (!input.Open(QFile::encodeName(options.input).toStdString(), error))
-        return Fail(kCannotReadOrWrite, CannotOpenMessage(options.input, error));
+    if (!input.Open(TextToPath(options.input), error))
+        return Fail(kCannotRead, CannotOpenMessage(options.input, error));
     return Fail(kBadCommandLine, UntoldFormatMessage(options));
 }
 
@@ -69,34 +69,17 @@ CMapPlacement PlacementFor(const CDaltrixDoc& doc, const RenderOptions& options)
     return placement;
 }
 
-template <typename Writer>
-bool WriteText(QIODevice& device, Writer write)
-{
-    DeviceStreamBuffer buffer(device);
-    std::ostream out(&buffer);
-    write(out);
-    out.flush();
-    return out.good();
-}
-
 bool WriteFormat(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement& placement,
                  const RenderOptions& options)
 {
-    const CSize size = options.size;
-    const bool scaleBar = options.scaleBar;
     switch (*options.format) {
     case RenderFormat::Json:
-        return WriteText(device, [&](std::ostream& out) { WriteJson(out, doc); });
+        return WriteThroughStream(device, [&](std::ostream& out) { WriteJson(out, doc); });
     case RenderFormat::GeoJson:
-        return WriteText(device, [&](std::ostream& out) { WriteGeoJson(out, doc); });
-    case RenderFormat::Svg:
-        return WriteText(device, [&](std::ostream& out) { WriteSvg(out, doc, placement, size, scaleBar); });
-    case RenderFormat::Png:
-        return WritePng(device, doc, placement, size, scaleBar);
-    case RenderFormat::Pdf:
-        return WritePdf(device, doc, placement, size, scaleBar);
+        return WriteThroughStream(device, [&](std::ostream& out) { WriteGeoJson(out, doc); });
+    default:
+        return WriteMapPicture(device, *options.format, doc, placement, options.size, options.scaleBar);
     }
-    return false;
 }
 
 } // namespace
@@ -138,8 +121,8 @@ int main(int argc, char* argv[])
         return FailForTheFormat(options);
 
     CDaltrixDoc doc;
-    if (!doc.OnOpenDocument(QFile::encodeName(options.input).toStdString()))
-        return Fail(kCannotReadOrWrite, CannotOpenMessage(options.input, doc.GetOpenError()));
+    if (!doc.OnOpenDocument(TextToPath(options.input)))
+        return Fail(kCannotRead, CannotOpenMessage(options.input, doc.GetOpenError()));
     // Whether the line lies within the file is known only once it is read.
     if (options.selectLine && *options.selectLine > doc.GetLinesRead())
         return Fail(kBadCommandLine, LinePastTheEndMessage(options, doc.GetLinesRead()));
@@ -158,8 +141,8 @@ int main(int argc, char* argv[])
                  .arg(options.input)
                  .arg(*options.selectLine));
 
-    OutputTarget output(options.output);
+    COutputFile output(options.output);
     if (!output.Open() || !WriteFormat(output.Device(), doc, placement, options) || !output.Commit())
-        return Fail(kCannotReadOrWrite, QStringLiteral("cannot write %1: %2").arg(output.Name(), output.ErrorString()));
+        return Fail(kCannotWrite, QStringLiteral("cannot write %1: %2").arg(output.Name(), output.ErrorString()));
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 #include <vector>
 
 // Something that shows a document and must repaint when the document changes.
@@ -18,6 +19,8 @@ public:
 
     // Clears the document and forgets its path.
     virtual bool OnNewDocument();
+    // False when the file cannot be opened or its read fails; GetOpenError then
+    // tells why.
     virtual bool OnOpenDocument(const std::string& path) = 0;
     virtual void DeleteContents() {}
 
@@ -32,6 +35,12 @@ public:
     void SetTitle(const std::string& title) { m_title = title; }
     // The title of the file at the path: its name.
     static std::string TitleOf(const std::string& path);
+
+    // Why the last open or read of the file failed; empty after one that succeeded.
+    const std::error_code& GetOpenError() const { return m_openError; }
+
+protected:
+    std::error_code m_openError;
 
 private:
     std::string m_pathName;

@@ -41,6 +41,8 @@ void CCommandLineInfo::ParseParamFlag(const std::string& name)
         m_bShowHelp = true;
     else if (name == "-version")
         m_bShowVersion = true;
+    else if (name == "-fit")
+        m_bShowWholeDrawing = true;
 }
 
 void CCommandLineInfo::ParseParamNotFlag(const std::string& name)

@@ -12,6 +12,7 @@
 // "dde" starts the program as without it: there is no one to serve requests to.
 // "--help" and "--version" ask for the usage and the version instead of a
 // window; the usage wins over the version, and both over everything else.
+// "--fit" asks that every file opened in this run be shown whole.
 //
 // A switch name never holds a "/", so an argument such as "/home/me/map.txt" is an
 // absolute path and thus a name, not a switch.
@@ -30,6 +31,7 @@ public:
     QString m_strPrinterName;
     QString m_strDriverName;
     QString m_strPortName;
+    bool m_bShowWholeDrawing = false;
 
 private:
     void ParseParamFlag(const std::string& name);

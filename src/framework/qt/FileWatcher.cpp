@@ -3,12 +3,9 @@
 #include <QFile>
 #include <filesystem>
 
-namespace {
+#include "PathText.h"
 
-QString NameOf(const std::string& path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
+namespace {
 
 bool SameFile(const std::optional<CFileStamp>& a, const std::optional<CFileStamp>& b)
 {
@@ -67,11 +64,11 @@ void CFileWatcher::Rewatch()
 {
     if (m_path.empty())
         return;
-    const QString folder = NameOf(std::filesystem::path(m_path).parent_path().string());
+    const QString folder = PathToText(std::filesystem::path(m_path).parent_path().string());
     if (!m_watcher.directories().contains(folder) && QFile::exists(folder))
         m_watcher.addPath(folder);
 
-    const QString file = NameOf(m_path);
+    const QString file = PathToText(m_path);
     const std::optional<CFileStamp> now = StampOfFile(m_path);
     if (SameFile(now, m_watched) && m_watcher.files().contains(file))
         return;

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -21,17 +20,13 @@
 #include "CmdUI.h"
 #include "Document.h"
 #include "FrameworkIds.h"
+#include "PathText.h"
 #include "Resources.h"
 #include "StatusBar.h"
 #include "View.h"
 #include "WinApp.h"
 
 namespace {
-
-// Often enough that a read shows its progress on the map at least four times a
-// second, seldom enough that repainting a part of a huge file costs the read
-// little.
-constexpr qint64 kReadRepaintMilliseconds = 200;
 
 // The one local file that is no folder, or none: a viewer of one file at a time
 // would have to guess which of several to show.
@@ -172,8 +167,7 @@ void CFrameWnd::UpdateCommandUI()
 
 void CFrameWnd::OnUpdateFrameTitle()
 {
-    QString title = m_pDocument == nullptr ? QString()
-                                           : QFile::decodeName(QByteArray::fromStdString(m_pDocument->GetTitle()));
+    QString title = m_pDocument == nullptr ? QString() : PathToText(m_pDocument->GetTitle());
     // Qt takes "[*]" in a caption for the place of the modified mark; doubled, it
     // shows as itself.
     title.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
@@ -211,9 +205,15 @@ void CFrameWnd::EndOpen()
 
 void CFrameWnd::BeginRead()
 {
+    m_bReading = true;
+    // A drop is no input to Qt, which would hand it over while the read runs the
+    // window's events, and it would start a read inside this one.
+    setAcceptDrops(false);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     m_readTime.start();
     m_lastReadRepaint = 0;
+    m_bPlacedDuringRead = false;
+    m_bProgressShown = false;
     if (m_bShowWhenReadBegins) {
         m_bShowWhenReadBegins = false;
         ActivateFrame();
@@ -221,20 +221,45 @@ void CFrameWnd::BeginRead()
     }
 }
 
-void CFrameWnd::ContinueRead()
+void CFrameWnd::ContinueRead(std::uint64_t bytesRead, std::uint64_t fileSize)
 {
+    if (m_readTime.elapsed() >= m_readTimings.progressTextMilliseconds && fileSize > 0) {
+        ShowMessage(m_pResources->LoadString(IDS_READ_PROGRESS).arg(bytesRead * 100 / fileSize));
+        m_bProgressShown = true;
+    }
     // Only an open reads into the shown document; any other read leaves the map
     // as it is until the read is over.
-    if (m_bOpening && m_readTime.elapsed() - m_lastReadRepaint >= kReadRepaintMilliseconds) {
+    if (m_bOpening && m_readTime.elapsed() - m_lastReadRepaint >= m_readTimings.repaintMilliseconds) {
         m_lastReadRepaint = m_readTime.elapsed();
-        m_pView->OnInitialUpdate();
+        RepaintWhatHasBeenRead();
     }
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+void CFrameWnd::RepaintWhatHasBeenRead()
+{
+    if (m_bPlacedDuringRead) {
+        m_pView->OnUpdate(nullptr, 0);
+        return;
+    }
+    m_bPlacedDuringRead = true;
+    m_pView->OnInitialUpdate();
+}
+
 void CFrameWnd::EndRead()
 {
+    if (m_bProgressShown)
+        SetMessageText({});
     QGuiApplication::restoreOverrideCursor();
+    m_bReading = false;
+    setAcceptDrops(m_bAcceptFiles);
+    QMetaObject::invokeMethod(this, &CFrameWnd::ReadEnded, Qt::QueuedConnection);
+}
+
+void CFrameWnd::DragAcceptFiles(bool accept)
+{
+    m_bAcceptFiles = accept;
+    setAcceptDrops(accept && !m_bReading);
 }
 
 void CFrameWnd::AddControlBar(unsigned int id, QWidget* bar)
@@ -334,7 +359,7 @@ void CFrameWnd::dropEvent(QDropEvent* event)
         return;
     }
     event->acceptProposedAction();
-    AfxGetApp()->OpenChosenFile(QFile::encodeName(*file).toStdString());
+    AfxGetApp()->OpenChosenFile(TextToPath(*file));
 }
 
 void CFrameWnd::OnBarCheck(unsigned int id)

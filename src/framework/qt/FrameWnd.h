@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <cstdint>
 #include <functional>
 #include <map>
 
@@ -17,6 +18,16 @@ struct CResources;
 struct CCreateContext {
     CDocument* m_pCurrentDoc = nullptr;
     std::function<CView*(CDocument*)> m_createView;
+};
+
+// How often a read shows its progress.
+struct CReadTimings {
+    // Often enough that an open shows what it has read at least four times a
+    // second, seldom enough that repainting a part of a huge file costs the read
+    // little.
+    qint64 repaintMilliseconds = 200;
+    // A read shorter than this shows only the wait cursor.
+    qint64 progressTextMilliseconds = 500;
 };
 
 // The main window: menus, shortcuts, bars and the one view. Every menu entry,
@@ -57,11 +68,25 @@ public:
 
     // The template opens a file between these two: the document opens the file
     // and reads it. A hidden window that is to be shown shows as soon as the read
-    // begins, so that a file that cannot be opened shows no window; and at least
-    // four times a second during the read the view takes its initial update and
-    // repaints, so that what has been read shows where all of it will.
+    // begins, so that a file that cannot be opened shows no window; and during the
+    // read the view repaints what has been read (see BeginRead).
     void BeginOpen(bool makeVisible);
     void EndOpen();
+
+    // A read of the document's file, whoever started it, from its start to its
+    // end, with a progress report between lines. Meanwhile the pointer shows the
+    // wait cursor, and past CReadTimings::progressTextMilliseconds pane 0 tells
+    // how far the read has come. Window events go on, but user input and dropped
+    // files wait until the read is over: nothing starts another read inside it.
+    // During an open, every CReadTimings::repaintMilliseconds the view repaints
+    // what has been read; the first of these repaints places the map as the
+    // view's initial update does, so that the part read shows where the whole
+    // file will, and the rest only repaint.
+    void BeginRead();
+    void ContinueRead(std::uint64_t bytesRead, std::uint64_t fileSize);
+    void EndRead();
+    bool IsReading() const { return m_bReading; }
+    void SetReadTimings(const CReadTimings& timings) { m_readTimings = timings; }
 
     void AddControlBar(unsigned int id, QWidget* bar);
     QWidget* GetControlBar(unsigned int id) const;
@@ -73,24 +98,19 @@ public:
     void SetIdleMessage(const QString& notice);
 
     // Takes files dropped on the window from now on, or no longer. A dropped file
-    // opens as one chosen in the open dialog; only a single file is taken.
-    void DragAcceptFiles(bool accept = true) { setAcceptDrops(accept); }
+    // opens as one chosen in the open dialog; only a single file is taken, and
+    // none while a file is read.
+    void DragAcceptFiles(bool accept = true);
+
+signals:
+    // A read has ended, and whatever ended it has returned: this comes through the
+    // event loop, never from inside the read.
+    void ReadEnded();
 
 protected:
     // Makes the view. A frame that adds bars does so after calling this; -1 fails
     // the frame's creation.
     virtual int OnCreate(CCreateContext* context);
-
-    // The frame's part in a read of the document's file, for its read progress.
-    // The pointer shows the wait cursor; a window that an open is to show shows;
-    // an open repaints what has been read; and window events go on while user
-    // input waits, so that nothing can start another read of the document before
-    // this one is over.
-    void BeginRead();
-    void ContinueRead();
-    void EndRead();
-    // How long the read has run, in milliseconds.
-    qint64 GetReadTime() const { return m_readTime.elapsed(); }
 
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -108,6 +128,7 @@ private:
     void OnBarCheck(unsigned int id);
     void OnUpdateControlBarMenu(CCmdUI* cmdUI);
     void ShowMessage(const QString& text);
+    void RepaintWhatHasBeenRead();
 
     std::map<unsigned int, QAction*> m_actions;
     std::map<unsigned int, QWidget*> m_controlBars;
@@ -115,9 +136,14 @@ private:
     CView* m_pView = nullptr;
     CDocument* m_pDocument = nullptr;
     QString m_idleMessage;
+    CReadTimings m_readTimings;
     QElapsedTimer m_readTime;
     qint64 m_lastReadRepaint = 0;
+    bool m_bReading = false;
     bool m_bOpening = false;
     bool m_bShowWhenReadBegins = false;
+    bool m_bPlacedDuringRead = false;
+    bool m_bProgressShown = false;
+    bool m_bAcceptFiles = false;
     bool m_bClosed = false;
 };

@@ -51,3 +51,5 @@ constexpr unsigned int IDS_COMMAND_LINE_USAGE = 61250;
 constexpr unsigned int IDS_SETTINGS_NOT_A_FILE = 61251;
 // Pane 0 while a drag that the window does not take is over it.
 constexpr unsigned int IDS_DROP_ONE_FILE = 61252;
+// Pane 0 while a long read goes on; %1 is the percentage read.
+constexpr unsigned int IDS_READ_PROGRESS = 61204;

@@ -18,18 +18,7 @@ namespace {
 
 unsigned int KeyStateFlags(const QSinglePointEvent& event)
 {
-    unsigned int flags = 0;
-    if (event.buttons() & Qt::LeftButton)
-        flags |= MK_LBUTTON;
-    if (event.buttons() & Qt::RightButton)
-        flags |= MK_RBUTTON;
-    if (event.buttons() & Qt::MiddleButton)
-        flags |= MK_MBUTTON;
-    if (event.modifiers() & Qt::ShiftModifier)
-        flags |= MK_SHIFT;
-    if (event.modifiers() & Qt::ControlModifier)
-        flags |= MK_CONTROL;
-    return flags;
+    return (event.buttons() & Qt::MiddleButton) ? MK_MBUTTON : 0;
 }
 
 // The pixel under the pointer; with fractional scaling the position may fall
@@ -81,9 +70,9 @@ void CView::OnFilePrint()
 {
     QPrinter printer(QPrinter::HighResolution);
     CPrintInfo info{&printer, false};
-    if (!OnPreparePrinting(&info))
+    if (!DoPreparePrinting(&info))
         return;
-    if (!PrintPage(printer, info))
+    if (!PrintPage(printer))
         QMessageBox::warning(this, QGuiApplication::applicationDisplayName(),
                              AfxGetApp()->GetResources().LoadString(AFX_IDP_FAILED_TO_START_PRINT));
 }
@@ -91,10 +80,10 @@ void CView::OnFilePrint()
 bool CView::PrintDirect(QPrinter& printer)
 {
     CPrintInfo info{&printer, true};
-    return OnPreparePrinting(&info) && PrintPage(printer, info);
+    return DoPreparePrinting(&info) && PrintPage(printer);
 }
 
-bool CView::PrintPage(QPrinter& printer, CPrintInfo& info)
+bool CView::PrintPage(QPrinter& printer)
 {
     QPainter painter;
     if (!painter.begin(&printer))
@@ -103,21 +92,10 @@ bool CView::PrintPage(QPrinter& printer, CPrintInfo& info)
         // The device context is done with the painter before the page is ended.
         CPainterDC dc(painter, {printer.width(), printer.height()});
         dc.m_bPrinting = true;
-        OnBeginPrinting(&dc, &info);
         OnDraw(&dc);
-        OnEndPrinting(&dc, &info);
     }
     return painter.end();
 }
-
-bool CView::OnPreparePrinting(CPrintInfo* info)
-{
-    return DoPreparePrinting(info);
-}
-
-void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
-
-void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
 bool CView::DoPreparePrinting(CPrintInfo* info)
 {
@@ -136,6 +114,8 @@ void CView::OnMButtonDown(unsigned int, QPoint) {}
 void CView::OnMButtonUp(unsigned int, QPoint) {}
 
 void CView::OnMouseMove(unsigned int, QPoint) {}
+
+void CView::OnXButtonDown(unsigned int, unsigned int, QPoint) {}
 
 void CView::OnMouseWheel(unsigned int, int, QPoint) {}
 
@@ -175,6 +155,10 @@ void CView::mousePressEvent(QMouseEvent* event)
         OnRButtonDown(KeyStateFlags(*event), point);
     else if (event->button() == Qt::MiddleButton)
         OnMButtonDown(KeyStateFlags(*event), point);
+    else if (event->button() == Qt::BackButton)
+        OnXButtonDown(KeyStateFlags(*event), XBUTTON1, point);
+    else if (event->button() == Qt::ForwardButton)
+        OnXButtonDown(KeyStateFlags(*event), XBUTTON2, point);
 }
 
 void CView::mouseReleaseEvent(QMouseEvent* event)
@@ -189,10 +173,11 @@ void CView::mouseReleaseEvent(QMouseEvent* event)
 // Qt reports the second press of a double click here and, by default, passes it
 // on as one more press; the view takes it as nothing, so a double click of the
 // left or the right button is one click. The middle button's second press starts
-// a drag of its own, as its first did.
+// a drag of its own, as its first did, and each press of a side button counts.
 void CView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::MiddleButton)
+    if (event->button() == Qt::MiddleButton || event->button() == Qt::BackButton
+        || event->button() == Qt::ForwardButton)
         mousePressEvent(event);
 }
 

@@ -10,14 +10,15 @@
 class CDC;
 class QPrinter;
 
-// Key-state flags passed to the mouse handlers.
-constexpr unsigned int MK_LBUTTON = 0x0001;
-constexpr unsigned int MK_RBUTTON = 0x0002;
-constexpr unsigned int MK_SHIFT = 0x0004;
-constexpr unsigned int MK_CONTROL = 0x0008;
+// The key-state flag passed to the mouse handlers: the middle button is held.
 constexpr unsigned int MK_MBUTTON = 0x0010;
 
-// One print job, handed from step to step.
+// The side buttons of a mouse, in the button argument of OnXButtonDown: the
+// first goes back, the second forward.
+constexpr unsigned int XBUTTON1 = 0x0001;
+constexpr unsigned int XBUTTON2 = 0x0002;
+
+// The print job that DoPreparePrinting prepares.
 struct CPrintInfo {
     QPrinter* m_pPrinter;
     // True when no print dialog is shown (the command line's print switches).
@@ -59,16 +60,11 @@ protected:
     // Draws the document on any device: the widget, a printer, an image.
     virtual void OnDraw(CDC* dc) = 0;
 
-    // The steps of printing, in order: OnPreparePrinting (false ends the job),
-    // OnBeginPrinting, OnDraw for the one page, OnEndPrinting.
-    virtual bool OnPreparePrinting(CPrintInfo* info);
-    virtual void OnBeginPrinting(CDC* dc, CPrintInfo* info);
-    virtual void OnEndPrinting(CDC* dc, CPrintInfo* info);
     // Shows the print dialog unless the job is direct; false when it is cancelled
-    // or there is no printer.
+    // or there is no printer. Printing then calls OnDraw for the one page.
     bool DoPreparePrinting(CPrintInfo* info);
 
-    // Mouse input in client pixels, with the MK_ key-state flags; only presses,
+    // Mouse input in client pixels, with the key-state flag; only presses,
     // turns of the wheel and moves over the client area come here, also while a
     // button is held. While the view holds the capture, every move comes here and
     // so does the middle button's release, wherever the pointer is.
@@ -77,6 +73,8 @@ protected:
     virtual void OnMButtonDown(unsigned int flags, QPoint point);
     virtual void OnMButtonUp(unsigned int flags, QPoint point);
     virtual void OnMouseMove(unsigned int flags, QPoint point);
+    // A press of a side button, XBUTTON1 or XBUTTON2.
+    virtual void OnXButtonDown(unsigned int flags, unsigned int button, QPoint point);
     // The wheel's turn in eighths of a degree, 120 to a notch on most mice,
     // positive when it is turned away from the user.
     virtual void OnMouseWheel(unsigned int flags, int delta, QPoint point);
@@ -93,7 +91,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    bool PrintPage(QPrinter& printer, CPrintInfo& info);
+    bool PrintPage(QPrinter& printer);
 
     CDocument* m_pDocument = nullptr;
     bool m_hasCapture = false;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -19,6 +18,7 @@
 #include "Document.h"
 #include "FrameWnd.h"
 #include "FrameworkIds.h"
+#include "PathText.h"
 #include "RecentFileList.h"
 #include "Resources.h"
 #include "SingleDocTemplate.h"
@@ -46,18 +46,6 @@ std::string CanonicalPath(std::string path)
     if (!clean.has_filename() && clean.has_relative_path())
         clean = clean.parent_path();
     return clean.string();
-}
-
-QString DisplayName(const std::string& path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-// The settings and the open dialog hold names as text; a name that is no valid
-// text would come back from them as another name.
-bool NameIsText(const std::string& path)
-{
-    return QFile::encodeName(DisplayName(path)).toStdString() == path;
 }
 
 } // namespace
@@ -137,6 +125,19 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& info) const
         info.ParseCommandLine({m_arguments.begin() + 1, m_arguments.end()});
 }
 
+int CWinApp::GetProfileInt(const QString& section, const QString& entry, int defaultValue) const
+{
+    if (m_pProfile == nullptr)
+        return defaultValue;
+    return m_pProfile->value(section + QLatin1Char('/') + entry, defaultValue).toInt();
+}
+
+void CWinApp::WriteProfileInt(const QString& section, const QString& entry, int value)
+{
+    if (m_pProfile != nullptr)
+        m_pProfile->setValue(section + QLatin1Char('/') + entry, value);
+}
+
 bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info)
 {
     switch (info.m_nShellCommand) {
@@ -160,7 +161,7 @@ bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info)
         const CFrameWnd* frame = GetMainWnd();
         if (frame == nullptr || (frame->isHidden() && !frame->IsClosed()))
             return FailStart(m_resources.LoadString(AFX_IDS_CANNOT_OPEN_FILE)
-                                 .arg(DisplayName(info.m_strFileName), DescribeOpenError()));
+                                 .arg(PathToText(info.m_strFileName), DescribeOpenError()));
         ReportOpenFailure(info.m_strFileName);
     }
     // Closed while the file was read, the window ends the program now that the read is over.
@@ -181,7 +182,7 @@ bool CWinApp::PrintFromCommandLine(const CCommandLineInfo& info)
         return FailStart(m_resources.LoadString(AFX_IDS_NO_FILE_TO_PRINT));
     if (OpenDocumentFile(info.m_strFileName, false) == nullptr)
         return FailStart(
-            m_resources.LoadString(AFX_IDS_CANNOT_OPEN_FILE).arg(DisplayName(info.m_strFileName), DescribeOpenError()));
+            m_resources.LoadString(AFX_IDS_CANNOT_OPEN_FILE).arg(PathToText(info.m_strFileName), DescribeOpenError()));
 
     const bool toNamedPrinter = info.m_nShellCommand == CCommandLineInfo::FilePrintTo;
     const QPrinterInfo printerInfo = toNamedPrinter ? QPrinterInfo::printerInfo(info.m_strPrinterName)
@@ -193,7 +194,7 @@ bool CWinApp::PrintFromCommandLine(const CCommandLineInfo& info)
     QPrinter printer(printerInfo, QPrinter::HighResolution);
     if (!PrintDirect(printer))
         return FailStart(m_resources.LoadString(AFX_IDS_CANNOT_PRINT)
-                             .arg(DisplayName(info.m_strFileName), printerInfo.printerName()));
+                             .arg(PathToText(info.m_strFileName), printerInfo.printerName()));
     // The job is done: the program ends without showing its window.
     return false;
 }
@@ -213,14 +214,18 @@ CDocument* CWinApp::OpenDocumentFile(const std::string& path, bool makeVisible)
         return open;
     }
     CDocument* document = m_pDocTemplate->OpenDocumentFile(canonical, makeVisible);
-    if (document != nullptr && m_pRecentFileList != nullptr && NameIsText(canonical))
-        m_pRecentFileList->Add(DisplayName(canonical));
+    if (document == nullptr)
+        return nullptr;
+    if (m_pRecentFileList != nullptr && PathIsText(canonical))
+        m_pRecentFileList->Add(PathToText(canonical));
+    if (makeVisible)
+        OnDocumentOpened();
     return document;
 }
 
 CDocument* CWinApp::OpenDocumentFile(const QString& path, bool makeVisible)
 {
-    return OpenDocumentFile(QFile::encodeName(path).toStdString(), makeVisible);
+    return OpenDocumentFile(TextToPath(path), makeVisible);
 }
 
 void CWinApp::OnFileNew()
@@ -238,7 +243,7 @@ void CWinApp::OnFileOpen()
     dialog.setNameFilter(m_resources.LoadString(AFX_IDS_ALLFILTER) + QStringLiteral(" (*)"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    OpenChosenFile(QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString());
+    OpenChosenFile(TextToPath(dialog.selectedFiles().constFirst()));
 }
 
 void CWinApp::OpenChosenFile(const std::string& path)
@@ -252,7 +257,7 @@ void CWinApp::OnOpenRecentFile(unsigned int id)
     const int index = static_cast<int>(id - ID_FILE_MRU_FILE1);
     if (m_pRecentFileList == nullptr || index >= m_pRecentFileList->GetCount())
         return;
-    const std::string path = QFile::encodeName((*m_pRecentFileList)[index]).toStdString();
+    const std::string path = TextToPath((*m_pRecentFileList)[index]);
     if (OpenDocumentFile(path) != nullptr)
         return;
     m_pRecentFileList->Remove(index);
@@ -298,7 +303,7 @@ void CWinApp::ReportOpenFailure(const std::string& path) const
         return;
     QMessageBox::warning(
         GetMainWnd(), m_resources.LoadString(AFX_IDS_APP_TITLE),
-        m_resources.LoadString(AFX_IDP_FAILED_TO_OPEN_DOC).arg(DisplayName(CanonicalPath(path)), DescribeOpenError()));
+        m_resources.LoadString(AFX_IDP_FAILED_TO_OPEN_DOC).arg(PathToText(CanonicalPath(path)), DescribeOpenError()));
 }
 
 bool CWinApp::FailStart(const QString& message)
@@ -316,7 +321,7 @@ void CWinApp::ReportOnStandardError(const QString& message) const
 
 QString CWinApp::DescribeOpenError() const
 {
-    return QString::fromLocal8Bit(GetOpenError().message());
+    return QString::fromLocal8Bit(m_pDocTemplate->GetDocument()->GetOpenError().message());
 }
 
 CWinApp* AfxGetApp()

@@ -3,7 +3,6 @@
 #include <QString>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "CmdTarget.h"
@@ -23,10 +22,10 @@ struct CResources;
 //
 // Settings live in the file ~/.config/ORGANISATION/TITLE.conf, under the
 // organisation set by SetRegistryKey and the application's title (in
-// $XDG_CONFIG_HOME when that is set). Nothing is written but the recent-file list
-// and "Settings"/"PreviewPages" when that is not zero, and only when the program
-// ends. Anything but a regular file in that place is left alone: the program runs
-// without settings and says so once on stderr.
+// $XDG_CONFIG_HOME when that is set). Nothing is written but the recent-file list,
+// "Settings"/"PreviewPages" when that is not zero and what the application writes
+// with WriteProfileInt, and only when the program ends. Anything but a regular file in that place is left alone: the
+// program runs without settings and says so once on stderr.
 class CWinApp : public CCmdTarget {
 public:
     // The arguments as main received them, as bytes, the program's name first.
@@ -64,6 +63,14 @@ protected:
     void LoadStdProfileSettings(int maxRecentFiles);
     void AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate);
     void ParseCommandLine(CCommandLineInfo& info) const;
+    // A number kept in the settings under the section and the entry; the default
+    // when there is none, or no settings.
+    int GetProfileInt(const QString& section, const QString& entry, int defaultValue) const;
+    // Keeps the number there, to be written when the program ends.
+    void WriteProfileInt(const QString& section, const QString& entry, int value);
+    // A file was opened, read and shown in a window to be shown; the view has had
+    // its initial update.
+    virtual void OnDocumentOpened() {}
     // A new document, or the named file opened, or printed, or the usage or the
     // version told on stdout; false when the program is to end (after printing or
     // telling, on a failure told on stderr, or when the user closed the window
@@ -72,9 +79,6 @@ protected:
 
     void OnFileNew();
     void OnFileOpen();
-
-    // Why the last open failed, as the document found it.
-    virtual std::error_code GetOpenError() const = 0;
 
 private:
     void OnOpenRecentFile(unsigned int id);
@@ -89,6 +93,7 @@ private:
     bool FailStart(const QString& message);
     // "daltrix: " and the message, on a line of its own.
     void ReportOnStandardError(const QString& message) const;
+    // Why the last open failed, as the document found it.
     QString DescribeOpenError() const;
 
     const CResources& m_resources;

@@ -2,6 +2,8 @@
 
 #include <QIODevice>
 #include <array>
+#include <functional>
+#include <ostream>
 #include <streambuf>
 
 // Passes what a std::ostream writes on to a Qt device, in large blocks, so that
@@ -21,3 +23,7 @@ private:
     QIODevice& m_device;
     std::array<char, 64 * 1024> m_buffer;
 };
+
+// Runs a writer that knows only std::ostream on the device; false when anything
+// could not be written.
+bool WriteThroughStream(QIODevice& device, const std::function<void(std::ostream&)>& write);

@@ -33,3 +33,12 @@ bool DeviceStreamBuffer::WritePending()
     setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
     return written;
 }
+
+bool WriteThroughStream(QIODevice& device, const std::function<void(std::ostream&)>& write)
+{
+    DeviceStreamBuffer buffer(device);
+    std::ostream out(&buffer);
+    write(out);
+    out.flush();
+    return out.good();
+}

@@ -1,0 +1,48 @@
+#include "ViewPicture.h"
+
+#include <QFileInfo>
+#include <filesystem>
+
+#include "DaltrixDoc.h"
+#include "DaltrixIds.h"
+#include "MapExport.h"
+#include "OutputFile.h"
+#include "PathText.h"
+#include "RenderOptions.h"
+#include "Resources.h"
+
+namespace {
+
+std::optional<RenderFormat> PictureFormatOf(const QString& path)
+{
+    const std::optional<RenderFormat> format = FormatNamed(QFileInfo(path).suffix());
+    if (format == RenderFormat::Png || format == RenderFormat::Svg || format == RenderFormat::Pdf)
+        return format;
+    return std::nullopt;
+}
+
+// The same file whatever the name: a link to it or another hard link of it
+// counts, since the picture would take its place.
+bool IsTheDocumentsFile(const QString& path, const CDaltrixDoc& doc)
+{
+    if (doc.GetPathName().empty())
+        return false;
+    std::error_code error;
+    return std::filesystem::equivalent(TextToPath(path), doc.GetPathName(), error);
+}
+
+} // namespace
+
+std::optional<QString> SaveViewPicture(const QString& path, const CDaltrixDoc& doc, const CMapPlacement& placement,
+                                       CSize size, const CResources& resources)
+{
+    const std::optional<RenderFormat> format = PictureFormatOf(path);
+    if (!format)
+        return resources.LoadString(IDS_PICTURE_FORMAT_UNKNOWN);
+    if (IsTheDocumentsFile(path, doc))
+        return resources.LoadString(IDS_PICTURE_OVER_SHOWN_FILE);
+    COutputFile output(path);
+    if (!output.Open() || !WriteMapPicture(output.Device(), *format, doc, placement, size, true) || !output.Commit())
+        return output.ErrorString();
+    return std::nullopt;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "MeasureLine.h"
+#include "MeasureObserver.h"
+
+// Stands in for the main frame: keeps every report of measure mode and its line.
+class RecordingMeasureObserver : public CMeasureObserver {
+public:
+    struct Report {
+        bool measuring;
+        std::size_t points;
+        double totalMetres;
+        double metresPerPixel;
+    };
+
+    void OnMeasureChanged(bool measuring, const CMeasureLine& line, double metresPerPixel) override
+    {
+        reports.push_back({measuring, line.Points().size(), line.TotalMetres(), metresPerPixel});
+    }
+
+    std::vector<Report> reports;
+};
