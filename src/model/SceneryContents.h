@@ -11,8 +11,8 @@
 
 // Everything one read of a scenery file gives: its objects, the extent it
 // declares, the number of lines read, which of them go on a line of the file
-// before them, and the file as the read found it. A read
-// fills one; a document shows one. Moving or swapping contents moves all of it.
+// before them, and the file as the read found it. A read fills one; a document
+// shows one. Moving or swapping contents moves all of it.
 class CSceneryContents {
 public:
     CSceneryContents() = default;
