@@ -41,7 +41,7 @@ int main(int argc, char** argv)
     const double peak = StatusKilobytes("VmHWM");
 
     double dataBytes = 0;
-    for (const auto& object : doc.m_objects)
+    for (const auto& object : doc.GetObjects())
         dataBytes += 32.0 * object->m_vertexCount + 24.0 * object->m_pointCount;
     PrintFigure(argv[2], (peak - before) * 1024 / 1e6, dataBytes / 1e6, "MB");
     if (argc == 4) {

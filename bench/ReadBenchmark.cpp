@@ -33,7 +33,7 @@ int main(int argc, char** argv)
                 doc.SetCollectProblems(collectProblems);
                 if (!doc.OnOpenDocument(path))
                     state.SkipWithError("the file cannot be read");
-                benchmark::DoNotOptimize(doc.m_objects.size());
+                benchmark::DoNotOptimize(doc.GetObjects().size());
                 state.PauseTiming(); // freeing the objects is not part of reading
                 doc.DeleteContents();
                 state.ResumeTiming();

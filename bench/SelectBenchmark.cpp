@@ -31,7 +31,7 @@ int main(int argc, char** argv)
                                      for (auto _ : state)
                                          for (const GeoPosition& click : clicks)
                                              doc.SelectNearest(click.lat, click.lon);
-                                     benchmark::DoNotOptimize(doc.m_pSelected);
+                                     benchmark::DoNotOptimize(doc.GetSelected());
                                  })
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(3);
@@ -39,7 +39,8 @@ int main(int argc, char** argv)
                                  [&](benchmark::State& state) {
                                      for (auto _ : state)
                                          for (const GeoPosition& click : clicks)
-                                             benchmark::DoNotOptimize(PlainSelectNearest(doc, click.lat, click.lon));
+                                             benchmark::DoNotOptimize(
+                                                 PlainSelectNearest(doc.GetContents(), click.lat, click.lon));
                                  })
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(3);

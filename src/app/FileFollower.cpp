@@ -64,7 +64,7 @@ QString CFileFollower::ContentsNotice() const
 {
     if (m_doc.GetPathName().empty())
         return {};
-    if (m_doc.m_objects.empty())
+    if (m_doc.GetObjects().empty())
         return m_frame.GetResources().LoadString(IDS_NOTHING_TO_DRAW);
     if (m_doc.GetProblems().IsEmpty())
         return {};

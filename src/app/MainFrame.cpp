@@ -235,7 +235,7 @@ void CMainFrame::OnUpdateFileSave(CCmdUI* cmdUI)
 void CMainFrame::OnViewGoToLine()
 {
     const CDaltrixDoc* doc = GetActiveDocument();
-    CGoToLineDlg dialog(doc->m_linesRead, doc->m_selectedLine, this);
+    CGoToLineDlg dialog(doc->GetLinesRead(), doc->GetSelectedLine(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     ShowLine(dialog.GetLine(), dialog.GetLine());
@@ -278,7 +278,7 @@ void CMainFrame::OnUpdateViewProblems(CCmdUI* cmdUI)
 
 void CMainFrame::OnUpdateViewGoToLine(CCmdUI* cmdUI)
 {
-    cmdUI->Enable(!GetActiveDocument()->m_objects.empty());
+    cmdUI->Enable(!GetActiveDocument()->GetObjects().empty());
 }
 
 void CMainFrame::OnViewOpenInEditor()
@@ -288,13 +288,13 @@ void CMainFrame::OnViewOpenInEditor()
         return;
     }
     const CDaltrixDoc* doc = GetActiveDocument();
-    if (doc->m_pSelected != nullptr)
-        OpenInEditor(doc->GetEditorLines().EditorLine(doc->m_selectedLine), 1);
+    if (doc->GetSelected() != nullptr)
+        OpenInEditor(doc->GetEditorLines().EditorLine(doc->GetSelectedLine()), 1);
 }
 
 void CMainFrame::OnUpdateViewOpenInEditor(CCmdUI* cmdUI)
 {
-    cmdUI->Enable(GetActiveDocument()->m_pSelected != nullptr || ProblemInFocus().has_value());
+    cmdUI->Enable(GetActiveDocument()->GetSelected() != nullptr || ProblemInFocus().has_value());
 }
 
 std::optional<CProblemsPane::Place> CMainFrame::ProblemInFocus() const
@@ -324,7 +324,7 @@ std::string CMainFrame::GetShownFile() const
 int CMainFrame::GetLastEditorLine() const
 {
     const CDaltrixDoc* doc = GetActiveDocument();
-    return doc->GetEditorLines().EditorLine(doc->m_linesRead);
+    return doc->GetEditorLines().EditorLine(doc->GetLinesRead());
 }
 
 bool CMainFrame::IsReading() const

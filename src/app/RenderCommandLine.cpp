@@ -21,8 +21,8 @@ QString RenderCommandLine(const CDaltrixDoc& doc, const CMapPlacement& placement
     options.origin = GeoPosition{placement.m_originLat, placement.m_originLon};
     options.metresPerPixel = placement.m_metresPerPixel;
     options.size = size;
-    if (doc.m_selectedLine > 0)
-        options.selectLine = doc.m_selectedLine;
+    if (doc.GetSelectedLine() > 0)
+        options.selectLine = doc.GetSelectedLine();
     options.scaleBar = true;
     QStringList words{kProgram};
     for (const QString& argument : RenderArguments(options))

@@ -3,32 +3,30 @@
 #include <cmath>
 #include <utility>
 
-#include "DaltrixDoc.h"
 #include "MapPlacement.h"
+#include "SceneryContents.h"
 #include "SceneryObject.h"
 
 namespace {
 
 // One axis of the declared extent: the range between the values declared, or
 // 0.0 when neither is. A value that is no finite angle counts as undeclared.
-bool DeclaredRange(bool hasHigh, double high, bool hasLow, double low, double& from, double& to)
+bool DeclaredRange(const std::optional<double>& high, const std::optional<double>& low, double& from, double& to)
 {
-    hasHigh = hasHigh && std::isfinite(high);
-    hasLow = hasLow && std::isfinite(low);
-    from = hasLow ? low : hasHigh ? high : 0.0;
-    to = hasHigh ? high : from;
+    const bool hasHigh = high && std::isfinite(*high);
+    const bool hasLow = low && std::isfinite(*low);
+    from = hasLow ? *low : hasHigh ? *high : 0.0;
+    to = hasHigh ? *high : from;
     if (from > to)
         std::swap(from, to);
     return hasHigh || hasLow;
 }
 
-std::optional<GeoBounds> DeclaredBoundsOf(const CDaltrixDoc& doc)
+std::optional<GeoBounds> DeclaredBoundsOf(const CSceneryContents& contents)
 {
     GeoBounds bounds;
-    const bool latitudes = DeclaredRange(doc.m_declared.maxNorth, doc.m_maxNorth, doc.m_declared.minNorth,
-                                         doc.m_minNorth, bounds.south, bounds.north);
-    const bool longitudes = DeclaredRange(doc.m_declared.maxEast, doc.m_maxEast, doc.m_declared.minEast, doc.m_minEast,
-                                          bounds.west, bounds.east);
+    const bool latitudes = DeclaredRange(contents.m_maxNorth, contents.m_minNorth, bounds.south, bounds.north);
+    const bool longitudes = DeclaredRange(contents.m_maxEast, contents.m_minEast, bounds.west, bounds.east);
     if (!latitudes && !longitudes)
         return std::nullopt;
     return bounds;
@@ -51,19 +49,19 @@ GeoBounds FiniteBoundsOf(const CSceneryObject& object)
     return bounds;
 }
 
-std::optional<GeoBounds> DrawingBoundsOf(const CDaltrixDoc& doc)
+std::optional<GeoBounds> DrawingBoundsOf(const CSceneryContents& contents)
 {
     GeoBounds bounds;
-    for (const auto& object : doc.m_objects)
+    for (const auto& object : contents.m_objects)
         bounds.Include(FiniteBoundsOf(*object));
     if (!bounds.IsEmpty())
         return bounds;
-    return DeclaredBoundsOf(doc);
+    return DeclaredBoundsOf(contents);
 }
 
-bool ShowWholeDrawing(const CDaltrixDoc& doc, CMapPlacement& placement, CSize surface)
+bool ShowWholeDrawing(const CSceneryContents& contents, CMapPlacement& placement, CSize surface)
 {
-    const std::optional<GeoBounds> drawing = DrawingBoundsOf(doc);
+    const std::optional<GeoBounds> drawing = DrawingBoundsOf(contents);
     if (!drawing)
         return false;
     placement.ShowWhole(*drawing, surface);

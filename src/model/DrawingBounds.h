@@ -6,8 +6,8 @@
 
 #include "DC.h"
 
-class CDaltrixDoc;
 class CMapPlacement;
+class CSceneryContents;
 class CSceneryObject;
 
 // What the whole-drawing view and the line search show: where a drawing lies.
@@ -16,12 +16,12 @@ class CSceneryObject;
 // finite; empty when it has none.
 GeoBounds FiniteBoundsOf(const CSceneryObject& object);
 
-// The range of every finite vertex of the document. A document without one takes
-// the extent that its file declares, an undeclared side reading as 0.0 as the
-// map's first origin does; a document with neither has none.
-std::optional<GeoBounds> DrawingBoundsOf(const CDaltrixDoc& doc);
+// The range of every finite vertex of the contents. Contents without one take
+// the extent that their file declares, an undeclared side reading as 0.0 as the
+// map's first origin does; contents with neither have none.
+std::optional<GeoBounds> DrawingBoundsOf(const CSceneryContents& contents);
 
 // Places the whole drawing on the surface: the smallest scale of the ladder at
 // which it shows whole, centred. False, and the placement as it was, when the
-// document has nothing to show.
-bool ShowWholeDrawing(const CDaltrixDoc& doc, CMapPlacement& placement, CSize surface);
+// contents have nothing to show.
+bool ShowWholeDrawing(const CSceneryContents& contents, CMapPlacement& placement, CSize surface);

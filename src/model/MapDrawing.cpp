@@ -122,7 +122,7 @@ void DrawExtras(CDC& dc, const MapDrawing& drawing)
 
 MapDrawing DrawingOf(const CDaltrixDoc& doc, const CMapPlacement& placement, MapExtras extras)
 {
-    return {.objects = doc.m_objects, .selected = doc.m_pSelected, .placement = placement, .extras = extras};
+    return {.objects = doc.GetObjects(), .selected = doc.GetSelected(), .placement = placement, .extras = extras};
 }
 
 void DrawMap(CDC& dc, const MapDrawing& drawing)

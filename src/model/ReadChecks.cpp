@@ -9,10 +9,10 @@
 #include <optional>
 #include <span>
 
-#include "DaltrixDoc.h"
 #include "EditorLines.h"
 #include "Geo.h"
 #include "NumberText.h"
+#include "SceneryContents.h"
 #include "Tokenizer.h"
 
 namespace {
@@ -511,31 +511,31 @@ bool DrawsALine(const CSceneryObject& object)
 // drawing lie, or empty. A drawing that reaches over an edge from a block
 // inside, as a coast or a road near the edge of a map does, is none: one
 // placed outside whole comes of a wrong angle on its RefPoint line.
-std::string_view ExtentCrossed(const CDaltrixDoc& doc, const CSceneryObject& object)
+std::string_view ExtentCrossed(const CSceneryContents& contents, const CSceneryObject& object)
 {
     const GeoBounds& bounds = object.GetBounds();
     const double south = std::min(bounds.south, object.m_refLat);
     const double north = std::max(bounds.north, object.m_refLat);
     const double west = std::min(bounds.west, object.m_refLon);
     const double east = std::max(bounds.east, object.m_refLon);
-    if (doc.m_declared.maxNorth && south > doc.m_maxNorth + kExtentSlack)
+    if (contents.m_maxNorth && south > *contents.m_maxNorth + kExtentSlack)
         return "MaxNorth";
-    if (doc.m_declared.minNorth && north < doc.m_minNorth - kExtentSlack)
+    if (contents.m_minNorth && north < *contents.m_minNorth - kExtentSlack)
         return "MinNorth";
-    if (doc.m_declared.maxEast && west > doc.m_maxEast + kExtentSlack)
+    if (contents.m_maxEast && west > *contents.m_maxEast + kExtentSlack)
         return "MaxEast";
-    if (doc.m_declared.minEast && east < doc.m_minEast - kExtentSlack)
+    if (contents.m_minEast && east < *contents.m_minEast - kExtentSlack)
         return "MinEast";
     return {};
 }
 
 } // namespace
 
-void CheckDrawings(const CDaltrixDoc& doc, CReadProblems& problems)
+void CheckDrawings(const CSceneryContents& contents, CReadProblems& problems)
 {
-    for (const auto& object : doc.m_objects) {
+    for (const auto& object : contents.m_objects) {
         CReadProblem problem;
-        problem.line = doc.GetEditorLines().EditorLine(object->GetLineNumber());
+        problem.line = contents.m_editorLines.EditorLine(object->GetLineNumber());
         if (!DrawsALine(*object)) {
             problem.kind = ProblemKind::EmptyBlock;
             problems.Add(problem);
@@ -545,7 +545,7 @@ void CheckDrawings(const CDaltrixDoc& doc, CReadProblems& problems)
             problem.kind = ProblemKind::DrawsFromBefore;
             problems.Add(problem);
         }
-        if (const std::string_view crossed = ExtentCrossed(doc, *object); !crossed.empty()) {
+        if (const std::string_view crossed = ExtentCrossed(contents, *object); !crossed.empty()) {
             problem.kind = ProblemKind::OutsideExtent;
             problem.word = crossed;
             problems.Add(problem);

@@ -78,5 +78,5 @@ private:
 // The looks at the drawing that only the whole read can give: blocks that draw
 // nothing or draw from where the block before them ended, and blocks placed
 // wholly outside the extent the file declares, reference point and drawing.
-class CDaltrixDoc;
-void CheckDrawings(const CDaltrixDoc& doc, CReadProblems& problems);
+class CSceneryContents;
+void CheckDrawings(const CSceneryContents& contents, CReadProblems& problems);

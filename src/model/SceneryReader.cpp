@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "CommandWord.h"
-#include "DaltrixDoc.h"
 #include "Geo.h"
 #include "NumberText.h"
 #include "ReadProgress.h"
+#include "SceneryContents.h"
 #include "SceneryObject.h"
 
 namespace {
@@ -131,19 +131,21 @@ bool CarryOutPlainLine(const PlainLine& plain, CSceneryObject& object, const Poi
 
 } // namespace
 
-CSceneryReader::CSceneryReader(CDaltrixDoc& doc, CReadProgress* progress, int linesPerReport)
-    : m_doc(doc), m_progress(progress), m_linesPerReport(std::max(linesPerReport, 1)),
+CSceneryReader::CSceneryReader(CSceneryContents& contents, CReadProgress* progress, int linesPerReport,
+                               bool collectProblems)
+    : m_contents(contents), m_progress(progress), m_linesPerReport(std::max(linesPerReport, 1)),
       m_linesUntilReport(m_linesPerReport)
 {
-    if (doc.CollectsProblems())
-        m_checks.emplace(doc.GetProblems(), doc.GetEditorLines());
+    if (collectProblems)
+        m_checks.emplace(contents.m_problems, contents.m_editorLines);
 }
 
 bool CSceneryReader::Open(const std::string& path, std::error_code& error)
 {
     if (!m_file.Open(path, error))
         return false;
-    m_doc.m_linesRead = 0;
+    m_contents.m_linesRead = 0;
+    m_contents.m_fileStamp = m_file.GetStamp();
     return true;
 }
 
@@ -151,7 +153,8 @@ bool CSceneryReader::OpenRestOf(const CSceneryReader& other, std::uint64_t start
 {
     if (!m_file.OpenAt(other.m_file, start, error))
         return false;
-    m_doc.m_linesRead = 0;
+    m_contents.m_linesRead = 0;
+    m_contents.m_fileStamp = m_file.GetStamp();
     return true;
 }
 
@@ -186,11 +189,11 @@ bool CSceneryReader::ReadLine(int maxCount)
         return false;
     }
     // A file of more than INT_MAX lines keeps counting at INT_MAX.
-    if (m_doc.m_linesRead < INT_MAX)
-        ++m_doc.m_linesRead;
+    if (m_contents.m_linesRead < INT_MAX)
+        ++m_contents.m_linesRead;
     // A line that did not end with its line feed goes on in the next one.
     if (m_lineContinues) {
-        m_doc.GetEditorLines().AddContinuation(m_doc.m_linesRead);
+        m_contents.m_editorLines.AddContinuation(m_contents.m_linesRead);
         // One problem for the line, at its first piece's end.
         if (m_checks && m_pieceStart == pieceBefore)
             m_checks->LongLine(Place(), pieceBefore - 1);
@@ -211,7 +214,7 @@ bool CSceneryReader::ReadBlockLine(int maxCount)
         return false;
     // The block goes on past the stop: this read goes on to the end of the
     // file, and the other reader's part counts no more.
-    m_file.StopAt(CStdioFile::kNoStop);
+    m_file.StopAt(CSceneryTextFile::kNoStop);
     m_otherBytesRead = nullptr;
     return ReadLine(maxCount);
 }
@@ -234,7 +237,7 @@ double CSceneryReader::Real(int token) const
 
 ReadPlace CSceneryReader::Place() const
 {
-    return {.readerLine = m_doc.m_linesRead, .text = m_line, .startColumn = m_pieceStart};
+    return {.readerLine = m_contents.m_linesRead, .text = m_line, .startColumn = m_pieceStart};
 }
 
 int CSceneryReader::BlockLine() const
@@ -259,7 +262,7 @@ void CSceneryReader::PlainLinePointMissing()
 void CSceneryReader::CheckEndOfData()
 {
     const std::uint64_t mark = m_file.GetEndMark();
-    if (m_endMarkChecked || mark == CStdioFile::kNoEndMark)
+    if (m_endMarkChecked || mark == CSceneryTextFile::kNoEndMark)
         return;
     m_endMarkChecked = true;
     if (m_file.HoldsTextFrom(mark + 1))
@@ -275,20 +278,16 @@ void CSceneryReader::CarryOut()
     case Command::None:
         return;
     case Command::MaxNorth:
-        m_doc.m_maxNorth = DmsToRadians(m_tokens[1]);
-        m_doc.m_declared.maxNorth = true;
+        m_contents.m_maxNorth = DmsToRadians(m_tokens[1]);
         return;
     case Command::MinNorth:
-        m_doc.m_minNorth = DmsToRadians(m_tokens[1]);
-        m_doc.m_declared.minNorth = true;
+        m_contents.m_minNorth = DmsToRadians(m_tokens[1]);
         return;
     case Command::MaxEast:
-        m_doc.m_maxEast = DmsToRadians(m_tokens[1]);
-        m_doc.m_declared.maxEast = true;
+        m_contents.m_maxEast = DmsToRadians(m_tokens[1]);
         return;
     case Command::MinEast:
-        m_doc.m_minEast = DmsToRadians(m_tokens[1]);
-        m_doc.m_declared.minEast = true;
+        m_contents.m_minEast = DmsToRadians(m_tokens[1]);
         return;
     case Command::RefPoint:
         ReadRefPoint();
@@ -321,10 +320,10 @@ void CSceneryReader::ReadRefPoint()
 {
     if (m_current)
         m_current->FreeExtra(); // its block has ended
-    CSceneryObject& object = m_doc.AddObject();
+    CSceneryObject& object = m_contents.AddObject();
     object.SetReference(m_tokens[1], m_tokens[2]);
     object.SetScale(Real(4));
-    object.SetLineNumber(m_doc.m_linesRead);
+    object.SetLineNumber(m_contents.m_linesRead);
     m_current = &object;
 }
 
@@ -363,7 +362,7 @@ void CSceneryReader::ReadPoints()
 
 void CSceneryReader::ReadPolygon()
 {
-    const int polygonLine = m_doc.m_linesRead;
+    const int polygonLine = m_contents.m_linesRead;
     bool first = true;
     int firstIndex = -1;
     bool ended = false;

@@ -10,30 +10,32 @@
 
 #include "ReadChecks.h"
 #include "ReadProgress.h"
-#include "StdioFile.h"
+#include "SceneryTextFile.h"
 #include "Tokenizer.h"
 
-class CDaltrixDoc;
+class CSceneryContents;
 class CSceneryObject;
 
-// One read of a scenery file into a document: the open file, the line buffer,
+// One read of a scenery file into contents: the open file, the line buffer,
 // the token table and the object being read belong to the read, so that reads
-// of different documents can run side by side, interleaved or nested in a
-// progress report. A document is written by one reader at a time.
+// of different contents can run side by side, interleaved or nested in a
+// progress report. Contents are written by one reader at a time.
 class CSceneryReader {
 public:
     // An index line holds at most 1023 characters; commands and point lines 255.
     static constexpr int kLineBufferSize = 1024;
 
-    // Reads into the document, which the caller has cleared. The progress, when
-    // given, hears of every linesPerReport lines read.
-    explicit CSceneryReader(CDaltrixDoc& doc, CReadProgress* progress = nullptr,
-                            int linesPerReport = CReadProgress::kLinesPerReport);
+    // Reads into the contents, which hold nothing yet. The progress, when given,
+    // hears of every linesPerReport lines read.
+    explicit CSceneryReader(CSceneryContents& contents, CReadProgress* progress = nullptr,
+                            int linesPerReport = CReadProgress::kLinesPerReport, bool collectProblems = true);
     CSceneryReader(const CSceneryReader&) = delete;
+    // Whether the read lists its problems in the contents' m_problems.
+    bool CollectsProblems() const { return m_checks.has_value(); }
     CSceneryReader& operator=(const CSceneryReader&) = delete;
 
-    // Opens the file and counts the document's lines from 0; false when it
-    // cannot be opened, with the reason in error.
+    // Opens the file, takes its stamp and counts the contents' lines from 0;
+    // false when it cannot be opened, with the reason in error.
     bool Open(const std::string& path, std::error_code& error);
     // Reads up to count more lines and carries each out, with every further
     // line of the block it opens; false when the data ended first. Nothing in
@@ -42,8 +44,6 @@ public:
     bool ReadCommands(std::uint64_t count);
     bool ReadCommand() { return ReadCommands(1); }
     void ReadToEnd() { ReadCommands(std::numeric_limits<std::uint64_t>::max()); }
-    // The file as it was when it was opened.
-    const CFileStamp& GetFileStamp() const { return m_file.GetStamp(); }
     // Why the data ended early; clear when it ended with the file.
     const std::error_code& GetReadError() const { return m_file.GetReadError(); }
 
@@ -62,7 +62,7 @@ public:
     // commands, as if the file ended there. A point or index block open there
     // goes on past it, and the read then ends with the file: so the read stops
     // there only in the state it is in between blocks. The stop holds only
-    // after a line feed (CStdioFile::StopAt).
+    // after a line feed (CSceneryTextFile::StopAt).
     void StopAt(std::uint64_t position) { m_file.StopAt(position); }
     // Whether the read has come to its stop as told: at the start of a line,
     // every byte before it read, and no 0x1A or read error before it.
@@ -93,8 +93,8 @@ private:
     // A Ctrl-Z with text after it, once the data has ended.
     void CheckEndOfData();
 
-    CDaltrixDoc& m_doc;
-    CStdioFile m_file;
+    CSceneryContents& m_contents;
+    CSceneryTextFile m_file;
     // The line just read: in the file's own buffer when it lies whole there,
     // else copied into m_lineBuffer.
     std::string_view m_line;

@@ -7,12 +7,13 @@
 #include <stop_token>
 #include <system_error>
 #include <thread>
+#include <utility>
 
-#include "DaltrixDoc.h"
 #include "ReadChecks.h"
 #include "ReadProgress.h"
+#include "SceneryContents.h"
 #include "SceneryReader.h"
-#include "StdioFile.h"
+#include "SceneryTextFile.h"
 
 namespace {
 
@@ -76,28 +77,9 @@ void WaitForRest(CSceneryReader& reader, RestProgress& progress)
 // Whether the first line of the rest made its first object, as the RefPoint
 // line at the split does in one sequential read: so no command of the rest
 // went without the object that one read would have given it.
-bool BeginsWithItsRefPoint(const CDaltrixDoc& rest)
+bool BeginsWithItsRefPoint(const CSceneryContents& rest)
 {
     return !rest.m_objects.empty() && rest.m_objects.front()->GetLineNumber() == 1;
-}
-
-// The extent lines of the rest come after the first part's: where the rest
-// declared an extent, its value is the last.
-void TakeExtents(CDaltrixDoc& doc, const CDaltrixDoc& rest)
-{
-    const CDaltrixDoc::DeclaredExtent& set = rest.m_declared;
-    if (set.maxNorth)
-        doc.m_maxNorth = rest.m_maxNorth;
-    if (set.minNorth)
-        doc.m_minNorth = rest.m_minNorth;
-    if (set.maxEast)
-        doc.m_maxEast = rest.m_maxEast;
-    if (set.minEast)
-        doc.m_minEast = rest.m_minEast;
-    doc.m_declared.maxNorth |= set.maxNorth;
-    doc.m_declared.minNorth |= set.minNorth;
-    doc.m_declared.maxEast |= set.maxEast;
-    doc.m_declared.minEast |= set.minEast;
 }
 
 } // namespace
@@ -112,15 +94,14 @@ std::uint64_t FindSplit(const CSceneryReader& reader, std::uint64_t twoPartSize)
 
 namespace {
 
-bool ReadParts(CSceneryReader& reader, CDaltrixDoc& doc, std::uint64_t split)
+bool ReadParts(CSceneryReader& reader, CSceneryContents& contents, std::uint64_t split)
 {
     if (split == 0) {
         reader.ReadToEnd();
         return false;
     }
-    CDaltrixDoc restDoc;
-    restDoc.SetCollectProblems(doc.CollectsProblems());
-    CSceneryReader restReader(restDoc);
+    CSceneryContents rest;
+    CSceneryReader restReader(rest, nullptr, CReadProgress::kLinesPerReport, reader.CollectsProblems());
     std::error_code error;
     RestProgress progress;
     std::jthread worker;
@@ -144,33 +125,32 @@ bool ReadParts(CSceneryReader& reader, CDaltrixDoc& doc, std::uint64_t split)
     worker.request_stop();
     worker.join();
     reader.CountInProgress(nullptr);
-    if (stoppedAtSplit && progress.whole && BeginsWithItsRefPoint(restDoc)) {
-        TakeExtents(doc, restDoc);
-        doc.AppendObjectsOf(restDoc);
+    if (stoppedAtSplit && progress.whole && BeginsWithItsRefPoint(rest)) {
+        contents.AppendLaterPart(std::move(rest));
         return true;
     }
     // The rest's memory goes back before the read goes on over the rest.
-    restDoc.DeleteContents();
-    reader.StopAt(CStdioFile::kNoStop);
+    rest = {};
+    reader.StopAt(CSceneryTextFile::kNoStop);
     reader.ReadToEnd();
     return false;
 }
 
 // The looks that only the whole drawing gives, once both parts are in; then
 // the problems in the order of their lines.
-void FinishProblems(CDaltrixDoc& doc)
+void FinishProblems(const CSceneryReader& reader, CSceneryContents& contents)
 {
-    if (!doc.CollectsProblems())
+    if (!reader.CollectsProblems())
         return;
-    CheckDrawings(doc, doc.GetProblems());
-    doc.GetProblems().SortByLine();
+    CheckDrawings(contents, contents.m_problems);
+    contents.m_problems.SortByLine();
 }
 
 } // namespace
 
-bool ReadToEndInTwoParts(CSceneryReader& reader, CDaltrixDoc& doc, std::uint64_t split)
+bool ReadToEndInTwoParts(CSceneryReader& reader, CSceneryContents& contents, std::uint64_t split)
 {
-    const bool restTaken = ReadParts(reader, doc, split);
-    FinishProblems(doc);
+    const bool restTaken = ReadParts(reader, contents, split);
+    FinishProblems(reader, contents);
     return restTaken;
 }

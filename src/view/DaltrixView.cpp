@@ -55,7 +55,7 @@ void CDaltrixView::OnInitialUpdate()
 
 void CDaltrixView::ShowWholeDrawingAsOpened()
 {
-    ShowWholeDrawing(*GetDocument(), m_placement, ClientSize());
+    ShowWholeDrawing(GetDocument()->GetContents(), m_placement, ClientSize());
     m_history.Start(m_placement);
     update();
 }
@@ -323,7 +323,7 @@ void CDaltrixView::keyPressEvent(QKeyEvent* event)
 
 void CDaltrixView::OnViewWholeDrawing()
 {
-    if (ShowWholeDrawing(*GetDocument(), m_placement, ClientSize())) {
+    if (ShowWholeDrawing(GetDocument()->GetContents(), m_placement, ClientSize())) {
         RecordStep();
         update();
     }

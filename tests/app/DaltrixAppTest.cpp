@@ -100,7 +100,7 @@ protected:
     // The caption as the window system shows it.
     QString ShownCaption() const { return Frame()->windowHandle()->title(); }
     CDaltrixDoc* Doc() const { return static_cast<CDaltrixDoc*>(m_app->GetDocTemplate()->GetDocument()); }
-    size_t ObjectCount() const { return Doc()->m_objects.size(); }
+    size_t ObjectCount() const { return Doc()->GetObjects().size(); }
     QString Caption() const { return Frame()->windowTitle(); }
     QString OpenPath() const { return PathToText(Doc()->GetPathName()); }
 

@@ -75,7 +75,7 @@ TEST_F(FileDropTest, ADroppedFileOpensAsThroughTheOpenDialog)
     EXPECT_TRUE(Drop(*data));
     EXPECT_EQ(Pane(0), QStringLiteral("ﾚﾃﾞｨ"));
     EXPECT_EQ(m_frame->windowTitle(), QStringLiteral("harbour.txt - daltrix"));
-    EXPECT_EQ(Doc().m_objects.size(), 1u);
+    EXPECT_EQ(Doc().GetObjects().size(), 1u);
     ASSERT_EQ(m_app.GetRecentFileList().GetCount(), 1);
     EXPECT_EQ(m_app.GetRecentFileList()[0].toStdString(), std::filesystem::canonical(file.Path()).string());
 }
@@ -123,7 +123,7 @@ TEST_F(FileDropTest, NoDropIsTakenWhileAFileIsRead)
     EXPECT_FALSE(Drop(*data));
     m_frame->OnReadEnded();
     EXPECT_TRUE(m_frame->acceptDrops());
-    EXPECT_TRUE(Doc().m_objects.empty());
+    EXPECT_TRUE(Doc().GetObjects().empty());
     EXPECT_EQ(m_frame->windowTitle(), QStringLiteral("Untitled - daltrix"));
 }
 

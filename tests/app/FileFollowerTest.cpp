@@ -52,7 +52,7 @@ using Vertices = std::vector<std::tuple<int, double, double, int>>;
 Vertices DrawingOf(const CDaltrixDoc& doc)
 {
     Vertices vertices;
-    for (const auto& object : doc.m_objects) {
+    for (const auto& object : doc.GetObjects()) {
         for (int i = 0; i < object->m_vertexCount; ++i)
             vertices.emplace_back(object->GetLineNumber(), object->m_path[i].lat, object->m_path[i].lon,
                                   object->m_path[i].penDown);
@@ -64,7 +64,8 @@ Vertices DrawingOf(const CDaltrixDoc& doc)
 bool ShowsTheFileAsItIs(const CDaltrixDoc& doc, const std::string& path)
 {
     CDaltrixDoc fresh;
-    return fresh.OnOpenDocument(path) && DrawingOf(doc) == DrawingOf(fresh) && doc.m_maxNorth == fresh.m_maxNorth;
+    return fresh.OnOpenDocument(path) && DrawingOf(doc) == DrawingOf(fresh)
+        && doc.GetContents().m_maxNorth == fresh.GetContents().m_maxNorth;
 }
 
 bool HasRed(const QImage& image)
@@ -128,7 +129,7 @@ protected:
     {
         double x = -1;
         double y = -1;
-        for (const auto& object : Doc().m_objects) {
+        for (const auto& object : Doc().GetObjects()) {
             if (object->GetLineNumber() == line)
                 View().GetPlacement().GeoToPixel(object->m_refLat, object->m_refLon, x, y);
         }
@@ -201,7 +202,7 @@ TEST_F(FileFollowerTest, ASaveThatRenamesANewFileOverItIsShownAndTheNewFileFollo
     ASSERT_TRUE(WaitUntilShown(file));
     WriteInPlace(file.Path(), SceneryOf(1));
     ASSERT_TRUE(WaitUntilShown(file));
-    EXPECT_EQ(Doc().m_objects.size(), 1u);
+    EXPECT_EQ(Doc().GetObjects().size(), 1u);
 }
 
 // A deleted file leaves the drawing as it is, even for F5, and pane 0 says so
@@ -235,7 +236,7 @@ TEST_F(FileFollowerTest, AHalfWrittenFileShowsWhatItHoldsAndTheRestOnceWritten)
     const std::size_t cut = whole.size() - std::string("00 0 0\n").size();
     WriteInPlace(file.Path(), whole.substr(0, cut));
     ASSERT_TRUE(WaitUntilShown(file));
-    EXPECT_EQ(Doc().m_objects.size(), 3u);
+    EXPECT_EQ(Doc().GetObjects().size(), 3u);
 
     Append(file.Path(), whole.substr(cut));
     ASSERT_TRUE(WaitUntilShown(file));
@@ -284,7 +285,7 @@ TEST_F(FileFollowerTest, AFileChangedWhileItIsOpenedIsReadAgainAfterwards)
     };
     Open(file);
     ASSERT_TRUE(WaitUntilShown(file));
-    EXPECT_EQ(Doc().m_objects.size(), 21u);
+    EXPECT_EQ(Doc().GetObjects().size(), 21u);
     Silence();
     EXPECT_EQ(reads.started, 2);
 }
@@ -320,7 +321,7 @@ TEST_F(FileFollowerTest, AfterCtrlNTheFileIsNoLongerFollowed)
     WriteInPlace(file.Path(), SceneryOf(3));
     Silence();
     EXPECT_EQ(reads.started, 0);
-    EXPECT_TRUE(Doc().m_objects.empty());
+    EXPECT_TRUE(Doc().GetObjects().empty());
     EXPECT_EQ(m_frame->windowTitle(), QStringLiteral("Untitled - daltrix"));
 }
 

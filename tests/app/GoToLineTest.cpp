@@ -79,10 +79,10 @@ TEST_F(GoToLineTest, SelectsAndShowsTheBlockThatHoldsTheLine)
         Type(QString::fromLatin1(c.typed));
         EXPECT_EQ(Pane(3), QString::fromLatin1(c.selectedLine)) << c.typed;
         EXPECT_EQ(Pane(0), QStringLiteral("ﾚﾃﾞｨ")) << c.typed;
-        ASSERT_NE(Doc()->m_pSelected, nullptr);
-        EXPECT_EQ(QString::number(Doc()->m_pSelected->GetLineNumber()), QString::fromLatin1(c.selectedLine));
+        ASSERT_NE(Doc()->GetSelected(), nullptr);
+        EXPECT_EQ(QString::number(Doc()->GetSelected()->GetLineNumber()), QString::fromLatin1(c.selectedLine));
         // The block is drawn in red about the middle of the view.
-        const GeoPosition middle = Doc()->m_pSelected->GetBounds().Middle();
+        const GeoPosition middle = Doc()->GetSelected()->GetBounds().Middle();
         double x, y;
         View()->GetPlacement().GeoToPixel(middle.lat, middle.lon, x, y);
         EXPECT_NEAR(x, View()->width() / 2.0, 1e-6) << c.typed;
@@ -108,7 +108,7 @@ TEST_F(GoToLineTest, ALineBeforeTheFirstBlockIsToldInPaneZero)
     Type(QStringLiteral("3"));
     EXPECT_EQ(Pane(0), QStringLiteral("3 行目は最初の RefPoint 行より前にあります"));
     EXPECT_EQ(Pane(3), QStringLiteral("15"));
-    EXPECT_EQ(Doc()->m_selectedLine, 15);
+    EXPECT_EQ(Doc()->GetSelectedLine(), 15);
     EXPECT_EQ(View()->GetPlacement().m_originLat, placement.m_originLat);
     EXPECT_EQ(View()->GetPlacement().m_originLon, placement.m_originLon);
     EXPECT_EQ(View()->GetPlacement().m_metresPerPixel, placement.m_metresPerPixel);
@@ -154,7 +154,7 @@ TEST_F(GoToLineTest, TheDialogTakesOnlyALineOfTheFile)
         EXPECT_FALSE(dialog->isVisible());
     });
     EXPECT_EQ(Pane(3), QStringLiteral("15"));
-    EXPECT_EQ(Doc()->m_selectedLine, 15);
+    EXPECT_EQ(Doc()->GetSelectedLine(), 15);
 }
 
 // A Japanese input method may type digits full width.
@@ -176,7 +176,7 @@ TEST_F(GoToLineTest, IsDisabledWithoutABlock)
     EXPECT_TRUE(Action(ID_VIEW_GO_TO_LINE)->isEnabled());
     Activate();
     QTest::keyClick(m_frame->windowHandle(), Qt::Key_N, Qt::ControlModifier);
-    ASSERT_TRUE(Doc()->m_objects.empty());
+    ASSERT_TRUE(Doc()->GetObjects().empty());
     EXPECT_FALSE(Action(ID_VIEW_GO_TO_LINE)->isEnabled());
     QTest::keyClick(m_frame->windowHandle(), Qt::Key_G, Qt::ControlModifier);
     QApplication::processEvents();

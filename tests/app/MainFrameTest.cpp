@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <memory>
+#include <utility>
 
 #include "AboutDlg.h"
 #include "AppTestSupport.h"
@@ -80,7 +81,7 @@ TEST_F(MainFrameTest, TheAcceleratorKeysDoWhatTheirCommandsDo)
           QKeySequence(Qt::SHIFT | Qt::Key_F6)}) {
         QTest::keySequence(m_frame, key);
         EXPECT_EQ(m_frame->windowTitle(), caption) << key.toString().toStdString();
-        EXPECT_EQ(doc->m_objects.size(), 1u) << key.toString().toStdString();
+        EXPECT_EQ(doc->GetObjects().size(), 1u) << key.toString().toStdString();
         EXPECT_TRUE(m_frame->isVisible()) << key.toString().toStdString();
     }
 
@@ -91,13 +92,13 @@ TEST_F(MainFrameTest, TheAcceleratorKeysDoWhatTheirCommandsDo)
     });
     QTest::keySequence(m_frame, QKeySequence(Qt::CTRL | Qt::Key_O));
     EXPECT_TRUE(asked);
-    EXPECT_EQ(doc->m_objects.size(), 1u);
+    EXPECT_EQ(doc->GetObjects().size(), 1u);
 
     // A key reaches its command in the active window, which the dialog was.
     m_frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame));
     QTest::keySequence(m_frame, QKeySequence(Qt::CTRL | Qt::Key_N));
-    EXPECT_TRUE(doc->m_objects.empty());
+    EXPECT_TRUE(doc->GetObjects().empty());
     EXPECT_EQ(m_frame->windowTitle(), QStringLiteral("Untitled - daltrix"));
 }
 
@@ -162,7 +163,9 @@ TEST_F(MainFrameTest, NewDocumentKeepsThePaneTexts)
 TEST_F(MainFrameTest, DocumentWritesTheSelectionPane)
 {
     auto* doc = m_frame->GetActiveDocument();
-    doc->m_objects.push_back(std::make_unique<CSceneryObject>());
+    CSceneryContents contents;
+    contents.m_objects.push_back(std::make_unique<CSceneryObject>());
+    doc->SetContents(std::move(contents));
     doc->SelectNearest(0.0, 0.0);
     EXPECT_EQ(Pane(3), QStringLiteral("-1"));
 }

@@ -68,7 +68,7 @@ TEST_F(MapNavigationTest, HomeShowsTheWholeDrawingOfEachExample)
 
         double left = view->width(), top = view->height(), right = 0.0, bottom = 0.0;
         const auto* doc = m_frame->GetActiveDocument();
-        for (const auto& object : doc->m_objects) {
+        for (const auto& object : doc->GetObjects()) {
             for (int i = 0; i < object->m_vertexCount; ++i) {
                 double x, y;
                 view->GetPlacement().GeoToPixel(object->m_path[i].lat, object->m_path[i].lon, x, y);
@@ -86,7 +86,7 @@ TEST_F(MapNavigationTest, HomeShowsTheWholeDrawingOfEachExample)
             << example << ": " << right - left << " by " << bottom - top << " of " << view->width() << " by "
             << view->height();
         EXPECT_EQ(view->GetPlacement().m_metresPerPixel,
-                  CMapPlacement::FittingScale(*DrawingBoundsOf(*doc), {view->width(), view->height()}))
+                  CMapPlacement::FittingScale(*DrawingBoundsOf(doc->GetContents()), {view->width(), view->height()}))
             << example;
         // The drawing is there to see, in the middle.
         const QImage image = view->grab().toImage();

@@ -150,7 +150,7 @@ TEST_F(MapToolsTest, SavesWhatTheMapShowsAsAPicture)
     QTest::keyClick(View(), Qt::Key_Home);
     QTest::mouseClick(Button(ID_ZOOM_MODE), Qt::LeftButton);
     QTest::mouseClick(View(), Qt::LeftButton, {}, {View()->width() / 2, View()->height() / 2});
-    ASSERT_GT(Doc()->m_selectedLine, 0);
+    ASSERT_GT(Doc()->GetSelectedLine(), 0);
     const QImage shown = View()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     View()->OnMeasureMode();
     QTest::mouseClick(View(), Qt::LeftButton, {}, {10, 10});
@@ -241,7 +241,7 @@ TEST_F(MapToolsTest, TheCopiedRenderCommandDrawsTheSavedPicture)
     QTest::keyClick(View(), Qt::Key_Left);
     m_frame->OnCommand(ID_ZOOM_MODE);
     QTest::mouseClick(View(), Qt::LeftButton, {}, {View()->width() / 2 + 50, View()->height() / 2});
-    ASSERT_GT(Doc()->m_selectedLine, 0);
+    ASSERT_GT(Doc()->GetSelectedLine(), 0);
 
     Action(ID_FILE_COPY_RENDER_COMMAND)->trigger();
     const QString command = QGuiApplication::clipboard()->text();

@@ -72,7 +72,7 @@ TEST_F(OpenInEditorTest, CtrlEInTheProblemsPaneOpensTheEditorAtTheProblem)
     ASSERT_TRUE(Start({QStringLiteral("--editor"), Recorder(QStringLiteral("--goto %f:%l:%c")), scenery}));
     CProblemsPane* pane = Frame()->GetProblemsPane();
     ASSERT_TRUE(QTest::qWaitFor([&] { return pane->isVisible() && pane->RowCount() == 1; }, 10000));
-    ASSERT_EQ(Doc()->m_pSelected, nullptr);
+    ASSERT_EQ(Doc()->GetSelected(), nullptr);
     auto* list = pane->findChild<QTreeWidget*>();
     ASSERT_NE(list, nullptr);
     QTreeWidgetItem* row = list->topLevelItem(0);

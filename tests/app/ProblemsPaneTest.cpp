@@ -65,7 +65,7 @@ TEST_F(ProblemsPaneTest, EnterAndDoubleClickGoToTheLinesBlock)
     List()->setFocus();
     List()->setCurrentItem(List()->topLevelItem(0));
     QTest::keyClick(List(), Qt::Key_Return);
-    QTRY_COMPARE(Doc()->m_selectedLine, 4);
+    QTRY_COMPARE(Doc()->GetSelectedLine(), 4);
     EXPECT_EQ(Pane(3), "4");
     const auto place = ProblemsPane()->CurrentPlace();
     ASSERT_TRUE(place.has_value());
@@ -78,7 +78,7 @@ TEST_F(ProblemsPaneTest, EnterAndDoubleClickGoToTheLinesBlock)
     EXPECT_EQ(last->text(0), "9");
     const QPoint centre = List()->visualItemRect(last).center();
     QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, centre);
-    QTRY_COMPARE(Doc()->m_selectedLine, 4);
+    QTRY_COMPARE(Doc()->GetSelectedLine(), 4);
 }
 
 TEST_F(ProblemsPaneTest, FollowsTheFileAndEmptiesOnANewDocument)

@@ -86,7 +86,7 @@ public:
     {
         CDaltrixDoc doc;
         EXPECT_TRUE(doc.OnOpenDocument(Bytes()));
-        return doc.m_objects.size();
+        return doc.GetObjects().size();
     }
 
 private:
@@ -140,11 +140,13 @@ protected:
         if (view != nullptr && event->type() == QEvent::Paint) {
             const CDaltrixDoc* doc = view->GetDocument();
             const CMapPlacement& placement = view->GetPlacement();
+            double originLat, originLon;
+            doc->GetOrigin(originLat, originLon);
             paints.push_back({m_clock.elapsed(),
                               Reading(),
-                              doc->m_objects.size(),
+                              doc->GetObjects().size(),
                               {placement.m_originLat, placement.m_originLon},
-                              placement.m_originLat == doc->m_maxNorth && placement.m_originLon == doc->m_minEast});
+                              placement.m_originLat == originLat && placement.m_originLon == originLon});
         }
         return false;
     }
@@ -160,7 +162,7 @@ private:
         auto* frame = static_cast<CMainFrame*>(app->GetMainWnd());
         const auto* doc = static_cast<const CDaltrixDoc*>(app->GetDocTemplate()->GetDocument());
         turns.push_back({m_clock.elapsed(), frame->isVisible(), frame->windowTitle(),
-                         frame->GetStatusBar().GetPaneText(0), doc->m_objects.size()});
+                         frame->GetStatusBar().GetPaneText(0), doc->GetObjects().size()});
         if (m_act)
             m_act();
     }
@@ -258,7 +260,7 @@ TEST_F(ReadWithWindowTest, TheWindowShowsBeforeALongReadAndPaintsWhatHasBeenRead
     for (const MapPaint& paint : partial)
         EXPECT_TRUE(paint.placedAsAfterRead) << "at " << paint.time << " ms";
 
-    EXPECT_EQ(Doc()->m_objects.size(), wholeFile);
+    EXPECT_EQ(Doc()->GetObjects().size(), wholeFile);
     EXPECT_TRUE(Frame()->isVisible());
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("big.txt - daltrix"));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -335,7 +337,7 @@ TEST_F(ReadWithWindowTest, ARepaintDuringAnOpenNeverMovesTheMap)
     const ReadWatch watch(App());
     ASSERT_NE(m_app->OpenDocumentFile(QString::fromStdString(file.Path())), nullptr);
 
-    const std::vector<MapPaint> partial = PartialPaints(watch.paints, Doc()->m_objects.size());
+    const std::vector<MapPaint> partial = PartialPaints(watch.paints, Doc()->GetObjects().size());
     ASSERT_GE(partial.size(), 2u);
     EXPECT_LT(partial.front().objects, static_cast<std::size_t>(kBlocksBeforeTheSecondCorner));
     EXPECT_GT(partial.back().objects, static_cast<std::size_t>(kBlocksBeforeTheSecondCorner));
@@ -382,7 +384,7 @@ TEST_F(ReadWithWindowTest, AReadAgainKeepsTheMapAsItWasUntilItIsOver)
         EXPECT_EQ(paint.objects, wholeFile) << "at " << paint.time << " ms";
     }
     EXPECT_GE(paintsDuringRead, 1u);
-    EXPECT_EQ(Doc()->m_objects.size(), wholeFile);
+    EXPECT_EQ(Doc()->GetObjects().size(), wholeFile);
 }
 
 struct CloseCase {
@@ -405,9 +407,9 @@ TEST_P(CloseDuringReadTest, EndsTheProgramOnceTheReadIsOver)
     const std::size_t wholeFile = file.ObjectCount();
     std::size_t readAtClose = 0;
     const ReadWatch watch(App(), [&] {
-        if (readAtClose != 0 || Doc()->m_objects.empty())
+        if (readAtClose != 0 || Doc()->GetObjects().empty())
             return;
-        readAtClose = Doc()->m_objects.size();
+        readAtClose = Doc()->GetObjects().size();
         Frame()->close();
     });
     // A program that goes on without its window would run for ever.
@@ -429,7 +431,7 @@ TEST_P(CloseDuringReadTest, EndsTheProgramOnceTheReadIsOver)
 
     EXPECT_GT(readAtClose, 0u);
     EXPECT_LT(readAtClose, wholeFile);
-    EXPECT_EQ(Doc()->m_objects.size(), wholeFile);
+    EXPECT_EQ(Doc()->GetObjects().size(), wholeFile);
     EXPECT_FALSE(Frame()->isVisible());
     EXPECT_EQ(Profile().value(QStringLiteral("Recent File List/File1")).toString(),
               QFileInfo(file.Path()).canonicalFilePath());
@@ -456,7 +458,7 @@ TEST_F(ReadWithWindowTest, NoWindowShowsForAFileThatCannotBeOpenedNorForPrinting
         const ShowWatch watch;
         EXPECT_FALSE(Start(c.arguments)) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(watch.shows, 0) << c.arguments.join(' ').toStdString();
-        EXPECT_EQ(Doc()->m_objects.size(), c.objectsRead) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(Doc()->GetObjects().size(), c.objectsRead) << c.arguments.join(' ').toStdString();
     }
 }
 
@@ -477,7 +479,7 @@ TEST_F(ReadWithWindowTest, AReadThatFailsAfterTheWindowShowsIsToldInTheWindow)
     EXPECT_TRUE(message.contains(QString::fromLocal8Bit(std::system_category().message(EIO)))) << message.toStdString();
     EXPECT_TRUE(Frame()->isVisible());
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("Untitled - daltrix"));
-    EXPECT_TRUE(Doc()->m_objects.empty());
+    EXPECT_TRUE(Doc()->GetObjects().empty());
     EXPECT_TRUE(Doc()->GetPathName().empty());
 }
 

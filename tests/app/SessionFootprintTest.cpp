@@ -104,7 +104,7 @@ TEST_F(SessionFootprint, WritesNothingButTheSettingsAndThePrintedFile)
     const QMap<QString, QString> before = FilesUnder(roots);
 
     ASSERT_TRUE(Start());
-    ASSERT_EQ(Doc()->m_objects.size(), 1u);
+    ASSERT_EQ(Doc()->GetObjects().size(), 1u);
     const QString pdfFile = m_work.filePath(QStringLiteral("page.pdf"));
     {
         QPrinter printer(QPrinter::HighResolution);
@@ -115,7 +115,7 @@ TEST_F(SessionFootprint, WritesNothingButTheSettingsAndThePrintedFile)
     for (const unsigned int id : {ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_MRU_FILE1, ID_EDIT_UNDO, ID_EDIT_CUT,
                                   ID_EDIT_COPY, ID_EDIT_PASTE, ID_NEXT_PANE, ID_PREV_PANE})
         Frame()->OnCommand(id);
-    ASSERT_EQ(Doc()->m_objects.size(), 1u);
+    ASSERT_EQ(Doc()->GetObjects().size(), 1u);
 
     Frame()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
@@ -136,7 +136,7 @@ TEST_F(SessionFootprint, WritesNothingButTheSettingsAndThePrintedFile)
     cancelDialogs.stop();
     // The keys reached the commands: Ctrl+N emptied the document, Ctrl+O showed the
     // open dialog.
-    EXPECT_TRUE(Doc()->m_objects.empty());
+    EXPECT_TRUE(Doc()->GetObjects().empty());
     EXPECT_TRUE(cancelled.contains(QStringLiteral("QFileDialog"))) << cancelled.join(' ').toStdString();
     EXPECT_TRUE(Frame()->isVisible());
     Frame()->OnCommand(ID_APP_EXIT);
@@ -185,7 +185,7 @@ TEST_P(StartsOverBrokenSettings, WithTheWindowAndTheFile)
 
     ASSERT_TRUE(Start());
     EXPECT_TRUE(Frame()->isVisible());
-    EXPECT_EQ(Doc()->m_objects.size(), 1u);
+    EXPECT_EQ(Doc()->GetObjects().size(), 1u);
     Frame()->close();
     m_app->ExitInstance();
     m_app.reset();

@@ -34,10 +34,11 @@ void Step(const CSceneryObject& object, int from, int to, double& north, double&
 }
 
 // Metres across the declared extent, east to west, at its northern edge.
-double ExtentWidth(const CDaltrixDoc& doc)
+double ExtentWidth(const CSceneryContents& contents)
 {
     double north, east;
-    GeoToOffset(doc.m_maxNorth, doc.m_minEast, doc.m_maxNorth, doc.m_maxEast, north, east);
+    GeoToOffset(contents.m_maxNorth.value(), contents.m_minEast.value(), contents.m_maxNorth.value(),
+                contents.m_maxEast.value(), north, east);
     return east;
 }
 
@@ -67,15 +68,15 @@ protected:
 
 TEST_P(Examples, ReadsIntoTheExpectedObjects)
 {
-    EXPECT_EQ(m_doc.m_objects.size(), GetParam().objects);
+    EXPECT_EQ(m_doc.GetObjects().size(), GetParam().objects);
     // Every line fits the reader's limit, so line numbers are positions in the file.
-    EXPECT_EQ(m_doc.m_linesRead, static_cast<int>(LinesOf(m_path).size()));
+    EXPECT_EQ(m_doc.GetLinesRead(), static_cast<int>(LinesOf(m_path).size()));
 }
 
 TEST_P(Examples, EveryObjectIsFoundAtItsRefPointLine)
 {
     const std::vector<std::string> lines = LinesOf(m_path);
-    for (const auto& object : m_doc.m_objects) {
+    for (const auto& object : m_doc.GetObjects()) {
         const int line = object->GetLineNumber();
         ASSERT_GE(line, 1);
         ASSERT_LE(line, static_cast<int>(lines.size()));
@@ -85,7 +86,7 @@ TEST_P(Examples, EveryObjectIsFoundAtItsRefPointLine)
 
 TEST_P(Examples, EveryPathStartsWithAMoveAndDrawsSomething)
 {
-    for (const auto& object : m_doc.m_objects) {
+    for (const auto& object : m_doc.GetObjects()) {
         ASSERT_GE(object->m_vertexCount, 2) << "object of line " << object->GetLineNumber();
         EXPECT_EQ(object->m_path[0].penDown, 0) << "object of line " << object->GetLineNumber();
     }
@@ -93,13 +94,16 @@ TEST_P(Examples, EveryPathStartsWithAMoveAndDrawsSomething)
 
 TEST_P(Examples, TheDrawingLiesWithinTheDeclaredExtent)
 {
-    ASSERT_LT(m_doc.m_minNorth, m_doc.m_maxNorth);
-    ASSERT_LT(m_doc.m_minEast, m_doc.m_maxEast);
-    for (const auto& object : m_doc.m_objects) {
+    const CSceneryContents& contents = m_doc.GetContents();
+    ASSERT_TRUE(contents.m_minNorth && contents.m_maxNorth && contents.m_minEast && contents.m_maxEast);
+    const double south = *contents.m_minNorth, north = *contents.m_maxNorth;
+    const double west = *contents.m_minEast, east = *contents.m_maxEast;
+    ASSERT_LT(south, north);
+    ASSERT_LT(west, east);
+    for (const auto& object : m_doc.GetObjects()) {
         for (int i = 0; i < object->m_vertexCount; ++i) {
             const PathVertex& v = object->m_path[i];
-            EXPECT_TRUE(v.lat >= m_doc.m_minNorth && v.lat <= m_doc.m_maxNorth && v.lon >= m_doc.m_minEast
-                        && v.lon <= m_doc.m_maxEast)
+            EXPECT_TRUE(v.lat >= south && v.lat <= north && v.lon >= west && v.lon <= east)
                 << "vertex " << i << " of the object of line " << object->GetLineNumber() << " at "
                 << RadiansToDms(v.lat, 1) << " " << RadiansToDms(v.lon, 0);
         }
@@ -115,7 +119,7 @@ TEST_P(Examples, ShowsItsOwnFeature)
 void PiersAreFortyByThreeHundredTwenty(const CDaltrixDoc& doc)
 {
     int piers = 0;
-    for (const auto& object : doc.m_objects) {
+    for (const auto& object : doc.GetObjects()) {
         if (object->m_vertexCount != 5)
             continue;
         double north, east;
@@ -136,7 +140,7 @@ void PiersAreFortyByThreeHundredTwenty(const CDaltrixDoc& doc)
 void BlocksAreTurnedTwentyThreeDegrees(const CDaltrixDoc& doc)
 {
     int blocks = 0;
-    for (const auto& object : doc.m_objects) {
+    for (const auto& object : doc.GetObjects()) {
         if (object->m_rotation == 0.0 || object->m_vertexCount != 5)
             continue;
         double north, east;
@@ -153,16 +157,17 @@ void BlocksAreTurnedTwentyThreeDegrees(const CDaltrixDoc& doc)
 // a window at the opening scale of 1000 metres per pixel.
 void CoastCrossesTheView(const CDaltrixDoc& doc)
 {
-    double west = doc.m_maxEast;
-    double east = doc.m_minEast;
-    for (const auto& object : doc.m_objects) {
+    const CSceneryContents& contents = doc.GetContents();
+    double west = contents.m_maxEast.value();
+    double east = contents.m_minEast.value();
+    for (const auto& object : contents.m_objects) {
         for (int i = 0; i < object->m_vertexCount; ++i) {
             west = std::min(west, object->m_path[i].lon);
             east = std::max(east, object->m_path[i].lon);
         }
     }
-    EXPECT_GT(ExtentWidth(doc), 800000.0);
-    EXPECT_GT((east - west) / (doc.m_maxEast - doc.m_minEast), 0.95);
+    EXPECT_GT(ExtentWidth(contents), 800000.0);
+    EXPECT_GT((east - west) / (*contents.m_maxEast - *contents.m_minEast), 0.95);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllExamples, Examples,

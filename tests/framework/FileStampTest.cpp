@@ -7,20 +7,19 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "File.h"
 #include "ScratchFile.h"
-#include "StdioFile.h"
 
 namespace {
 
 TEST(FileStamp, IsWhatTheOpenFoundAndStaysWhileNothingChanges)
 {
     const ScratchFile file("MoveTo 1 0 1\n");
-    CStdioFile reader;
+    CFile reader;
     std::error_code error;
     ASSERT_TRUE(reader.Open(file.Path(), error));
     EXPECT_EQ(reader.GetStamp(), StampOfFile(file.Path()));
     EXPECT_EQ(reader.GetStamp().size, 13u);
-    EXPECT_EQ(reader.GetLength(), 13u);
     EXPECT_EQ(StampOfFile(file.Path()), StampOfFile(file.Path()));
 }
 

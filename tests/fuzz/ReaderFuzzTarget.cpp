@@ -19,9 +19,9 @@
 #include "MapPlacement.h"
 #include "ReadingDifference.h"
 #include "RecordingDC.h"
+#include "SceneryTextFile.h"
 #include "SelectionObserver.h"
 #include "SplitReading.h"
-#include "StdioFile.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ std::vector<std::string> TextModeLines(std::string_view bytes, std::size_t maxCo
 void CheckLineReading(const std::string& path, std::string_view bytes)
 {
     for (const int maxCount : {256, 1024, 7}) {
-        CStdioFile file;
+        CSceneryTextFile file;
         std::error_code error;
         Require(file.Open(path, error));
         std::vector<std::string> lines;
@@ -99,12 +99,12 @@ void CheckLineReading(const std::string& path, std::string_view bytes)
 void CheckObjects(const CDaltrixDoc& doc)
 {
     int previousLine = 0;
-    for (const auto& object : doc.m_objects) {
+    for (const auto& object : doc.GetObjects()) {
         Require(object->m_pointCount >= 0 && object->m_pointCount <= static_cast<int>(object->m_points.size()));
         Require(object->m_vertexCount >= 0 && object->m_vertexCount <= static_cast<int>(object->m_path.size()));
         for (int i = 0; i < object->m_vertexCount; ++i)
             Require(object->m_path[i].penDown == 0 || object->m_path[i].penDown == 1);
-        Require(object->GetLineNumber() > previousLine && object->GetLineNumber() <= doc.m_linesRead);
+        Require(object->GetLineNumber() > previousLine && object->GetLineNumber() <= doc.GetLinesRead());
         previousLine = object->GetLineNumber();
     }
 }
@@ -115,7 +115,7 @@ void CheckProblems(const CDaltrixDoc& doc)
 {
     const CReadProblems& problems = doc.GetProblems();
     Require(problems.Kept().size() <= CReadProblems::kKept && problems.Count() >= problems.Kept().size());
-    const int editorLines = doc.GetEditorLines().EditorLine(doc.m_linesRead);
+    const int editorLines = doc.GetEditorLines().EditorLine(doc.GetLinesRead());
     int previousLine = 0;
     for (const CReadProblem& problem : problems.Kept()) {
         Require(problem.line >= previousLine && problem.line >= 1 && problem.line <= editorLines + 1);
@@ -136,7 +136,7 @@ void DrawAt(const CDaltrixDoc& doc, CSize size, double originLat, double originL
         for (int y : {line.y1, line.y2})
             Require(y >= -1 && y <= size.cy);
     }
-    Require(dc.GetPenSelections().size() == 2 * doc.m_objects.size());
+    Require(dc.GetPenSelections().size() == 2 * doc.GetObjects().size());
     Require(dc.GetCurrentPen().GetColour() == RGB(0, 0, 0));
     Require(RadiansToDms(originLat, 1).size() <= 20);
     Require(RadiansToDms(originLon, 0).size() <= 20);
@@ -146,10 +146,10 @@ void DrawAt(const CDaltrixDoc& doc, CSize size, double originLat, double originL
 // 1000 metres, else the earlier selection stays; the observer hears of its line.
 void SelectAndCompare(CDaltrixDoc& doc, const CLastSelection& observer, double lat, double lon)
 {
-    const CSceneryObject* expected = doc.m_pSelected;
-    int expectedLine = doc.m_selectedLine;
+    const CSceneryObject* expected = doc.GetSelected();
+    int expectedLine = doc.GetSelectedLine();
     double best = 1000000.0;
-    for (const auto& object : doc.m_objects) {
+    for (const auto& object : doc.GetObjects()) {
         const double d = object->DistanceSquared(lat, lon);
         if (d < best) {
             expected = object.get();
@@ -158,8 +158,8 @@ void SelectAndCompare(CDaltrixDoc& doc, const CLastSelection& observer, double l
         }
     }
     doc.SelectNearest(lat, lon);
-    Require(doc.m_pSelected == expected && doc.m_selectedLine == expectedLine);
-    Require(doc.m_objects.empty() || observer.line == expectedLine);
+    Require(doc.GetSelected() == expected && doc.GetSelectedLine() == expectedLine);
+    Require(doc.GetObjects().empty() || observer.line == expectedLine);
 }
 
 } // namespace
@@ -175,13 +175,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(doc.OnOpenDocument(path));
     CheckObjects(doc);
     CheckProblems(doc);
-    // Splits around the middle only: every split read fills two documents'
+    // Splits around the middle only: every split read fills two contents'
     // fresh arenas, which costs more than the rest of an input.
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     for (const std::uint64_t split : SplitsToTry(bytes, 2)) {
-        CDaltrixDoc parts;
+        CSceneryContents parts;
         ReadSplitAt(path, split, parts);
-        Require(DifferenceBetween(parts, doc).empty());
+        Require(DifferenceBetween(parts, doc.GetContents()).empty());
     }
 
     double originLat, originLon;
@@ -193,7 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     SelectAndCompare(doc, observer, originLat, originLon);
     int measured = 0;
-    for (const auto& object : doc.m_objects) {
+    for (const auto& object : doc.GetObjects()) {
         if (object->m_vertexCount < 2)
             continue;
         // From its own first vertex, at the finest scale, most of an object lies

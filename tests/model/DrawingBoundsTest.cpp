@@ -12,6 +12,7 @@
 #include "DaltrixDoc.h"
 #include "Geo.h"
 #include "MapPlacement.h"
+#include "SceneryContents.h"
 #include "ScratchFile.h"
 
 namespace {
@@ -27,20 +28,20 @@ void ExpectBounds(const GeoBounds& bounds, double south, double north, double we
     EXPECT_EQ(bounds.east, east);
 }
 
-CSceneryObject& AddObject(CDaltrixDoc& doc, const std::vector<GeoPosition>& vertices)
+CSceneryObject& AddObject(CSceneryContents& contents, const std::vector<GeoPosition>& vertices)
 {
-    doc.m_objects.push_back(std::make_unique<CSceneryObject>());
+    contents.m_objects.push_back(std::make_unique<CSceneryObject>());
     for (const GeoPosition& vertex : vertices)
-        doc.m_objects.back()->AddVertex(vertex.lat, vertex.lon, 0.0, 1);
-    return *doc.m_objects.back();
+        contents.m_objects.back()->AddVertex(vertex.lat, vertex.lon, 0.0, 1);
+    return *contents.m_objects.back();
 }
 
 // A vertex with a coordinate that is infinite or no number lies nowhere: it
 // widens neither coordinate's range.
 TEST(DrawingBounds, OnlyFiniteVerticesCount)
 {
-    CDaltrixDoc doc;
-    const CSceneryObject& object = AddObject(doc,
+    CSceneryContents contents;
+    const CSceneryObject& object = AddObject(contents,
                                              {{0.1, 0.2},
                                               {kInfinity, 0.5},
                                               {0.3, -kInfinity},
@@ -49,13 +50,13 @@ TEST(DrawingBounds, OnlyFiniteVerticesCount)
                                               {0.2, 0.1},
                                               {-kInfinity, kInfinity}});
     ExpectBounds(FiniteBoundsOf(object), 0.1, 0.2, 0.1, 0.2);
-    AddObject(doc, {});
-    AddObject(doc, {{kNaN, kNaN}, {kInfinity, kInfinity}});
-    AddObject(doc, {{-0.05, 0.15}});
-    const std::optional<GeoBounds> drawing = DrawingBoundsOf(doc);
+    AddObject(contents, {});
+    AddObject(contents, {{kNaN, kNaN}, {kInfinity, kInfinity}});
+    AddObject(contents, {{-0.05, 0.15}});
+    const std::optional<GeoBounds> drawing = DrawingBoundsOf(contents);
     ASSERT_TRUE(drawing);
     ExpectBounds(*drawing, -0.05, 0.2, 0.1, 0.2);
-    EXPECT_TRUE(FiniteBoundsOf(*doc.m_objects[2]).IsEmpty());
+    EXPECT_TRUE(FiniteBoundsOf(*contents.m_objects[2]).IsEmpty());
 }
 
 struct DeclaredCase {
@@ -103,7 +104,7 @@ TEST_P(DeclaredExtent, MakesTheRangeOfADocumentWithoutVertices)
     const ScratchFile file(c.file);
     CDaltrixDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(file.Path()));
-    const std::optional<GeoBounds> drawing = DrawingBoundsOf(doc);
+    const std::optional<GeoBounds> drawing = DrawingBoundsOf(doc.GetContents());
     if (c.south == nullptr) {
         EXPECT_FALSE(drawing);
         return;
@@ -120,14 +121,14 @@ TEST(DrawingBounds, VerticesTakePrecedenceOverTheDeclaredExtent)
                            "MoveTo 0 0 0\nDrawTo 100 0 -50\n");
     CDaltrixDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(file.Path()));
-    const std::optional<GeoBounds> drawing = DrawingBoundsOf(doc);
+    const std::optional<GeoBounds> drawing = DrawingBoundsOf(doc.GetContents());
     ASSERT_TRUE(drawing);
     ExpectBounds(*drawing, -50 * geo::kMetresToRadians, 0.0, 0.0, 100 * geo::kMetresToRadians);
 
     // Opening another file forgets which lines the last one declared.
     const ScratchFile bare("; no extent\n");
     ASSERT_TRUE(doc.OnOpenDocument(bare.Path()));
-    EXPECT_FALSE(DrawingBoundsOf(doc));
+    EXPECT_FALSE(DrawingBoundsOf(doc.GetContents()));
 }
 
 // A file read again declares what its new text declares, and no more.
@@ -137,32 +138,32 @@ TEST(DrawingBounds, AReadAgainTakesTheExtentItsFileNowDeclares)
     CDaltrixDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(file.Path()));
     doc.SetPathName(file.Path());
-    ASSERT_FALSE(DrawingBoundsOf(doc));
+    ASSERT_FALSE(DrawingBoundsOf(doc.GetContents()));
     const auto rewrite = [&](const char* text) { std::ofstream(file.Path(), std::ios::binary) << text; };
 
     rewrite("MaxNorth N1d0m0s\nMinEast E2d0m0s\n");
     ASSERT_TRUE(doc.Reload());
-    const std::optional<GeoBounds> declared = DrawingBoundsOf(doc);
+    const std::optional<GeoBounds> declared = DrawingBoundsOf(doc.GetContents());
     ASSERT_TRUE(declared);
     ExpectBounds(*declared, Angle("N1d0m0s"), Angle("N1d0m0s"), Angle("E2d0m0s"), Angle("E2d0m0s"));
 
     rewrite("; the extent is gone\n");
     ASSERT_TRUE(doc.Reload());
-    EXPECT_FALSE(DrawingBoundsOf(doc));
+    EXPECT_FALSE(DrawingBoundsOf(doc.GetContents()));
 }
 
 TEST(DrawingBounds, TheWholeDrawingIsPlacedOnlyWhenThereIsOne)
 {
-    CDaltrixDoc doc;
+    CSceneryContents contents;
     CMapPlacement placement{0.5, 0.25, 1000.0};
-    EXPECT_FALSE(ShowWholeDrawing(doc, placement, {800, 600}));
+    EXPECT_FALSE(ShowWholeDrawing(contents, placement, {800, 600}));
     EXPECT_EQ(placement.m_originLat, 0.5);
     EXPECT_EQ(placement.m_originLon, 0.25);
     EXPECT_EQ(placement.m_metresPerPixel, 1000.0);
 
-    AddObject(doc, {{0.6, 0.3}, {0.6001, 0.3001}});
-    ASSERT_TRUE(ShowWholeDrawing(doc, placement, {800, 600}));
-    const GeoBounds drawing = *DrawingBoundsOf(doc);
+    AddObject(contents, {{0.6, 0.3}, {0.6001, 0.3001}});
+    ASSERT_TRUE(ShowWholeDrawing(contents, placement, {800, 600}));
+    const GeoBounds drawing = *DrawingBoundsOf(contents);
     EXPECT_EQ(placement.m_metresPerPixel, CMapPlacement::FittingScale(drawing, {800, 600}));
     EXPECT_TRUE(placement.Shows(drawing, {800, 600}));
 }

@@ -158,16 +158,16 @@ TEST_P(HostileFiles, ReadToTheEndIntoBoundedObjects)
     const ScratchFile file(hostile.bytes);
     CDaltrixDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(file.Path()));
-    EXPECT_EQ(doc.m_linesRead, hostile.linesRead);
-    ASSERT_EQ(doc.m_objects.size(), hostile.vertexCounts.size());
+    EXPECT_EQ(doc.GetLinesRead(), hostile.linesRead);
+    ASSERT_EQ(doc.GetObjects().size(), hostile.vertexCounts.size());
     for (std::size_t i = 0; i < hostile.vertexCounts.size(); ++i)
-        EXPECT_EQ(doc.m_objects[i]->m_vertexCount, hostile.vertexCounts[i]) << "object " << i;
+        EXPECT_EQ(doc.GetObjects()[i]->m_vertexCount, hostile.vertexCounts[i]) << "object " << i;
 
     ExpectDrawsInsideTheSurface(doc);
     RecordingSelectionObserver observer;
     doc.SetSelectionObserver(&observer);
     doc.SelectNearest(0.0174, 0.0174);
-    EXPECT_EQ(observer.lines.size(), doc.m_objects.empty() ? 0u : 1u);
+    EXPECT_EQ(observer.lines.size(), doc.GetObjects().empty() ? 0u : 1u);
 }
 
 TEST_P(HostileFiles, ReadInTwoPartsAsAtOnce)
@@ -176,12 +176,12 @@ TEST_P(HostileFiles, ReadInTwoPartsAsAtOnce)
     const ScratchFile file(hostile.bytes);
     for (const std::uint64_t split : SplitsToTry(hostile.bytes, 4)) {
         SCOPED_TRACE("split at " + std::to_string(split));
-        CDaltrixDoc doc;
-        ReadSplitAt(file.Path(), split, doc);
-        EXPECT_EQ(doc.m_linesRead, hostile.linesRead);
-        ASSERT_EQ(doc.m_objects.size(), hostile.vertexCounts.size());
+        CSceneryContents contents;
+        ReadSplitAt(file.Path(), split, contents);
+        EXPECT_EQ(contents.m_linesRead, hostile.linesRead);
+        ASSERT_EQ(contents.m_objects.size(), hostile.vertexCounts.size());
         for (std::size_t i = 0; i < hostile.vertexCounts.size(); ++i)
-            EXPECT_EQ(doc.m_objects[i]->m_vertexCount, hostile.vertexCounts[i]) << "object " << i;
+            EXPECT_EQ(contents.m_objects[i]->m_vertexCount, hostile.vertexCounts[i]) << "object " << i;
     }
 }
 
@@ -194,7 +194,7 @@ protected:
         const ScratchFile file(text);
         ASSERT_TRUE(m_doc.OnOpenDocument(file.Path()));
     }
-    const PathVertex& Vertex(std::size_t object, int i) { return m_doc.m_objects.at(object)->m_path[i]; }
+    const PathVertex& Vertex(std::size_t object, int i) { return m_doc.GetObjects().at(object)->m_path[i]; }
 
     CDaltrixDoc m_doc;
 };
@@ -217,7 +217,7 @@ TEST_F(HostileValues, OverlongNumbersSaturateOrOverflowToInfinity)
     EXPECT_EQ(Vertex(0, 2).lon, expected.m_path[2].lon);
     EXPECT_EQ(Vertex(0, 2).lat, expected.m_path[2].lat);
 
-    const CSceneryObject& second = *m_doc.m_objects.at(1);
+    const CSceneryObject& second = *m_doc.GetObjects().at(1);
     EXPECT_EQ(second.m_refLat, DmsToRadians("N2147483647d0m0s"));
     EXPECT_EQ(second.m_refLon, INFINITY); // the seconds outweigh any degrees
     EXPECT_EQ(second.m_scale, 1e308);
@@ -232,7 +232,7 @@ TEST_F(HostileValues, NonFiniteFactorsGiveNonFinitePositionsThatNeitherDrawNorSe
     EXPECT_EQ(Vertex(1, 0).lat, -INFINITY);
     EXPECT_TRUE(std::isnan(Vertex(2, 0).lat)); // the cosine of an infinite rotation
     EXPECT_TRUE(std::isnan(Vertex(2, 0).lon));
-    EXPECT_EQ(m_doc.m_objects.at(3)->m_refLat, INFINITY);
+    EXPECT_EQ(m_doc.GetObjects().at(3)->m_refLat, INFINITY);
     EXPECT_TRUE(std::isnan(Vertex(3, 1).lon)); // the cosine of an infinite latitude
 
     for (const double metresPerPixel : {1000.0, kFinestScale}) {
@@ -243,7 +243,7 @@ TEST_F(HostileValues, NonFiniteFactorsGiveNonFinitePositionsThatNeitherDrawNorSe
     RecordingSelectionObserver observer;
     m_doc.SetSelectionObserver(&observer);
     m_doc.SelectNearest(DmsToRadians("N1d0m0s"), DmsToRadians("E1d0m0s"));
-    EXPECT_EQ(m_doc.m_pSelected, nullptr);
+    EXPECT_EQ(m_doc.GetSelected(), nullptr);
     EXPECT_EQ(observer.lines, std::vector<int>{-1});
 }
 
@@ -268,13 +268,13 @@ protected:
     {
         const ScratchFile earlier(std::string(kRef) + "MoveTo 1 0 1\n");
         ASSERT_TRUE(m_doc.OnOpenDocument(earlier.Path()));
-        ASSERT_EQ(m_doc.m_objects.size(), 1u);
+        ASSERT_EQ(m_doc.GetObjects().size(), 1u);
     }
     void ExpectFailedAndEmpty(const std::string& path, std::errc reason)
     {
         EXPECT_FALSE(m_doc.OnOpenDocument(path));
         EXPECT_EQ(m_doc.GetOpenError(), reason);
-        EXPECT_TRUE(m_doc.m_objects.empty());
+        EXPECT_TRUE(m_doc.GetObjects().empty());
     }
 
     CDaltrixDoc m_doc;
@@ -308,7 +308,7 @@ TEST_F(Unopenable, AFileWithoutReadPermission)
             ::_exit(2);
         const bool opened = m_doc.OnOpenDocument(file.Path());
         const bool denied = m_doc.GetOpenError() == std::errc::permission_denied;
-        ::_exit(!opened && denied && m_doc.m_objects.empty() ? 0 : 1);
+        ::_exit(!opened && denied && m_doc.GetObjects().empty() ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

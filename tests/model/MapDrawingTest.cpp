@@ -23,10 +23,13 @@ constexpr std::int64_t kOnePartAlways = std::numeric_limits<std::int64_t>::max()
 // go on top only when asked for.
 TEST(MapDrawing, DrawsTheObjectsInOrderWithTheSelectedInRedAndTheExtrasWhenAsked)
 {
+    CSceneryContents contents;
+    AddPixelPath(contents, {{10.5, 10.5, 0}, {20.5, 10.5, 1}});
+    AddPixelPath(contents, {{15.5, 5.5, 0}, {15.5, 15.5, 1}});
+    AddPixelPath(contents, {{30.5, 30.5, 1}});
     CDaltrixDoc doc;
-    AddPixelPath(doc, {{10.5, 10.5, 0}, {20.5, 10.5, 1}});
-    doc.m_pSelected = AddPixelPath(doc, {{15.5, 5.5, 0}, {15.5, 15.5, 1}});
-    AddPixelPath(doc, {{30.5, 30.5, 1}});
+    doc.SetContents(std::move(contents));
+    doc.SelectLine(2);
     const CMapPlacement placement{0.0, 0.0, 1000.0};
     const std::vector<RecordedLine> lines = {{10, 10, 20, 10, kBlack}, {15, 5, 15, 15, kRed}, {15, 15, 30, 30, kBlack}};
     for (const std::int64_t twoPartVertices : {kOnePartAlways, std::int64_t{1}}) {
@@ -83,9 +86,11 @@ TEST(MapDrawing, TheLaterPartStartsWhereItHoldsAbout55PercentOfTheVertices)
         {{4, 0, 4, 0, 4, 0, 4}, 1, 3},
     };
     for (const auto& c : cases) {
-        CDaltrixDoc doc;
+        CSceneryContents contents;
         for (const int count : c.vertices)
-            AddPixelPath(doc, std::vector<PixelVertex>(count, {1.5, 1.5, 1}));
+            AddPixelPath(contents, std::vector<PixelVertex>(count, {1.5, 1.5, 1}));
+        CDaltrixDoc doc;
+        doc.SetContents(std::move(contents));
         MapDrawing drawing = DrawingOf(doc, {});
         drawing.twoPartVertices = c.twoPartVertices;
         EXPECT_EQ(LaterPartStart(drawing), c.laterStart)

@@ -168,7 +168,7 @@ TEST(MapPlacement, TheGroundOfAPixelSelectsTheDrawingUnderIt)
         ASSERT_TRUE(doc.OnOpenDocument(DALTRIX_TEST_DATA "/two-lines.txt"));
         const GeoPosition ground = CMapPlacement{0.0, 0.0, click.metresPerPixel}.PixelToGeo(click.x, click.y);
         doc.SelectNearest(ground.lat, ground.lon);
-        EXPECT_EQ(doc.m_selectedLine, click.selectedLine) << click.x << "," << click.y;
+        EXPECT_EQ(doc.GetSelectedLine(), click.selectedLine) << click.x << "," << click.y;
     }
 }
 

@@ -17,7 +17,9 @@
 #include "DaltrixDoc.h"
 #include "ReadingDifference.h"
 #include "SceneryGenerator.h"
+#include "SceneryReader.h"
 #include "ScratchFile.h"
+#include "TwoPartRead.h"
 
 namespace {
 
@@ -157,8 +159,14 @@ TEST_P(ReadProblemsTest, AreReportedWhereTheEditorShowsThem)
     quiet.SetCollectProblems(false);
     ASSERT_TRUE(quiet.OnOpenDocument(file.Path()));
     EXPECT_TRUE(quiet.GetProblems().IsEmpty());
-    doc.GetProblems() = {};
-    EXPECT_EQ(DifferenceBetween(doc, quiet), "");
+    CSceneryContents collected;
+    CSceneryReader reader(collected);
+    std::error_code error;
+    ASSERT_TRUE(reader.Open(file.Path(), error));
+    ReadToEndInTwoParts(reader, collected, 0);
+    EXPECT_EQ(collected.m_problems, doc.GetProblems());
+    collected.m_problems = {};
+    EXPECT_EQ(DifferenceBetween(collected, quiet.GetContents()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ReadProblemsTest, testing::ValuesIn(kProblemCases), CaseName());

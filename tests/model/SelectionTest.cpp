@@ -97,8 +97,8 @@ TEST_F(SelectNearest, SelectsWithinTheThresholdAndReportsTheLine)
     Open(std::string("; two objects\n") + kSegmentBlock
          + "RefPoint N35d41m0s E139d45m0s 0 1.0\nDotLine -50 0 0 50 0 0\n");
     SelectAt(30, 50);
-    EXPECT_EQ(m_doc.m_pSelected, m_doc.m_objects[0].get());
-    EXPECT_EQ(m_doc.m_selectedLine, 2);
+    EXPECT_EQ(m_doc.GetSelected(), m_doc.GetObjects()[0].get());
+    EXPECT_EQ(m_doc.GetSelectedLine(), 2);
     EXPECT_EQ(m_observer.lines, std::vector<int>{2});
 }
 
@@ -106,12 +106,12 @@ TEST_F(SelectNearest, AFarClickKeepsTheSelectionAndReportsItAgain)
 {
     Open(kSegmentBlock);
     SelectAt(5000, 0);
-    EXPECT_EQ(m_doc.m_pSelected, nullptr);
+    EXPECT_EQ(m_doc.GetSelected(), nullptr);
     EXPECT_EQ(m_observer.lines, std::vector<int>{-1});
 
     SelectAt(999, 0);
     SelectAt(1001, 0);
-    EXPECT_EQ(m_doc.m_pSelected, m_doc.m_objects[0].get());
+    EXPECT_EQ(m_doc.GetSelected(), m_doc.GetObjects()[0].get());
     EXPECT_EQ(m_observer.lines, (std::vector<int>{-1, 1, 1}));
 }
 
@@ -120,7 +120,7 @@ TEST_F(SelectNearest, TheEarlierOfEqualObjectsWins)
     Open(std::string(kSegmentBlock) + kSegmentBlock);
     SelectAt(10, 0);
     SelectAt(10, 0);
-    EXPECT_EQ(m_doc.m_pSelected, m_doc.m_objects[0].get());
+    EXPECT_EQ(m_doc.GetSelected(), m_doc.GetObjects()[0].get());
     EXPECT_EQ(m_observer.lines, (std::vector<int>{1, 1}));
 }
 
@@ -128,8 +128,8 @@ TEST_F(SelectNearest, ANearerLaterObjectTakesTheSelection)
 {
     Open(std::string(kSegmentBlock) + "RefPoint N35d40m12.3s E139d45m0s 0 1.0\nMoveTo -100 0 20\nDrawTo 100 0 20\n");
     SelectAt(15, 0);
-    EXPECT_EQ(m_doc.m_pSelected, m_doc.m_objects[1].get());
-    EXPECT_EQ(m_doc.m_selectedLine, 4);
+    EXPECT_EQ(m_doc.GetSelected(), m_doc.GetObjects()[1].get());
+    EXPECT_EQ(m_doc.GetSelectedLine(), 4);
 }
 
 TEST_F(SelectNearest, AnEmptyDocumentReportsNothing)
@@ -137,18 +137,18 @@ TEST_F(SelectNearest, AnEmptyDocumentReportsNothing)
     Open("");
     SelectAt(0, 0);
     EXPECT_TRUE(m_observer.lines.empty());
-    EXPECT_EQ(m_doc.m_selectedLine, -1);
+    EXPECT_EQ(m_doc.GetSelectedLine(), -1);
 }
 
 TEST_F(SelectNearest, OpeningAnotherFileClearsTheSelection)
 {
     Open(kSegmentBlock);
     SelectAt(0, 0);
-    ASSERT_NE(m_doc.m_pSelected, nullptr);
+    ASSERT_NE(m_doc.GetSelected(), nullptr);
     const ScratchFile other(kSegmentBlock);
     ASSERT_TRUE(m_doc.OnOpenDocument(other.Path()));
-    EXPECT_EQ(m_doc.m_pSelected, nullptr);
-    EXPECT_EQ(m_doc.m_selectedLine, -1);
+    EXPECT_EQ(m_doc.GetSelected(), nullptr);
+    EXPECT_EQ(m_doc.GetSelectedLine(), -1);
 }
 
 // The block that holds a line is the one whose RefPoint line is the last one
@@ -177,8 +177,8 @@ TEST(SelectLine, SelectsTheBlockThatHoldsTheLineAndReportsItsRefPointLine)
         const CSceneryObject* selected = doc.SelectLine(c.line);
         ASSERT_NE(selected, nullptr) << c.line;
         EXPECT_EQ(selected->GetLineNumber(), c.selectedLine) << c.line;
-        EXPECT_EQ(doc.m_pSelected, selected) << c.line;
-        EXPECT_EQ(doc.m_selectedLine, c.selectedLine) << c.line;
+        EXPECT_EQ(doc.GetSelected(), selected) << c.line;
+        EXPECT_EQ(doc.GetSelectedLine(), c.selectedLine) << c.line;
         EXPECT_EQ(observer.lines, std::vector<int>{c.selectedLine}) << c.line;
     }
 }
@@ -191,13 +191,13 @@ TEST(SelectLine, ALineBeforeTheFirstRefPointLineChangesNothing)
     ASSERT_TRUE(doc.OnOpenDocument(DALTRIX_TEST_DATA "/worked-example.txt"));
     for (const int line : {1, 4, 0, -7})
         EXPECT_EQ(doc.SelectLine(line), nullptr) << line;
-    EXPECT_EQ(doc.m_pSelected, nullptr);
-    EXPECT_EQ(doc.m_selectedLine, -1);
+    EXPECT_EQ(doc.GetSelected(), nullptr);
+    EXPECT_EQ(doc.GetSelectedLine(), -1);
 
     ASSERT_NE(doc.SelectLine(16), nullptr);
     EXPECT_EQ(doc.SelectLine(2), nullptr);
-    EXPECT_EQ(doc.m_pSelected, doc.m_objects[1].get());
-    EXPECT_EQ(doc.m_selectedLine, 15);
+    EXPECT_EQ(doc.GetSelected(), doc.GetObjects()[1].get());
+    EXPECT_EQ(doc.GetSelectedLine(), 15);
     EXPECT_EQ(observer.lines, std::vector<int>{15});
 
     CDaltrixDoc empty;

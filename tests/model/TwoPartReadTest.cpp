@@ -9,12 +9,14 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "CaseName.h"
 #include "DaltrixDoc.h"
 #include "ReadProgress.h"
 #include "ReadingDifference.h"
+#include "SceneryContents.h"
 #include "SceneryReader.h"
 #include "ScratchFile.h"
 #include "SplitReading.h"
@@ -101,9 +103,9 @@ TEST_P(SplitReads, GiveWhatOneReadGives)
     const ScratchFile file(split.first + split.rest);
     CDaltrixDoc alone;
     ASSERT_TRUE(alone.OnOpenDocument(file.Path()));
-    CDaltrixDoc parts;
+    CSceneryContents parts;
     EXPECT_EQ(ReadSplitAt(file.Path(), split.first.size(), parts), split.taken);
-    EXPECT_EQ(DifferenceBetween(parts, alone), "");
+    EXPECT_EQ(DifferenceBetween(parts, alone.GetContents()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoPartRead, SplitReads, testing::ValuesIn(kSplitCases), CaseName());
@@ -114,23 +116,23 @@ TEST(TwoPartRead, SplitsLargeFilesAtTheFirstRefPointLineFromTheMiddle)
     for (int object = 0; object < 40; ++object)
         text += std::string(kFirstRef) + "DrawTo " + std::to_string(object) + " 0 1\n";
     const ScratchFile file(text);
-    CDaltrixDoc doc;
-    CSceneryReader reader(doc);
+    CSceneryContents contents;
+    CSceneryReader reader(contents);
     std::error_code error;
     ASSERT_TRUE(reader.Open(file.Path(), error));
     EXPECT_EQ(FindSplit(reader, text.size()), 0u);
     const std::uint64_t split = FindSplit(reader, text.size() - 1);
     EXPECT_EQ(split, text.find(kFirstRef, text.size() / 2));
-    EXPECT_TRUE(ReadToEndInTwoParts(reader, doc, split));
-    EXPECT_EQ(doc.m_objects.size(), 40u);
+    EXPECT_TRUE(ReadToEndInTwoParts(reader, contents, split));
+    EXPECT_EQ(contents.m_objects.size(), 40u);
 }
 
 TEST(TwoPartRead, NoRefPointLineInTheThirdQuarterMeansNoSplit)
 {
     const std::string text = kFirstRef + Repeat("DrawTo 1 0 1\n", 100) + kFirstRef;
     const ScratchFile file(text);
-    CDaltrixDoc doc;
-    CSceneryReader reader(doc);
+    CSceneryContents contents;
+    CSceneryReader reader(contents);
     std::error_code error;
     ASSERT_TRUE(reader.Open(file.Path(), error));
     EXPECT_EQ(FindSplit(reader, 0), 0u);
@@ -173,25 +175,24 @@ TEST(TwoPartRead, ProgressIsReportedOnTheCallingThreadInBytesOfTheWholeFile)
             EXPECT_GE(progress.bytes[i], progress.bytes[i - 1]) << "report " << i;
         }
     }
-    EXPECT_EQ(doc.m_objects.size(), 2000u);
+    EXPECT_EQ(doc.GetObjects().size(), 2000u);
 }
 
 TEST(TwoPartRead, LineNumbersOfTheRestGoOnFromTheFirstPartAndStopAtTheLargestInt)
 {
-    CDaltrixDoc doc;
-    doc.AddObject().SetLineNumber(7);
-    doc.m_linesRead = INT_MAX - 3;
-    CDaltrixDoc rest;
+    CSceneryContents first;
+    first.AddObject().SetLineNumber(7);
+    first.m_linesRead = INT_MAX - 3;
+    CSceneryContents rest;
     for (const int line : {1, 2, 3, 4, 9})
         rest.AddObject().SetLineNumber(line);
     rest.m_linesRead = 12;
-    doc.AppendObjectsOf(rest);
+    first.AppendLaterPart(std::move(rest));
     std::vector<int> lines;
-    for (const auto& object : doc.m_objects)
+    for (const auto& object : first.m_objects)
         lines.push_back(object->GetLineNumber());
     EXPECT_EQ(lines, (std::vector<int>{7, INT_MAX - 2, INT_MAX - 1, INT_MAX, INT_MAX, INT_MAX}));
-    EXPECT_EQ(doc.m_linesRead, INT_MAX);
-    EXPECT_TRUE(rest.m_objects.empty());
+    EXPECT_EQ(first.m_linesRead, INT_MAX);
 }
 
 } // namespace

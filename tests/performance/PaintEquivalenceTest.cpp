@@ -8,6 +8,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ClickPositions.h"
@@ -72,7 +73,7 @@ protected:
         ASSERT_TRUE(s_doc->OnOpenDocument(s_file->Path()));
         for (const GeoPosition& click : ClickPositions(*s_doc, 4, 5))
             s_doc->SelectNearest(click.lat, click.lon);
-        ASSERT_NE(s_doc->m_pSelected, nullptr);
+        ASSERT_NE(s_doc->GetSelected(), nullptr);
     }
     static void TearDownTestSuite()
     {
@@ -136,7 +137,7 @@ TEST_P(PaintEquivalence, AtClickedPlaces)
     int i = 0;
     for (const GeoPosition& place : ClickPositions(*s_doc, 40, 9))
         ExpectSamePixels(size, {place.lat, place.lon, scales[i++ % 4]});
-    const CSceneryObject& hard = *s_doc->m_objects[s_doc->m_objects.size() - 5];
+    const CSceneryObject& hard = *s_doc->GetObjects()[s_doc->GetObjects().size() - 5];
     for (int v = 0; v < hard.m_vertexCount; ++v) {
         double lat, lon;
         OffsetToGeo(hard.m_path[v].lat, hard.m_path[v].lon, 3.0, -3.0, lat, lon);
@@ -223,11 +224,13 @@ class SplitDrawing : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitDrawing, GivesThePixelsOfThePlainDrawing)
 {
-    CDaltrixDoc doc;
+    CSceneryContents contents;
     for (const auto& vertices : GetParam().objects)
-        AddPixelPath(doc, vertices);
+        AddPixelPath(contents, vertices);
+    CDaltrixDoc doc;
+    doc.SetContents(std::move(contents));
     if (GetParam().selected >= 0)
-        doc.m_pSelected = doc.m_objects[GetParam().selected].get();
+        doc.SelectLine(GetParam().selected + 1);
     const CMapPlacement placement{0.0, 0.0, 1000.0};
     MapDrawing drawing = DrawingOf(doc, placement);
     drawing.twoPartVertices = 1;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 #include "DaltrixDoc.h"
@@ -14,6 +15,7 @@
 #include "PlainDrawing.h"
 #include "PlainSelection.h"
 #include "SceneryGenerator.h"
+#include "SceneryReader.h"
 #include "ScratchFile.h"
 
 namespace {
@@ -91,7 +93,7 @@ protected:
 TEST_F(PlainReferencesWork, TheDrawingDrawsEverySegmentOfTheWholeExtent)
 {
     long segments = 0;
-    for (const auto& object : s_doc->m_objects)
+    for (const auto& object : s_doc->GetObjects())
         for (int i = 0; i < object->m_vertexCount; ++i)
             segments += object->m_path[i].penDown != 0;
     ASSERT_GT(segments, 3000);
@@ -128,7 +130,12 @@ TEST_F(PlainReferencesWork, TheSelectionScanMeasuresEverySegment)
     // wins ties: a scan that measures the segment finds it nearer than the
     // witness; one that leaves it out selects the witness, unless another
     // segment passes within half a metre.
-    std::vector<std::unique_ptr<CSceneryObject>>& objects = s_doc->m_objects;
+    CSceneryContents contents;
+    CSceneryReader reader(contents);
+    std::error_code error;
+    ASSERT_TRUE(reader.Open(s_file->Path(), error));
+    reader.ReadToEnd();
+    std::vector<std::unique_ptr<CSceneryObject>>& objects = contents.m_objects;
     int clicks = 0;
     for (std::size_t n = 0; n < objects.size(); ++n) {
         const CSceneryObject& object = *objects[n];
@@ -140,7 +147,7 @@ TEST_F(PlainReferencesWork, TheSelectionScanMeasuresEverySegment)
             const double lat = (from.lat + to.lat) / 2;
             const double lon = (from.lon + to.lon) / 2;
             objects.insert(objects.begin(), WitnessNear(lat, lon));
-            const CSceneryObject* selected = PlainSelectNearest(*s_doc, lat, lon);
+            const CSceneryObject* selected = PlainSelectNearest(contents, lat, lon);
             const bool witnessSelected = selected == objects.front().get();
             objects.erase(objects.begin());
             ASSERT_FALSE(witnessSelected) << "object at line " << object.GetLineNumber() << ", segment " << i;

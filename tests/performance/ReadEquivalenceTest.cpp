@@ -20,21 +20,24 @@
 
 namespace {
 
-std::uint64_t Bits(double value)
+// The bits of an extent, or none where the file has no line for it.
+std::optional<std::uint64_t> Bits(const std::optional<double>& value)
 {
-    return std::bit_cast<std::uint64_t>(value);
+    if (!value)
+        return std::nullopt;
+    return std::bit_cast<std::uint64_t>(*value);
 }
 
-void ExpectSameAsPlain(const CDaltrixDoc& doc, const PlainDocument& plain)
+void ExpectSameAsPlain(const CSceneryContents& contents, const PlainDocument& plain)
 {
-    ASSERT_EQ(doc.m_linesRead, plain.linesRead);
-    ASSERT_EQ(Bits(doc.m_maxNorth), Bits(plain.maxNorth));
-    ASSERT_EQ(Bits(doc.m_minNorth), Bits(plain.minNorth));
-    ASSERT_EQ(Bits(doc.m_maxEast), Bits(plain.maxEast));
-    ASSERT_EQ(Bits(doc.m_minEast), Bits(plain.minEast));
-    ASSERT_EQ(doc.m_objects.size(), plain.objects.size());
+    ASSERT_EQ(contents.m_linesRead, plain.linesRead);
+    ASSERT_EQ(Bits(contents.m_maxNorth), Bits(plain.maxNorth));
+    ASSERT_EQ(Bits(contents.m_minNorth), Bits(plain.minNorth));
+    ASSERT_EQ(Bits(contents.m_maxEast), Bits(plain.maxEast));
+    ASSERT_EQ(Bits(contents.m_minEast), Bits(plain.minEast));
+    ASSERT_EQ(contents.m_objects.size(), plain.objects.size());
     for (std::size_t n = 0; n < plain.objects.size(); ++n)
-        ASSERT_EQ(DifferenceBetween(*doc.m_objects[n], *plain.objects[n]), "") << "object " << n;
+        ASSERT_EQ(DifferenceBetween(*contents.m_objects[n], *plain.objects[n]), "") << "object " << n;
 }
 
 // Read at once, in two parts where the document splits it and in two parts
@@ -51,13 +54,13 @@ void ExpectSameReading(const std::string& bytes, const std::string& what, int* s
         CDaltrixDoc doc;
         doc.SetTwoPartSize(twoPartSize);
         ASSERT_TRUE(doc.OnOpenDocument(file.Path()));
-        ExpectSameAsPlain(doc, *read);
+        ExpectSameAsPlain(doc.GetContents(), *read);
     }
     for (const std::uint64_t split : SplitsToTry(bytes, 4)) {
         SCOPED_TRACE("split at " + std::to_string(split));
-        CDaltrixDoc doc;
-        const bool taken = ReadSplitAt(file.Path(), split, doc);
-        ExpectSameAsPlain(doc, *read);
+        CSceneryContents contents;
+        const bool taken = ReadSplitAt(file.Path(), split, contents);
+        ExpectSameAsPlain(contents, *read);
         if (splitsTaken && taken)
             ++*splitsTaken;
     }

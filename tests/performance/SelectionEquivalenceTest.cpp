@@ -58,8 +58,8 @@ protected:
     std::vector<GeoPosition> Clicks(std::uint64_t seed) const
     {
         std::vector<GeoPosition> clicks = ClickPositions(m_doc, 1000, seed);
-        for (std::size_t i = m_doc.m_objects.size() - 8; i < m_doc.m_objects.size(); ++i) {
-            const CSceneryObject& object = *m_doc.m_objects[i];
+        for (std::size_t i = m_doc.GetObjects().size() - 8; i < m_doc.GetObjects().size(); ++i) {
+            const CSceneryObject& object = *m_doc.GetObjects()[i];
             for (int v = 0; v < object.m_vertexCount; ++v) {
                 const PathVertex& vertex = object.m_path[v];
                 clicks.push_back({vertex.lat, vertex.lon});
@@ -88,11 +88,11 @@ TEST_P(SelectionEquivalence, ChoosesWhatThePlainScanChooses)
     Read(seed);
     int selections = 0;
     for (const GeoPosition& click : Clicks(seed)) {
-        const CSceneryObject* before = m_doc.m_pSelected;
-        const CSceneryObject* plain = PlainSelectNearest(m_doc, click.lat, click.lon);
+        const CSceneryObject* before = m_doc.GetSelected();
+        const CSceneryObject* plain = PlainSelectNearest(m_doc.GetContents(), click.lat, click.lon);
         m_doc.SelectNearest(click.lat, click.lon);
         // A click near nothing keeps the earlier selection.
-        ASSERT_EQ(m_doc.m_pSelected, plain ? plain : before)
+        ASSERT_EQ(m_doc.GetSelected(), plain ? plain : before)
             << "seed " << seed << " click " << RadiansToDms(click.lat, 1) << ' ' << RadiansToDms(click.lon, 0);
         selections += plain != nullptr;
     }

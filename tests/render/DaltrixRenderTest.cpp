@@ -124,7 +124,7 @@ TEST(DaltrixRender, FitShowsTheWholeDrawingAsTheViewerDoes)
         EXPECT_TRUE(doc.OnOpenDocument(path));
         CMapPlacement placement{0.0, 0.0, 1000.0};
         doc.GetOrigin(placement.m_originLat, placement.m_originLon);
-        ShowWholeDrawing(doc, placement, size);
+        ShowWholeDrawing(doc.GetContents(), placement, size);
         std::ostringstream out;
         WriteSvg(out, doc, placement, size, false);
         return out.str();

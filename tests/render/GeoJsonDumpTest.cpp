@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <sstream>
+#include <utility>
 
 #include "DaltrixDoc.h"
 #include "Geo.h"
@@ -40,7 +41,7 @@ TEST(GeoJsonDump, WritesOneFeaturePerObjectInDegrees)
     const int lines[] = {5, 15};
     const std::vector<std::vector<int>> polylines[] = {{{0, 1, 2, 3, 4}}, {{0, 1, 2, 3, 4}, {5, 6}}};
     for (int i = 0; i < 2; ++i) {
-        const CSceneryObject& object = *doc.m_objects[i];
+        const CSceneryObject& object = *doc.GetObjects()[i];
         const QJsonObject feature = features[i].toObject();
         EXPECT_EQ(feature["type"], "Feature");
         EXPECT_EQ(feature["properties"].toObject(), QJsonObject({{"line", lines[i]}}));
@@ -68,13 +69,15 @@ struct SplitCase {
 
 QJsonValue Geometry(const std::vector<int>& pens)
 {
-    CDaltrixDoc doc;
+    CSceneryContents contents;
     auto object = std::make_unique<CSceneryObject>();
     for (std::size_t v = 0; v < pens.size(); ++v) {
         const double lon = pens[v] < 0 ? std::numeric_limits<double>::infinity() : v * geo::kDegreesToRadians;
         object->AddVertex(0.0, lon, 0.0, pens[v] == 0 ? 0 : 1);
     }
-    doc.m_objects.push_back(std::move(object));
+    contents.m_objects.push_back(std::move(object));
+    CDaltrixDoc doc;
+    doc.SetContents(std::move(contents));
     return Dump(doc)["features"][0]["geometry"];
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <sstream>
+#include <utility>
 
 #include "DaltrixDoc.h"
 #include "QStringPrinting.h"
@@ -89,15 +90,15 @@ TEST_F(WorkedExample, ReadsBackToTheModelsValuesBitForBit)
 {
     const QJsonObject dump = Dump(m_doc);
     const QJsonObject extent = dump["extent"].toObject();
-    ExpectSameBits(extent["maxNorth"], m_doc.m_maxNorth, "maxNorth");
-    ExpectSameBits(extent["minNorth"], m_doc.m_minNorth, "minNorth");
-    ExpectSameBits(extent["maxEast"], m_doc.m_maxEast, "maxEast");
-    ExpectSameBits(extent["minEast"], m_doc.m_minEast, "minEast");
+    ExpectSameBits(extent["maxNorth"], *m_doc.GetContents().m_maxNorth, "maxNorth");
+    ExpectSameBits(extent["minNorth"], *m_doc.GetContents().m_minNorth, "minNorth");
+    ExpectSameBits(extent["maxEast"], *m_doc.GetContents().m_maxEast, "maxEast");
+    ExpectSameBits(extent["minEast"], *m_doc.GetContents().m_minEast, "minEast");
 
     const QJsonArray objects = dump["objects"].toArray();
-    ASSERT_EQ(objects.size(), static_cast<qsizetype>(m_doc.m_objects.size()));
+    ASSERT_EQ(objects.size(), static_cast<qsizetype>(m_doc.GetObjects().size()));
     for (qsizetype i = 0; i < objects.size(); ++i) {
-        const CSceneryObject& model = *m_doc.m_objects[i];
+        const CSceneryObject& model = *m_doc.GetObjects()[i];
         const QJsonObject object = objects[i].toObject();
         ExpectSameBits(object["refLat"], model.m_refLat, "refLat");
         ExpectSameBits(object["refLon"], model.m_refLon, "refLon");
@@ -125,16 +126,18 @@ TEST(JsonDump, WritesEveryNonFiniteNumberAsNull)
 {
     constexpr double inf = std::numeric_limits<double>::infinity();
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-    CDaltrixDoc doc;
-    doc.m_maxNorth = inf;
-    doc.m_minEast = -inf;
+    CSceneryContents contents;
+    contents.m_maxNorth = inf;
+    contents.m_minEast = -inf;
     auto object = std::make_unique<CSceneryObject>();
     object->m_refLat = nan;
     object->SetScale(inf);
     object->SetPointBase(0);
     object->AddPoint(1.0, 0.0, -1.0); // scaled: inf, 0 x inf = nan, -inf
     object->AddVertex(-inf, 0.5, nan, 1);
-    doc.m_objects.push_back(std::move(object));
+    contents.m_objects.push_back(std::move(object));
+    CDaltrixDoc doc;
+    doc.SetContents(std::move(contents));
 
     const QJsonObject dump = Dump(doc);
     EXPECT_TRUE(dump["extent"]["maxNorth"].isNull());
@@ -150,9 +153,14 @@ TEST(JsonDump, WritesEveryNonFiniteNumberAsNull)
 TEST(JsonDump, ReportsTheSelection)
 {
     CDaltrixDoc doc;
-    doc.m_selectedLine = 42;
-    EXPECT_EQ(Dump(doc)["selectedLine"], 42);
+    EXPECT_EQ(Dump(doc)["selectedLine"], -1);
     EXPECT_EQ(Dump(doc)["objects"].toArray(), QJsonArray());
+    CSceneryContents contents;
+    contents.m_objects.push_back(std::make_unique<CSceneryObject>());
+    contents.m_objects.back()->SetLineNumber(42);
+    doc.SetContents(std::move(contents));
+    ASSERT_NE(doc.SelectLine(50), nullptr);
+    EXPECT_EQ(Dump(doc)["selectedLine"], 42);
 }
 
 } // namespace

@@ -22,7 +22,7 @@ protected:
         ASSERT_TRUE(m_doc.OnOpenDocument(DALTRIX_TEST_DATA "/two-lines.txt"));
         const GeoPosition clicked = m_placement.PixelToGeo(50, 28);
         m_doc.SelectNearest(clicked.lat, clicked.lon);
-        ASSERT_EQ(m_doc.m_selectedLine, 6);
+        ASSERT_EQ(m_doc.GetSelectedLine(), 6);
     }
 
     QByteArray Written(bool (*write)(QIODevice&, const CDaltrixDoc&, const CMapPlacement&, CSize, bool),

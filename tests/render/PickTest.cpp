@@ -66,10 +66,9 @@ protected:
     // A select-mode click on a view that has selected nothing yet.
     int ClickedLine(QPoint pixel)
     {
-        m_doc.m_pSelected = nullptr;
-        m_doc.m_selectedLine = -1;
+        m_doc.ClearSelection();
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, pixel);
-        return m_doc.m_selectedLine;
+        return m_doc.GetSelectedLine();
     }
 
     // Where the first segment of the object runs: the middle of its two ends.
@@ -84,7 +83,7 @@ protected:
     {
         // QTest takes the point (0, 0) for the widget's centre: the corner is (0, 1).
         std::vector<QPoint> pixels{{0, 1}, {kWidth - 1, kHeight - 1}, {kWidth / 2, kHeight / 2}};
-        for (const auto& object : m_doc.m_objects) {
+        for (const auto& object : m_doc.GetObjects()) {
             if (object->m_vertexCount < 2 || pixels.size() >= 13)
                 continue;
             const GeoPosition middle = MiddleOfFirstSegment(*object);
@@ -123,14 +122,14 @@ TEST_P(Pick, FromTheNorthWestCornerAsTheViewSelects)
 // the last digits.
 TEST_P(Pick, FromAnOriginAsTheViewSelects)
 {
-    const std::size_t count = m_doc.m_objects.size();
+    const std::size_t count = m_doc.GetObjects().size();
     ASSERT_GT(count, 10u);
     const struct {
         std::size_t object;
         double metresPerPixel;
     } places[] = {{count / 4, 2.0}, {count / 2, 0.5}, {count * 3 / 4, CMapPlacement::kFinestMetresPerPixel}};
     for (const auto& place : places) {
-        const GeoPosition middle = MiddleOfFirstSegment(*m_doc.m_objects[place.object]);
+        const GeoPosition middle = MiddleOfFirstSegment(*m_doc.GetObjects()[place.object]);
         GeoPosition corner;
         OffsetToGeo(middle.lat, middle.lon, kHeight / 2 * place.metresPerPixel, -kWidth / 2 * place.metresPerPixel,
                     corner.lat, corner.lon);

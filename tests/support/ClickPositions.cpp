@@ -10,7 +10,7 @@ std::vector<GeoPosition> ClickPositions(const CDaltrixDoc& doc, int count, std::
 {
     std::vector<const CSceneryObject*> drawn;
     GeoBounds extent;
-    for (const auto& object : doc.m_objects) {
+    for (const auto& object : doc.GetObjects()) {
         if (object->m_vertexCount == 0)
             continue;
         drawn.push_back(object.get());

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "DaltrixDoc.h"
 #include "Geo.h"
+#include "SceneryContents.h"
 
 // A vertex named by the point of the surface it falls on when the map's origin
 // lies at latitude and longitude 0 and a pixel is 1000 metres: a view's first
@@ -16,12 +16,15 @@ struct PixelVertex {
 };
 
 // Adds an object whose vertices project to the given points at that placement.
-inline CSceneryObject* AddPixelPath(CDaltrixDoc& doc, const std::vector<PixelVertex>& vertices)
+// Its RefPoint line is its place among the objects, counted from 1, so that
+// selecting that line selects it.
+inline CSceneryObject* AddPixelPath(CSceneryContents& contents, const std::vector<PixelVertex>& vertices)
 {
     auto object = std::make_unique<CSceneryObject>();
     for (const PixelVertex& vertex : vertices)
         object->AddVertex(-vertex.y * 1000.0 * geo::kMetresToRadians, vertex.x * 1000.0 * geo::kMetresToRadians, 0.0,
                           vertex.penDown);
-    doc.m_objects.push_back(std::move(object));
-    return doc.m_objects.back().get();
+    contents.m_objects.push_back(std::move(object));
+    contents.m_objects.back()->SetLineNumber(static_cast<int>(contents.m_objects.size()));
+    return contents.m_objects.back().get();
 }

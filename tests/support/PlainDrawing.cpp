@@ -45,8 +45,8 @@ void PlainGeoToPixel(const CMapPlacement& placement, double lat, double lon, dou
 
 void PlainDraw(const CDaltrixDoc& doc, CDC& dc, const CMapPlacement& placement)
 {
-    for (const auto& object : doc.m_objects) {
-        CPen pen(PS_SOLID, 0, object.get() == doc.m_pSelected ? RGB(255, 0, 0) : RGB(0, 0, 0));
+    for (const auto& object : doc.GetObjects()) {
+        CPen pen(PS_SOLID, 0, object.get() == doc.GetSelected() ? RGB(255, 0, 0) : RGB(0, 0, 0));
         CPen* previous = dc.SelectObject(&pen);
         for (int i = 0; i < object->m_vertexCount; ++i) {
             const PathVertex& vertex = object->m_path[i];
@@ -66,7 +66,7 @@ namespace {
 GeoBounds ExtentOf(const CDaltrixDoc& doc)
 {
     GeoBounds extent;
-    for (const auto& object : doc.m_objects) {
+    for (const auto& object : doc.GetObjects()) {
         const GeoBounds& bounds = object->GetBounds();
         extent.south = std::min(extent.south, bounds.south);
         extent.north = std::max(extent.north, bounds.north);

@@ -4,7 +4,7 @@
 
 #include "Geo.h"
 #include "NumberText.h"
-#include "StdioFile.h"
+#include "SceneryTextFile.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ private:
             object->DrawToPt(firstIndex);
     }
 
-    CStdioFile m_file;
+    CSceneryTextFile m_file;
     char m_line[1024] = {};
     std::vector<std::string_view> m_tokens;
     PlainDocument m_doc;

@@ -7,13 +7,13 @@
 
 #include "SceneryObject.h"
 
-// The document as the plain reader leaves it.
+// The document as the plain reader leaves it; an extent without its line is none.
 struct PlainDocument {
     int linesRead = 0;
-    double maxNorth = 0.0;
-    double minNorth = 0.0;
-    double maxEast = 0.0;
-    double minEast = 0.0;
+    std::optional<double> maxNorth;
+    std::optional<double> minNorth;
+    std::optional<double> maxEast;
+    std::optional<double> minEast;
     std::vector<std::unique_ptr<CSceneryObject>> objects;
 };
 

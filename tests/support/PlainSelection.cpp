@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "DaltrixDoc.h"
 #include "Geo.h"
+#include "SceneryContents.h"
 
 namespace {
 
@@ -35,11 +35,11 @@ double PlainDistanceSquared(const CSceneryObject& object, double lat, double lon
 
 } // namespace
 
-const CSceneryObject* PlainSelectNearest(const CDaltrixDoc& doc, double lat, double lon)
+const CSceneryObject* PlainSelectNearest(const CSceneryContents& contents, double lat, double lon)
 {
     const CSceneryObject* selected = nullptr;
     double best = 1e6;
-    for (const auto& object : doc.m_objects) {
+    for (const auto& object : contents.m_objects) {
         const double d = PlainDistanceSquared(*object, lat, lon);
         if (d < best) {
             selected = object.get();

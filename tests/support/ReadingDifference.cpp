@@ -2,9 +2,10 @@
 
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
-#include "DaltrixDoc.h"
+#include "SceneryContents.h"
 #include "SceneryObject.h"
 
 namespace {
@@ -12,6 +13,11 @@ namespace {
 bool Same(double a, double b)
 {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool Same(const std::optional<double>& a, const std::optional<double>& b)
+{
+    return a.has_value() == b.has_value() && (!a || Same(*a, *b));
 }
 
 } // namespace
@@ -47,19 +53,18 @@ std::string DifferenceBetween(const CSceneryObject& a, const CSceneryObject& b)
     return {};
 }
 
-std::string DifferenceBetween(const CDaltrixDoc& a, const CDaltrixDoc& b)
+std::string DifferenceBetween(const CSceneryContents& a, const CSceneryContents& b)
 {
     if (a.m_linesRead != b.m_linesRead)
         return "lines read";
     if (!Same(a.m_maxNorth, b.m_maxNorth) || !Same(a.m_minNorth, b.m_minNorth) || !Same(a.m_maxEast, b.m_maxEast)
         || !Same(a.m_minEast, b.m_minEast))
         return "extent";
-    const CDaltrixDoc::DeclaredExtent &x = a.m_declared, &y = b.m_declared;
-    if (x.maxNorth != y.maxNorth || x.minNorth != y.minNorth || x.maxEast != y.maxEast || x.minEast != y.minEast)
-        return "extent lines";
-    if (a.GetEditorLines() != b.GetEditorLines())
+    if (a.m_fileStamp != b.m_fileStamp)
+        return "file stamp";
+    if (a.m_editorLines != b.m_editorLines)
         return "editor lines";
-    if (a.GetProblems() != b.GetProblems())
+    if (a.m_problems != b.m_problems)
         return "problems";
     if (a.m_objects.size() != b.m_objects.size())
         return "object count";

@@ -2,12 +2,12 @@
 
 #include <string>
 
-class CDaltrixDoc;
+class CSceneryContents;
 class CSceneryObject;
 
 // What differs, bit for bit, between two objects read from the same lines:
 // empty when nothing does, else the first field that differs.
 std::string DifferenceBetween(const CSceneryObject& a, const CSceneryObject& b);
-// The same for two documents: the count of lines, the extent, the editor's
-// lines, the problems, the objects.
-std::string DifferenceBetween(const CDaltrixDoc& a, const CDaltrixDoc& b);
+// The same for two contents: the count of lines, the extent, the file's stamp,
+// the lines an editor counts, the problems, the objects.
+std::string DifferenceBetween(const CSceneryContents& a, const CSceneryContents& b);

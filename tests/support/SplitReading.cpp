@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <system_error>
 
-#include "DaltrixDoc.h"
+#include "SceneryContents.h"
 #include "SceneryReader.h"
 #include "TwoPartRead.h"
 
-bool ReadSplitAt(const std::string& path, std::uint64_t split, CDaltrixDoc& doc)
+bool ReadSplitAt(const std::string& path, std::uint64_t split, CSceneryContents& contents)
 {
-    doc.DeleteContents();
-    CSceneryReader reader(doc);
+    CSceneryReader reader(contents);
     std::error_code error;
-    return reader.Open(path, error) && ReadToEndInTwoParts(reader, doc, split);
+    return reader.Open(path, error) && ReadToEndInTwoParts(reader, contents, split);
 }
 
 std::vector<std::uint64_t> SplitsToTry(std::string_view bytes, int parts)

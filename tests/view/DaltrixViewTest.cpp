@@ -16,6 +16,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CaseName.h"
@@ -69,9 +70,12 @@ TEST_F(DaltrixViewTest, StartsAtLatitudeAndLongitudeZeroInZoomModeAt1000MetresPe
 
 TEST_F(DaltrixViewTest, EachObjectDrawsWithItsOwnPenAndTheSelectedOneIsRed)
 {
-    AddPixelPath(doc, {{10.5, 10.5, 0}, {20.5, 10.5, 1}});
-    doc.m_pSelected = AddPixelPath(doc, {{10.5, 30.5, 0}, {20.5, 30.5, 1}});
-    AddPixelPath(doc, {{10.5, 50.5, 0}, {20.5, 50.5, 1}});
+    CSceneryContents contents;
+    AddPixelPath(contents, {{10.5, 10.5, 0}, {20.5, 10.5, 1}});
+    AddPixelPath(contents, {{10.5, 30.5, 0}, {20.5, 30.5, 1}});
+    AddPixelPath(contents, {{10.5, 50.5, 0}, {20.5, 50.5, 1}});
+    doc.SetContents(std::move(contents));
+    doc.SelectLine(2);
 
     const CRecordingDC dc = Paint();
 
@@ -84,8 +88,10 @@ TEST_F(DaltrixViewTest, EachObjectDrawsWithItsOwnPenAndTheSelectedOneIsRed)
 
 TEST_F(DaltrixViewTest, WithoutSelectionEveryPathIsBlack)
 {
-    AddPixelPath(doc, {{1.5, 1.5, 0}, {5.5, 1.5, 1}});
-    AddPixelPath(doc, {{1.5, 3.5, 0}, {5.5, 3.5, 1}});
+    CSceneryContents contents;
+    AddPixelPath(contents, {{1.5, 1.5, 0}, {5.5, 1.5, 1}});
+    AddPixelPath(contents, {{1.5, 3.5, 0}, {5.5, 3.5, 1}});
+    doc.SetContents(std::move(contents));
     const CRecordingDC dc = Paint();
     ASSERT_EQ(dc.GetLines().size(), 2u);
     for (const RecordedLine& line : dc.GetLines())
@@ -131,7 +137,9 @@ class DaltrixViewPathTest : public DaltrixViewTest, public testing::WithParamInt
 TEST_P(DaltrixViewPathTest, DrawsTheClippedPolyline)
 {
     const PathCase& path = GetParam();
-    AddPixelPath(doc, path.path);
+    CSceneryContents contents;
+    AddPixelPath(contents, path.path);
+    doc.SetContents(std::move(contents));
     EXPECT_EQ(Paint(path.surface).GetLines(), path.expected);
 }
 
@@ -139,8 +147,10 @@ INSTANTIATE_TEST_SUITE_P(Paths, DaltrixViewPathTest, testing::ValuesIn(kPathCase
 
 TEST_F(DaltrixViewTest, APathStartingWithADrawVertexContinuesFromThePreviousObject)
 {
-    AddPixelPath(doc, {{10.5, 10.5, 0}, {20.5, 20.5, 1}});
-    AddPixelPath(doc, {{30.5, 40.5, 1}});
+    CSceneryContents contents;
+    AddPixelPath(contents, {{10.5, 10.5, 0}, {20.5, 20.5, 1}});
+    AddPixelPath(contents, {{30.5, 40.5, 1}});
+    doc.SetContents(std::move(contents));
     EXPECT_EQ(Paint().GetLines(), (std::vector<RecordedLine>{{10, 10, 20, 20, kBlack}, {20, 20, 30, 40, kBlack}}));
 }
 
@@ -187,8 +197,11 @@ TEST_F(DaltrixViewTest, AFailedOpenLeavesThePlacementAndAnEmptyMap)
 // The pixels a person would see: a one-pixel black line and a red one on white.
 TEST_F(DaltrixViewTest, ShowsTheMapOnScreen)
 {
-    AddPixelPath(doc, {{100.5, 100.5, 0}, {300.5, 100.5, 1}});
-    doc.m_pSelected = AddPixelPath(doc, {{400.5, 150.5, 0}, {400.5, 250.5, 1}});
+    CSceneryContents contents;
+    AddPixelPath(contents, {{100.5, 100.5, 0}, {300.5, 100.5, 1}});
+    AddPixelPath(contents, {{400.5, 150.5, 0}, {400.5, 250.5, 1}});
+    doc.SetContents(std::move(contents));
+    doc.SelectLine(2);
     view.resize(800, 600);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -220,9 +233,12 @@ std::vector<PixelVertex> ThereAndBack(PixelVertex from, PixelVertex to, int time
 TEST_F(DaltrixViewTest, ShowsTheSameMapDrawnInTwoParts)
 {
     const int times = MapDrawing::kTwoPartVertices / 4;
-    AddPixelPath(doc, ThereAndBack({100.5, 100.5, 0}, {300.5, 100.5, 1}, times));
-    doc.m_pSelected = AddPixelPath(doc, {{200.5, 50.5, 0}, {200.5, 150.5, 1}});
-    AddPixelPath(doc, ThereAndBack({180.5, 140.5, 0}, {220.5, 120.5, 1}, times));
+    CSceneryContents contents;
+    AddPixelPath(contents, ThereAndBack({100.5, 100.5, 0}, {300.5, 100.5, 1}, times));
+    AddPixelPath(contents, {{200.5, 50.5, 0}, {200.5, 150.5, 1}});
+    AddPixelPath(contents, ThereAndBack({180.5, 140.5, 0}, {220.5, 120.5, 1}, times));
+    doc.SetContents(std::move(contents));
+    doc.SelectLine(2);
     view.resize(801, 599);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -276,7 +292,9 @@ TEST_F(DaltrixViewTest, PrintsOnePageToAPdfFileInPrinterDots)
         return pdf.readAll();
     };
     const QByteArray blank = printToFile("blank.pdf");
-    AddPixelPath(doc, {{10.5, 10.5, 0}, {700.5, 500.5, 1}, {5000.5, 200.5, 1}});
+    CSceneryContents contents;
+    AddPixelPath(contents, {{10.5, 10.5, 0}, {700.5, 500.5, 1}, {5000.5, 200.5, 1}});
+    doc.SetContents(std::move(contents));
     printingView.steps.clear();
     const QByteArray map = printToFile("map.pdf");
 
@@ -290,7 +308,9 @@ TEST_F(DaltrixViewTest, PrintsOnePageToAPdfFileInPrinterDots)
 
 TEST_F(DaltrixViewTest, APageThatCannotBeWrittenIsReportedAsNotPrinted)
 {
-    AddPixelPath(doc, {{10.5, 10.5, 0}, {700.5, 500.5, 1}});
+    CSceneryContents contents;
+    AddPixelPath(contents, {{10.5, 10.5, 0}, {700.5, 500.5, 1}});
+    doc.SetContents(std::move(contents));
     QTemporaryDir folder;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -461,25 +481,31 @@ TEST_F(DaltrixViewMouseTest, ALeftThenARightClickRestoreTheScaleButNotTheOrigin)
 
 TEST_F(DaltrixViewMouseTest, RightClickInSelectModeOnlyRecentres)
 {
-    doc.m_pSelected = AddPixelPath(doc, {{10.5, 10.5, 0}, {20.5, 10.5, 1}});
+    CSceneryContents contents;
+    AddPixelPath(contents, {{10.5, 10.5, 0}, {20.5, 10.5, 1}});
+    doc.SetContents(std::move(contents));
+    doc.SelectLine(1);
+    selection.lines.clear();
     view->OnZoomMode();
     Click(Qt::RightButton, {400, 300});
 
     EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0);
     EXPECT_EQ(view->GetPlacement().m_originLat, 0.0);
     EXPECT_NEAR(view->GetPlacement().m_originLon, -6.98287e-05, 5e-10);
-    EXPECT_EQ(doc.m_pSelected, doc.m_objects[0].get());
+    EXPECT_EQ(doc.GetSelected(), doc.GetObjects()[0].get());
     EXPECT_TRUE(selection.lines.empty());
 }
 
 TEST_F(DaltrixViewMouseTest, LeftClickInSelectModeSelectsTheNearestDrawingAndReportsItsLine)
 {
-    AddPixelPath(doc, {{100.5, 100.5, 0}, {300.5, 100.5, 1}})->SetLineNumber(5);
-    AddPixelPath(doc, {{100.5, 200.5, 0}, {300.5, 200.5, 1}})->SetLineNumber(9);
+    CSceneryContents contents;
+    AddPixelPath(contents, {{100.5, 100.5, 0}, {300.5, 100.5, 1}})->SetLineNumber(5);
+    AddPixelPath(contents, {{100.5, 200.5, 0}, {300.5, 200.5, 1}})->SetLineNumber(9);
+    doc.SetContents(std::move(contents));
     view->OnZoomMode();
 
     Click(Qt::LeftButton, {200, 200});
-    EXPECT_EQ(doc.m_pSelected, doc.m_objects[1].get());
+    EXPECT_EQ(doc.GetSelected(), doc.GetObjects()[1].get());
     EXPECT_EQ(selection.lines, std::vector<int>{9});
     EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0);
     const QImage image = view->grab().toImage();
@@ -488,7 +514,7 @@ TEST_F(DaltrixViewMouseTest, LeftClickInSelectModeSelectsTheNearestDrawingAndRep
 
     // Far from every drawing the selection stays.
     Click(Qt::LeftButton, {700, 500});
-    EXPECT_EQ(doc.m_pSelected, doc.m_objects[1].get());
+    EXPECT_EQ(doc.GetSelected(), doc.GetObjects()[1].get());
     EXPECT_EQ(selection.lines, (std::vector<int>{9, 9}));
 }
 
@@ -514,7 +540,10 @@ TEST_F(DaltrixViewMouseTest, APointerMoveReportsTheGroundPositionInBothModes)
 
 TEST_F(DaltrixViewMouseTest, TheZoomModeCommandTogglesTheCheckAndNothingElse)
 {
-    doc.m_pSelected = AddPixelPath(doc, {{10.5, 10.5, 0}, {20.5, 10.5, 1}});
+    CSceneryContents contents;
+    AddPixelPath(contents, {{10.5, 10.5, 0}, {20.5, 10.5, 1}});
+    doc.SetContents(std::move(contents));
+    doc.SelectLine(1);
     CCmdUI zoom(ID_ZOOM_MODE);
     ASSERT_TRUE(view->OnUpdateCmdMsg(zoom));
     EXPECT_EQ(zoom.GetCheck(), 1);
@@ -526,7 +555,7 @@ TEST_F(DaltrixViewMouseTest, TheZoomModeCommandTogglesTheCheckAndNothingElse)
     EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0);
     EXPECT_EQ(view->GetPlacement().m_originLat, 0.0);
     EXPECT_EQ(view->GetPlacement().m_originLon, 0.0);
-    EXPECT_EQ(doc.m_pSelected, doc.m_objects[0].get());
+    EXPECT_EQ(doc.GetSelected(), doc.GetObjects()[0].get());
 
     view->OnCmdMsg(ID_ZOOM_MODE);
     view->OnUpdateCmdMsg(zoom);
@@ -540,8 +569,10 @@ class DaltrixViewNavigationTest : public DaltrixViewMouseTest {
 protected:
     DaltrixViewNavigationTest()
     {
-        AddPixelPath(doc, {{390.5, 300.5, 0}, {410.5, 300.5, 1}, {400.5, 290.5, 0}, {400.5, 310.5, 1}});
-        AddPixelPath(doc, {{50.5, 200.7, 0}, {750.5, 200.7, 1}});
+        CSceneryContents contents;
+        AddPixelPath(contents, {{390.5, 300.5, 0}, {410.5, 300.5, 1}, {400.5, 290.5, 0}, {400.5, 310.5, 1}});
+        AddPixelPath(contents, {{50.5, 200.7, 0}, {750.5, 200.7, 1}});
+        doc.SetContents(std::move(contents));
     }
 
     void Wheel(QPoint pixel, int delta)
@@ -669,7 +700,7 @@ TEST_F(DaltrixViewNavigationTest, AMiddleDragMovesTheMapByTheDrag)
             QTest::mouseMove(view, step);
         QTest::mouseRelease(view, Qt::MiddleButton, {}, {437, 279});
         EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0) << zoomMode;
-        EXPECT_EQ(doc.m_pSelected, nullptr) << zoomMode;
+        EXPECT_EQ(doc.GetSelected(), nullptr) << zoomMode;
         EXPECT_TRUE(selection.lines.empty()) << zoomMode;
         EXPECT_TRUE(Drawn({437, 279})) << zoomMode;
         // The cross's ends moved as its middle did.
@@ -861,10 +892,10 @@ TEST_F(DaltrixViewGoToLineTest, CentresTheBlockAtTheScaleOrTheFirstOneThatShowsI
     for (const auto& c : cases) {
         SetScale(*view, 1000.0);
         ASSERT_TRUE(view->GoToLine(c.line)) << c.line;
-        EXPECT_EQ(doc.m_selectedLine, c.selectedLine) << c.line;
+        EXPECT_EQ(doc.GetSelectedLine(), c.selectedLine) << c.line;
         EXPECT_EQ(selection.lines.back(), c.selectedLine) << c.line;
         EXPECT_EQ(view->GetPlacement().m_metresPerPixel, c.metresPerPixel) << c.line;
-        const QPointF middle = MiddleOf(*doc.m_pSelected);
+        const QPointF middle = MiddleOf(*doc.GetSelected());
         EXPECT_NEAR(middle.x(), 400.0, 1e-6) << c.line;
         EXPECT_NEAR(middle.y(), 300.0, 1e-6) << c.line;
     }
@@ -885,7 +916,7 @@ TEST_F(DaltrixViewGoToLineTest, CentresTheBlockAtTheScaleOrTheFirstOneThatShowsI
 TEST_F(DaltrixViewGoToLineTest, ABlockThatDrawsNothingIsFoundAtItsReferencePoint)
 {
     ASSERT_TRUE(view->GoToLine(9));
-    EXPECT_EQ(doc.m_selectedLine, 8);
+    EXPECT_EQ(doc.GetSelectedLine(), 8);
     EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0);
     double x, y;
     view->GetPlacement().GeoToPixel(DmsToRadians("S5d0m0s"), DmsToRadians("W7d0m0s"), x, y);
@@ -898,7 +929,7 @@ TEST_F(DaltrixViewGoToLineTest, ALineBeforeTheFirstBlockChangesNothing)
     ASSERT_TRUE(view->GoToLine(6));
     const CMapPlacement placement = view->GetPlacement();
     EXPECT_FALSE(view->GoToLine(1));
-    EXPECT_EQ(doc.m_selectedLine, 5);
+    EXPECT_EQ(doc.GetSelectedLine(), 5);
     EXPECT_EQ(selection.lines, std::vector<int>{5});
     EXPECT_EQ(view->GetPlacement().m_originLat, placement.m_originLat);
     EXPECT_EQ(view->GetPlacement().m_originLon, placement.m_originLon);

@@ -82,7 +82,8 @@ void WriteGeoJson(std::ostream& out, const CDaltrixDoc& doc)
 {
     out << "{\"type\":\"FeatureCollection\",\"features\":";
     // One feature a line, so that line tools can take the file apart too.
+    const auto& objects = doc.GetObjects();
     WriteJsonArray(
-        out, doc.m_objects.size(), [&](std::size_t i) { WriteFeature(out, *doc.m_objects[i]); }, ",\n");
+        out, objects.size(), [&](std::size_t i) { WriteFeature(out, *objects[i]); }, ",\n");
     out << "}\n";
 }

@@ -6,10 +6,13 @@
 
 namespace {
 
-void WriteExtent(std::ostream& out, const CDaltrixDoc& doc)
+// An extent that the file does not declare is 0.0, as the map's first origin takes it.
+void WriteExtent(std::ostream& out, const CSceneryContents& contents)
 {
-    out << "{\"maxNorth\":" << Json(doc.m_maxNorth) << ",\"minNorth\":" << Json(doc.m_minNorth)
-        << ",\"maxEast\":" << Json(doc.m_maxEast) << ",\"minEast\":" << Json(doc.m_minEast) << '}';
+    out << "{\"maxNorth\":" << Json(contents.m_maxNorth.value_or(0.0))
+        << ",\"minNorth\":" << Json(contents.m_minNorth.value_or(0.0))
+        << ",\"maxEast\":" << Json(contents.m_maxEast.value_or(0.0))
+        << ",\"minEast\":" << Json(contents.m_minEast.value_or(0.0)) << '}';
 }
 
 void WriteObject(std::ostream& out, const CSceneryObject& object)
@@ -36,12 +39,13 @@ void WriteObject(std::ostream& out, const CSceneryObject& object)
 
 void WriteJson(std::ostream& out, const CDaltrixDoc& doc)
 {
-    out << "{\"linesRead\":" << Json(doc.m_linesRead) << ",\"extent\":";
-    WriteExtent(out, doc);
-    out << ",\"selectedLine\":" << Json(doc.m_selectedLine) << ",\"objects\":";
+    out << "{\"linesRead\":" << Json(doc.GetLinesRead()) << ",\"extent\":";
+    WriteExtent(out, doc.GetContents());
+    out << ",\"selectedLine\":" << Json(doc.GetSelectedLine()) << ",\"objects\":";
     // One object a line, so that line tools can take the dump apart too.
+    const auto& objects = doc.GetObjects();
     WriteJsonArray(
-        out, doc.m_objects.size(), [&](std::size_t i) { WriteObject(out, *doc.m_objects[i]); }, ",\n");
+        out, objects.size(), [&](std::size_t i) { WriteObject(out, *objects[i]); }, ",\n");
     // After the keys that scripts read in their order.
     out << ",\n\"problems\":";
     WriteJsonProblems(out, doc.GetProblems());

@@ -11,6 +11,7 @@
 #include "DaltrixDoc.h"
 #include "DeviceStreamBuffer.h"
 #include "DrawingBounds.h"
+#include "File.h"
 #include "GeoJsonDump.h"
 #include "JsonDump.h"
 #include "MapExport.h"
@@ -19,7 +20,6 @@
 #include "PathText.h"
 #include "ProblemReport.h"
 #include "RenderOptions.h"
-#include "StdioFile.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ QString CannotOpenMessage(const QString& input, const std::error_code& error)
 // input that cannot be opened comes before it.
 int FailForTheFormat(const RenderOptions& options)
 {
-    CStdioFile input;
+    CFile input;
     std::error_code error;
     if (!input.Open(TextToPath(options.input), error))
         return Fail(kCannotRead, CannotOpenMessage(options.input, error));
@@ -67,7 +67,7 @@ CMapPlacement PlacementFor(const CDaltrixDoc& doc, const RenderOptions& options)
         doc.GetOrigin(placement.m_originLat, placement.m_originLon);
     }
     if (options.fit)
-        ShowWholeDrawing(doc, placement, options.size);
+        ShowWholeDrawing(doc.GetContents(), placement, options.size);
     return placement;
 }
 
@@ -153,11 +153,11 @@ int main(int argc, char* argv[])
     if (!doc.OnOpenDocument(TextToPath(options.input)))
         return Fail(kCannotRead, CannotOpenMessage(options.input, doc.GetOpenError()));
     // Whether the line lies within the file is known only once it is read.
-    if (options.selectLine && *options.selectLine > doc.m_linesRead)
-        return Fail(kBadCommandLine, LinePastTheEndMessage(options, doc.m_linesRead));
+    if (options.selectLine && *options.selectLine > doc.GetLinesRead())
+        return Fail(kBadCommandLine, LinePastTheEndMessage(options, doc.GetLinesRead()));
     // A file read whole is no failure, but one without a single object may well
     // be the wrong file.
-    if (doc.m_objects.empty())
+    if (doc.GetObjects().empty())
         Tell(QStringLiteral("%1: no drawing found").arg(options.input));
     const CMapPlacement placement = PlacementFor(doc, options);
     if (options.pick) {

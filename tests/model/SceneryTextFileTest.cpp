@@ -1,4 +1,4 @@
-#include "StdioFile.h"
+#include "SceneryTextFile.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -16,7 +16,7 @@ namespace {
 std::vector<std::string> ReadAll(const std::string& bytes, int maxCount)
 {
     const ScratchFile file(bytes);
-    CStdioFile reader;
+    CSceneryTextFile reader;
     std::error_code error;
     EXPECT_TRUE(reader.Open(file.Path(), error)) << error.message();
     std::vector<std::string> lines;
@@ -35,7 +35,7 @@ std::vector<std::string> ReadAll(const std::string& bytes, int maxCount)
 std::vector<std::string> ReadAllViews(const std::string& bytes, int maxCount)
 {
     const ScratchFile file(bytes);
-    CStdioFile reader;
+    CSceneryTextFile reader;
     std::error_code error;
     EXPECT_TRUE(reader.Open(file.Path(), error)) << error.message();
     std::vector<std::string> lines;
@@ -98,9 +98,9 @@ TEST_P(TextModeTable, CopiesAndViewsGiveTheLines)
     EXPECT_EQ(ReadAllViews(c.bytes, c.maxCount), c.lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(StdioFile, TextModeTable, testing::ValuesIn(kTextModeCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(SceneryTextFile, TextModeTable, testing::ValuesIn(kTextModeCases), CaseName());
 
-TEST(StdioFile, ACarriageReturnLineFeedAcrossBlocksIsOneLineFeed)
+TEST(SceneryTextFile, ACarriageReturnLineFeedAcrossBlocksIsOneLineFeed)
 {
     // The reader fills its buffer 64 KiB at a time.
     for (const std::size_t crAt : {65535u, 65536u, 131071u}) {
@@ -109,21 +109,6 @@ TEST(StdioFile, ACarriageReturnLineFeedAcrossBlocksIsOneLineFeed)
         EXPECT_EQ(ReadAll(bytes, 1 << 18), expected) << crAt;
         EXPECT_EQ(ReadAllViews(bytes, 1 << 18), expected) << crAt;
     }
-}
-
-TEST(StdioFile, OpensRegularFilesOnly)
-{
-    const ScratchFile file("x");
-    CStdioFile reader;
-    std::error_code error;
-    EXPECT_FALSE(reader.Open(file.Folder().string(), error));
-    EXPECT_EQ(error, std::errc::is_a_directory);
-    EXPECT_FALSE(reader.Open("/dev/null", error));
-    EXPECT_TRUE(error);
-    EXPECT_FALSE(reader.Open((file.Folder() / "missing").string(), error));
-    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
-    EXPECT_TRUE(reader.Open(file.Path(), error));
-    EXPECT_FALSE(error);
 }
 
 // The text-mode rules read one character at a time: the plain form of ReadString.
@@ -156,7 +141,7 @@ std::vector<std::string> ReadAllOneByOne(const std::string& bytes, int maxCount)
     return lines;
 }
 
-TEST(StdioFile, ReadsAsTheOneByOneRulesDo)
+TEST(SceneryTextFile, ReadsAsTheOneByOneRulesDo)
 {
     // Lines of every length around the limits and the 64 KiB blocks, with line
     // feeds, carriage returns and 0x1A bytes where they are hardest to handle.
@@ -214,7 +199,7 @@ TEST_P(StopTable, EndsTheDataOnlyBetweenLines)
 {
     const StopCase& c = GetParam();
     const ScratchFile file(c.bytes);
-    CStdioFile reader;
+    CSceneryTextFile reader;
     std::error_code error;
     ASSERT_TRUE(reader.Open(file.Path(), error));
     reader.StopAt(c.stop);
@@ -227,15 +212,15 @@ TEST_P(StopTable, EndsTheDataOnlyBetweenLines)
     if (c.stopped) {
         EXPECT_EQ(reader.GetPosition(), c.stop);
     }
-    reader.StopAt(CStdioFile::kNoStop);
+    reader.StopAt(CSceneryTextFile::kNoStop);
     while (const int length = reader.ReadString(buffer.data(), c.maxCount))
         lines.emplace_back(buffer.data(), static_cast<std::size_t>(length));
     EXPECT_EQ(lines, ReadAll(c.bytes, c.maxCount));
 }
 
-INSTANTIATE_TEST_SUITE_P(StdioFile, StopTable, testing::ValuesIn(kStopCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(SceneryTextFile, StopTable, testing::ValuesIn(kStopCases), CaseName());
 
-TEST(StdioFile, FindsALineBeginningWithATextAcrossBlocksAndReadsFromItOnASecondDescriptor)
+TEST(SceneryTextFile, FindsALineBeginningWithATextAcrossBlocksAndReadsFromItOnASecondDescriptor)
 {
     // The line feed and the text lie on either side of the 64 KiB blocks'
     // edges, or just before them.
@@ -244,16 +229,18 @@ TEST(StdioFile, FindsALineBeginningWithATextAcrossBlocksAndReadsFromItOnASecondD
         const std::string bytes = "RefPoint a\nxRefPoint\n" + std::string(filler, 'x') + "\nRefPoint b\nend\n";
         const std::uint64_t second = bytes.find("RefPoint b");
         const ScratchFile file(bytes);
-        CStdioFile reader;
+        CSceneryTextFile reader;
         std::error_code error;
         ASSERT_TRUE(reader.Open(file.Path(), error));
+        EXPECT_EQ(reader.GetLength(), bytes.size());
         EXPECT_EQ(reader.FindLineBeginningWith("RefPoint", 1, bytes.size()), second);
         EXPECT_EQ(reader.FindLineBeginningWith("RefPoint", second, bytes.size()), second);
         EXPECT_EQ(reader.FindLineBeginningWith("RefPoint", 1, second), 0u);
         EXPECT_EQ(reader.FindLineBeginningWith("RefPoint", second + 1, bytes.size()), 0u);
 
-        CStdioFile rest;
+        CSceneryTextFile rest;
         ASSERT_TRUE(rest.OpenAt(reader, second, error));
+        EXPECT_EQ(rest.GetStamp(), reader.GetStamp());
         char buffer[256];
         EXPECT_EQ(std::string(rest.ReadStringView(buffer, 256)), "RefPoint b\n");
         EXPECT_EQ(std::string(rest.ReadStringView(buffer, 256)), "end\n");

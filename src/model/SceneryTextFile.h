@@ -7,24 +7,23 @@
 #include <system_error>
 #include <vector>
 
+#include "File.h"
 #include "FileStamp.h"
 
-// A file read as text the way the scenery format expects: a carriage return
+// A scenery file read as text the way the format expects: a carriage return
 // directly followed by a line feed reads as a line feed, any other carriage
 // return is an ordinary character, and a byte 0x1A ends the data.
-class CStdioFile {
+class CSceneryTextFile {
 public:
-    CStdioFile() = default;
-    CStdioFile(const CStdioFile&) = delete;
-    CStdioFile& operator=(const CStdioFile&) = delete;
-    ~CStdioFile();
+    CSceneryTextFile() = default;
+    CSceneryTextFile(const CSceneryTextFile&) = delete;
+    CSceneryTextFile& operator=(const CSceneryTextFile&) = delete;
 
     // Opens a regular file for reading; a directory, FIFO or device fails to open.
     bool Open(const std::string& path, std::error_code& error);
     // Opens the file that the other one has open, whatever its path names by
     // now, to read it from the given byte on: a second reader of the same file.
-    bool OpenAt(const CStdioFile& other, std::uint64_t start, std::error_code& error);
-    void Close();
+    bool OpenAt(const CSceneryTextFile& other, std::uint64_t start, std::error_code& error);
 
     // Reads the characters up to and including the next line feed, but at most
     // maxCount - 1 of them, and ends them with a NUL. Returns how many were read:
@@ -38,9 +37,9 @@ public:
     const std::error_code& GetReadError() const { return m_readError; }
     // How many bytes of the file have been read as text so far, and its size when opened.
     std::uint64_t GetPosition() const { return m_filePosition - (m_end - m_pos); }
-    std::uint64_t GetLength() const { return m_stamp.size; }
+    std::uint64_t GetLength() const { return m_file.GetStamp().size; }
     // The file as it was when it was opened.
-    const CFileStamp& GetStamp() const { return m_stamp; }
+    const CFileStamp& GetStamp() const { return m_file.GetStamp(); }
 
     // Makes the data stop at the given byte, as if the file ended there, until
     // a later call moves the stop on. The stop holds only where the byte before
@@ -69,18 +68,17 @@ public:
     bool HoldsTextFrom(std::uint64_t position) const;
 
 private:
-    void Start(int fd, std::uint64_t start, const CFileStamp& stamp);
+    void Start(std::uint64_t start);
     bool Refill();
     // Sets m_special to the first carriage return or 0x1A from m_pos on, or m_end.
     void FindSpecial();
 
-    int m_fd = -1;
+    CFile m_file;
     std::vector<char> m_buffer;
     std::size_t m_pos = 0;
     std::size_t m_end = 0;
     std::size_t m_special = 0;
     std::uint64_t m_filePosition = 0; // of the end of the block in the buffer
-    CFileStamp m_stamp;
     std::uint64_t m_stop = kNoStop;
     bool m_atEnd = false;
     std::uint64_t m_endMark = kNoEndMark;

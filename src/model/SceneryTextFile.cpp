@@ -1,93 +1,50 @@
-#include "StdioFile.h"
+#include "SceneryTextFile.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <cstddef>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 constexpr std::size_t kBlockSize = 1 << 16;
 constexpr char kEndOfData = 0x1a;
 } // namespace
 
-CStdioFile::~CStdioFile()
+bool CSceneryTextFile::Open(const std::string& path, std::error_code& error)
 {
-    Close();
-}
-
-bool CStdioFile::Open(const std::string& path, std::error_code& error)
-{
-    Close();
-    // Non-blocking, so that opening a FIFO cannot wait for a writer; the mode
-    // test below turns it away anyway.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        error.assign(errno, std::generic_category());
+    if (!m_file.Open(path, error))
         return false;
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        error = S_ISDIR(status.st_mode) ? std::make_error_code(std::errc::is_a_directory)
-                                        : std::make_error_code(std::errc::invalid_argument);
-        ::close(fd);
-        return false;
-    }
-    Start(fd, 0, FileStampOf(status));
-    error.clear();
+    Start(0);
     return true;
 }
 
-bool CStdioFile::OpenAt(const CStdioFile& other, std::uint64_t start, std::error_code& error)
+bool CSceneryTextFile::OpenAt(const CSceneryTextFile& other, std::uint64_t start, std::error_code& error)
 {
-    Close();
-    // A descriptor of the same open file: the reads give their position each
-    // time, so the two share no file offset.
-    const int fd = ::fcntl(other.m_fd, F_DUPFD_CLOEXEC, 0);
-    if (fd < 0) {
-        error.assign(errno, std::generic_category());
+    if (!m_file.OpenSameAs(other.m_file, error))
         return false;
-    }
-    Start(fd, start, other.m_stamp);
-    error.clear();
+    Start(start);
     return true;
 }
 
-void CStdioFile::Start(int fd, std::uint64_t start, const CFileStamp& stamp)
+void CSceneryTextFile::Start(std::uint64_t start)
 {
-    m_fd = fd;
     m_buffer.resize(kBlockSize);
     m_pos = m_end = m_special = 0;
     m_filePosition = start;
-    m_stamp = stamp;
     m_stop = kNoStop;
     m_atEnd = false;
     m_endMark = kNoEndMark;
     m_readError.clear();
 }
 
-void CStdioFile::Close()
+bool CSceneryTextFile::Refill()
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
-    m_fd = -1;
-}
-
-bool CStdioFile::Refill()
-{
-    if (m_atEnd || m_fd < 0 || m_filePosition == m_stop)
+    if (m_atEnd || !m_file.IsOpen() || m_filePosition == m_stop)
         return false;
     std::size_t wanted = m_buffer.size();
     if (m_stop > m_filePosition)
         wanted = static_cast<std::size_t>(std::min<std::uint64_t>(wanted, m_stop - m_filePosition));
-    ssize_t count;
-    do {
-        count = ::pread(m_fd, m_buffer.data(), wanted, static_cast<off_t>(m_filePosition));
-    } while (count < 0 && errno == EINTR);
+    const std::ptrdiff_t count = m_file.ReadAt(m_filePosition, m_buffer.data(), wanted, m_readError);
     if (count <= 0) {
-        if (count < 0)
-            m_readError.assign(errno, std::generic_category());
         m_atEnd = true;
         return false;
     }
@@ -101,7 +58,7 @@ bool CStdioFile::Refill()
     return true;
 }
 
-void CStdioFile::FindSpecial()
+void CSceneryTextFile::FindSpecial()
 {
     // Both bytes are rare in scenery files, so the block is searched for each
     // once, and the lines before them are copied without looking at them again.
@@ -113,7 +70,7 @@ void CStdioFile::FindSpecial()
     m_special = special ? static_cast<std::size_t>(static_cast<const char*>(special) - m_buffer.data()) : m_end;
 }
 
-std::string_view CStdioFile::ReadStringView(char* buffer, int maxCount)
+std::string_view CSceneryTextFile::ReadStringView(char* buffer, int maxCount)
 {
     // Most lines end with a line feed before the limit, the end of the block and
     // any special byte; those are exactly the text ReadString would copy.
@@ -130,7 +87,7 @@ std::string_view CStdioFile::ReadStringView(char* buffer, int maxCount)
     return {buffer, static_cast<std::size_t>(length)};
 }
 
-int CStdioFile::ReadString(char* buffer, int maxCount)
+int CSceneryTextFile::ReadString(char* buffer, int maxCount)
 {
     if (maxCount <= 0)
         return 0;
@@ -176,7 +133,7 @@ int CStdioFile::ReadString(char* buffer, int maxCount)
     return static_cast<int>(length);
 }
 
-std::uint64_t CStdioFile::FindLineBeginningWith(std::string_view text, std::uint64_t from, std::uint64_t to) const
+std::uint64_t CSceneryTextFile::FindLineBeginningWith(std::string_view text, std::uint64_t from, std::uint64_t to) const
 {
     // The line feed before the text is searched for with it, so the search
     // begins a byte early; each block repeats the end of the one before, so
@@ -185,12 +142,10 @@ std::uint64_t CStdioFile::FindLineBeginningWith(std::string_view text, std::uint
     wanted += text;
     std::vector<char> block(kBlockSize + wanted.size());
     std::uint64_t at = from > 0 ? from - 1 : 0;
-    while (m_fd >= 0 && at + 1 < to) {
-        ssize_t count;
-        do {
-            count = ::pread(m_fd, block.data(), block.size(), static_cast<off_t>(at));
-        } while (count < 0 && errno == EINTR);
-        if (count < static_cast<ssize_t>(wanted.size()))
+    std::error_code error;
+    while (m_file.IsOpen() && at + 1 < to) {
+        const std::ptrdiff_t count = m_file.ReadAt(at, block.data(), block.size(), error);
+        if (count < static_cast<std::ptrdiff_t>(wanted.size()))
             return 0;
         const std::string_view bytes(block.data(), static_cast<std::size_t>(count));
         if (const std::size_t found = bytes.find(wanted); found != std::string_view::npos)
@@ -200,18 +155,16 @@ std::uint64_t CStdioFile::FindLineBeginningWith(std::string_view text, std::uint
     return 0;
 }
 
-bool CStdioFile::HoldsTextFrom(std::uint64_t position) const
+bool CSceneryTextFile::HoldsTextFrom(std::uint64_t position) const
 {
     std::vector<char> block(kBlockSize);
     std::uint64_t at = position;
-    while (m_fd >= 0) {
-        ssize_t count;
-        do {
-            count = ::pread(m_fd, block.data(), block.size(), static_cast<off_t>(at));
-        } while (count < 0 && errno == EINTR);
+    std::error_code error;
+    while (m_file.IsOpen()) {
+        const std::ptrdiff_t count = m_file.ReadAt(at, block.data(), block.size(), error);
         if (count <= 0)
             return false;
-        for (ssize_t i = 0; i < count; ++i) {
+        for (std::ptrdiff_t i = 0; i < count; ++i) {
             const char c = block[static_cast<std::size_t>(i)];
             if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != kEndOfData)
                 return true;
