@@ -192,18 +192,22 @@ bool CSceneryReader::ReadLine(int maxCount)
     if (m_contents.m_linesRead < INT_MAX)
         ++m_contents.m_linesRead;
     // A line that did not end with its line feed goes on in the next one.
-    if (m_lineContinues) {
-        m_contents.m_editorLines.AddContinuation(m_contents.m_linesRead);
-        // One problem for the line, at its first piece's end.
-        if (m_checks && m_pieceStart == pieceBefore)
-            m_checks->LongLine(Place(), pieceBefore - 1);
-    }
+    if (m_lineContinues) [[unlikely]]
+        NoteContinuation(pieceBefore);
     m_lineContinues = m_line.back() != '\n';
     if (--m_linesUntilReport == 0) {
         m_linesUntilReport = m_linesPerReport;
         ReportProgress();
     }
     return true;
+}
+
+void CSceneryReader::NoteContinuation(int pieceBefore)
+{
+    m_contents.m_editorLines.AddContinuation(m_contents.m_linesRead);
+    // One problem for the line, at its first piece's end.
+    if (m_checks && m_pieceStart == pieceBefore)
+        m_checks->LongLine(Place(), pieceBefore - 1);
 }
 
 bool CSceneryReader::ReadBlockLine(int maxCount)

@@ -76,6 +76,9 @@ public:
 
 private:
     bool ReadLine(int maxCount);
+    // The line just read goes on the one before it, which was longer than the
+    // reader takes. Rare, and kept out of the loop that reads every line.
+    [[gnu::noinline]] void NoteContinuation(int pieceBefore);
     // A line of a point or index block, which goes on past the stop.
     bool ReadBlockLine(int maxCount);
     void CarryOut();
