@@ -66,7 +66,9 @@ void CDaltrixView::OnDraw(CDC* dc)
     const bool screen = !dc->IsPrinting();
     const MapExtras extras{.scaleBar = screen, .measureLine = screen ? &m_measureLine : nullptr};
     const CDaltrixDoc* doc = GetDocument();
-    DrawMap(*dc, doc ? DrawingOf(*doc, m_placement, extras) : MapDrawing{.placement = m_placement, .extras = extras});
+    DrawMap(*dc,
+            doc ? DrawingOf(*doc, m_placement, extras)
+                : MapDrawing{.objects = {}, .placement = m_placement, .extras = extras});
 }
 
 void CDaltrixView::SetPlacement(const CMapPlacement& placement)

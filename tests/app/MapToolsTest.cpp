@@ -66,7 +66,7 @@ TEST_F(MapToolsTest, CtrlCAndCtrlInsertCopyThePositionThePanesShow)
     QTest::mouseMove(View(), {1, 1});
     m_frame->UpdateCommandUI();
     EXPECT_TRUE(Action(ID_EDIT_COPY)->isEnabled());
-    for (const QKeySequence key : {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}) {
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}) {
         QGuiApplication::clipboard()->clear();
         Press(key);
         EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("S0d0m32.400s E0d0m32.400s"))
@@ -201,8 +201,9 @@ TEST_F(MapToolsTest, RefusesTheShownFileOtherFormatsAndTellsWhyAWriteFailed)
         EXPECT_TRUE(
             told.startsWith(QStringLiteral("画像を保存できませんでした。\n") + refusal.path + QLatin1Char('\n')))
             << told.toStdString();
-        if (!refusal.reason.isEmpty())
+        if (!refusal.reason.isEmpty()) {
             EXPECT_TRUE(told.endsWith(refusal.reason)) << told.toStdString();
+        }
     }
     QFile scenery(shownFile);
     ASSERT_TRUE(scenery.open(QIODevice::ReadOnly));

@@ -44,7 +44,7 @@ protected:
     // The records once there are that many, or those there are after ten seconds.
     std::vector<EditorRecord> Records(std::size_t count) const
     {
-        QTest::qWaitFor([&] { return ReadEditorRecords(m_records).size() >= count; }, 10000);
+        static_cast<void>(QTest::qWaitFor([&] { return ReadEditorRecords(m_records).size() >= count; }, 10000));
         return ReadEditorRecords(m_records);
     }
 

@@ -54,7 +54,7 @@ TEST(MapDrawing, WithoutADocumentDrawsTheExtrasAlone)
 {
     const CMapPlacement placement{0.0, 0.0, 1000.0};
     CRecordingDC dc({800, 600});
-    DrawMap(dc, {.placement = placement, .extras = {.scaleBar = true}});
+    DrawMap(dc, {.objects = {}, .placement = placement, .extras = {.scaleBar = true}});
     EXPECT_TRUE(dc.GetLines().empty());
     ASSERT_EQ(dc.GetTexts().size(), 1u);
     EXPECT_EQ(dc.GetTexts()[0].text, "100 km");
