@@ -326,8 +326,11 @@ void CReadChecks::Add(const ReadPlace& place, int column, ProblemKind kind, std:
 namespace {
 
 // The column of a word that points into the place's text, from 1.
+// A word the line does not supply has no column.
 int ColumnOf(const ReadPlace& place, std::string_view word)
 {
+    if (word.data() == nullptr)
+        return 0;
     return place.startColumn + static_cast<int>(word.data() - place.text.data()) + 1;
 }
 
@@ -473,6 +476,9 @@ void CReadChecks::EndIndex(const ReadPlace& place, std::string_view word, int po
 
 void CReadChecks::UnknownPoint(const ReadPlace& place, std::string_view word)
 {
+    // A point number the line does not supply is told as a missing operand.
+    if (word.empty())
+        return;
     Add(place, ColumnOf(place, word), ProblemKind::UnknownPoint, word, {}, ReadInteger(word));
 }
 

@@ -118,6 +118,8 @@ const std::vector<ProblemCase> kProblemCases = {
     {"UnknownPoints",
      kPoints + "DrawToPt 7\nDrawToPt  8\n3DPoly\n1 9 /\n",
      {{8, 10, "unknown-point"}, {9, 11, "unknown-point"}, {11, 3, "unknown-point"}}},
+    // A point number the line does not give is a missing operand alone.
+    {"PointNumberMissing", kPoints + "DrawToPt\n", {{8, 0, "missing-operand"}}},
     // The remainder of the long line is read as a line of its own; every line
     // after it is told at the editor's number.
     {"LongLine",
