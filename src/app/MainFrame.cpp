@@ -73,6 +73,11 @@ CMainFrame::~CMainFrame()
         doc->SetSelectionObserver(nullptr);
         doc->SetReadProgress(nullptr);
     }
+    // The window's own end moves the focus and empties the pane; the frame
+    // hears of neither once it is going.
+    QObject::disconnect(qApp, nullptr, this, nullptr);
+    if (m_problemsPane)
+        m_problemsPane->disconnect(this);
 }
 
 // The template makes the frame with a map view of the scenery document.
