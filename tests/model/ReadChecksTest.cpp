@@ -39,7 +39,7 @@ std::string Repeat(std::string_view piece, int times)
 struct Place {
     int line;
     int column;
-    const char* kind;
+    std::string_view kind;
 
     bool operator==(const Place&) const = default;
     friend std::ostream& operator<<(std::ostream& out, const Place& place)
@@ -54,11 +54,16 @@ struct ProblemCase {
     std::vector<Place> expected;
 };
 
+void PrintTo(const ProblemCase& problemCase, std::ostream* out)
+{
+    *out << problemCase.name;
+}
+
 std::vector<Place> PlacesOf(const CReadProblems& problems)
 {
     std::vector<Place> places;
     for (const CReadProblem& problem : problems.Kept())
-        places.push_back({problem.line, problem.column, KindName(problem.kind).data()});
+        places.push_back({problem.line, problem.column, KindName(problem.kind)});
     return places;
 }
 
