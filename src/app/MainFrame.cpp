@@ -103,7 +103,7 @@ int CMainFrame::OnCreate(CCreateContext* context)
     m_problemsPane = new CProblemsPane(ProblemTexts(), this);
     addDockWidget(Qt::BottomDockWidgetArea, m_problemsPane);
     m_problemsPane->hide();
-    connect(m_problemsPane, &CProblemsPane::LineChosen, this, &CMainFrame::GoToProblemLine);
+    connect(m_problemsPane, &CProblemsPane::LineChosen, this, &CMainFrame::ShowLineOfEditor);
     // Ctrl+E follows the pane's current problem while the pane has the keyboard.
     connect(m_problemsPane, &CProblemsPane::CurrentChanged, this, [this] { UpdateCommandUI(); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
@@ -254,10 +254,9 @@ void CMainFrame::ShowLine(int readerLine, int toldLine)
         SetMessageText(GetResources().LoadString(IDS_LINE_BEFORE_FIRST_BLOCK).arg(toldLine));
 }
 
-void CMainFrame::GoToProblemLine(int line)
+void CMainFrame::ShowLineOfEditor(int editorLine)
 {
-    const CDaltrixDoc* doc = GetActiveDocument();
-    ShowLine(doc->GetEditorLines().ReaderLine(line), line);
+    ShowLine(GetActiveDocument()->GetEditorLines().ReaderLine(editorLine), editorLine);
 }
 
 void CMainFrame::OnContentsRead(bool anotherFile)
@@ -339,8 +338,7 @@ bool CMainFrame::IsReading() const
 
 void CMainFrame::ShowEditorLine(int editorLine)
 {
-    const CDaltrixDoc* doc = GetActiveDocument();
-    ShowLine(doc->GetEditorLines().ReaderLine(editorLine), editorLine);
+    ShowLineOfEditor(editorLine);
     ActivateFrame();
 }
 

@@ -110,8 +110,6 @@ public:
     void OnContentsRead(bool anotherFile);
     void OnViewProblems();
     void OnUpdateViewProblems(CCmdUI* cmdUI);
-    // Goes to the line of a problem, as an editor counts the file's lines.
-    void GoToProblemLine(int line);
     CProblemsPane* GetProblemsPane() const { return m_problemsPane; }
 
 protected:
@@ -121,6 +119,8 @@ private:
     // Selects the block that holds the reader's line and centres it; a line
     // before the first block is told in pane 0 by the number the user gave.
     void ShowLine(int readerLine, int toldLine);
+    // The same for a line as an editor counts the file's lines.
+    void ShowLineOfEditor(int editorLine);
     // The current problem of the problems pane while the pane has the keyboard:
     // Ctrl+E then opens the editor at that problem rather than at the block.
     std::optional<CProblemsPane::Place> ProblemInFocus() const;
