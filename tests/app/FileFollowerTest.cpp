@@ -124,13 +124,12 @@ protected:
 
     testing::AssertionResult WaitUntilShown(const ScratchFile& file)
     {
-        return WaitUntil(
-            "whether the map shows the file as it is", [&] { return ShowsTheFileAsItIs(Doc(), file.Path()); }, true);
+        return WaitUntil("whether the map shows the file as it is", true,
+                         [&] { return ShowsTheFileAsItIs(Doc(), file.Path()); });
     }
     testing::AssertionResult WaitForPane0(const QString& text)
     {
-        return WaitUntil(
-            "pane 0", [this] { return Pane(0); }, text);
+        return WaitUntil("pane 0", text, [this] { return Pane(0); });
     }
     // Time for any read that were still to come to come.
     static void Silence() { QTest::qWait(10 * kQuiet); }
@@ -274,15 +273,14 @@ TEST_F(FileFollowerTest, AChangeDuringAReadLeadsToExactlyOneMoreReadAfterIt)
         if (reads.started != 1 || std::exchange(appended, true))
             return;
         Append(file.Path(), "RefPoint N0d30m0s E0d10m0s 0 1.0\nMoveTo -100 0 0\nDrawTo 100 0 0\n");
-        EXPECT_TRUE(WaitUntil(
-            "whether the change was heard during the read", [&] { return heardDuringRead; }, true));
+        EXPECT_TRUE(WaitUntil("whether the change was heard during the read", true, [&] { return heardDuringRead; }));
     };
 
     Command(ID_VIEW_RELOAD);
     EXPECT_TRUE(heardDuringRead);
     EXPECT_EQ(reads.started, 1);
-    ASSERT_TRUE(WaitUntil(
-        "the reads started and running", [&] { return std::pair(reads.started, reads.running); }, std::pair(2, 0)));
+    ASSERT_TRUE(WaitUntil("the reads started and running", std::pair(2, 0),
+                          [&] { return std::pair(reads.started, reads.running); }));
     Silence();
     EXPECT_EQ(reads.started, 2);
     EXPECT_EQ(reads.deepest, 1);

@@ -60,9 +60,8 @@ protected:
     Sent Send(const QStringList& arguments) const
     {
         const auto process = StartDaltrix(arguments);
-        const testing::AssertionResult ended = WaitUntil(
-            "the state of daltrix " + arguments.join(' ').toStdString(), [&] { return process->state(); },
-            QProcess::NotRunning);
+        const testing::AssertionResult ended = WaitUntil("the state of daltrix " + arguments.join(' ').toStdString(),
+                                                         QProcess::NotRunning, [&] { return process->state(); });
         EXPECT_TRUE(ended);
         if (!ended) {
             process->kill();
@@ -79,8 +78,8 @@ protected:
         QProcess* window = m_windows.back().get();
         EXPECT_TRUE(window->waitForStarted());
         const QString socket = WindowSocketPath(LinkFolder(), window->processId());
-        EXPECT_TRUE(WaitUntil(
-            "whether the other window's socket exists", [&] { return QFileInfo::exists(socket); }, true));
+        EXPECT_TRUE(
+            WaitUntil("whether the other window's socket exists", true, [&] { return QFileInfo::exists(socket); }));
         return window;
     }
 
@@ -91,11 +90,9 @@ protected:
     {
         QLocalSocket socket;
         socket.connectToServer(OwnSocket());
-        EXPECT_TRUE(WaitUntil(
-            "the client's state", [&] { return socket.state(); }, QLocalSocket::ConnectedState));
+        EXPECT_TRUE(WaitUntil("the client's state", QLocalSocket::ConnectedState, [&] { return socket.state(); }));
         socket.write(message);
-        EXPECT_TRUE(WaitUntil(
-            "the client's state", [&] { return socket.state(); }, QLocalSocket::UnconnectedState));
+        EXPECT_TRUE(WaitUntil("the client's state", QLocalSocket::UnconnectedState, [&] { return socket.state(); }));
         return socket.readAll();
     }
 
@@ -163,8 +160,7 @@ TEST_F(LineLinkTest, MalformedAndOverlongMessagesAreRefusedAndTheWindowKeepsWork
     m_app->GetLineServer().SetMessageMilliseconds(kLongPatience);
     QLocalSocket idle;
     idle.connectToServer(OwnSocket());
-    ASSERT_TRUE(WaitUntil(
-        "the silent client's state", [&] { return idle.state(); }, QLocalSocket::ConnectedState));
+    ASSERT_TRUE(WaitUntil("the silent client's state", QLocalSocket::ConnectedState, [&] { return idle.state(); }));
 
     const struct {
         QByteArray message;
@@ -204,16 +200,13 @@ TEST_F(LineLinkTest, ASilentClientIsDroppedOnceItsTimeIsUp)
     QLocalSocket halfway;
     silent.connectToServer(OwnSocket());
     halfway.connectToServer(OwnSocket());
-    ASSERT_TRUE(WaitUntil(
-        "the silent client's state", [&] { return silent.state(); }, QLocalSocket::ConnectedState));
-    ASSERT_TRUE(WaitUntil(
-        "the halfway client's state", [&] { return halfway.state(); }, QLocalSocket::ConnectedState));
+    ASSERT_TRUE(WaitUntil("the silent client's state", QLocalSocket::ConnectedState, [&] { return silent.state(); }));
+    ASSERT_TRUE(WaitUntil("the halfway client's state", QLocalSocket::ConnectedState, [&] { return halfway.state(); }));
     halfway.write("GO 7 " + path);
 
-    EXPECT_TRUE(WaitUntil(
-        "the silent client's state", [&] { return silent.state(); }, QLocalSocket::UnconnectedState));
-    EXPECT_TRUE(WaitUntil(
-        "the halfway client's state", [&] { return halfway.state(); }, QLocalSocket::UnconnectedState));
+    EXPECT_TRUE(WaitUntil("the silent client's state", QLocalSocket::UnconnectedState, [&] { return silent.state(); }));
+    EXPECT_TRUE(
+        WaitUntil("the halfway client's state", QLocalSocket::UnconnectedState, [&] { return halfway.state(); }));
     EXPECT_EQ(halfway.readAll(), QByteArray());
     EXPECT_EQ(Pane(3), QString());
     EXPECT_EQ(Answer("GO 7 " + path + "\n"), QByteArray("SHOWN\n"));

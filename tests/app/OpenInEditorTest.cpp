@@ -45,8 +45,7 @@ protected:
     // The records once there are that many; another number fails the test.
     std::vector<EditorRecord> Records(std::size_t count) const
     {
-        EXPECT_TRUE(WaitUntil(
-            "the editor's records", [&] { return ReadEditorRecords(m_records).size(); }, count));
+        EXPECT_TRUE(WaitUntil("the editor's records", count, [&] { return ReadEditorRecords(m_records).size(); }));
         return ReadEditorRecords(m_records);
     }
 
@@ -73,10 +72,8 @@ TEST_F(OpenInEditorTest, CtrlEInTheProblemsPaneOpensTheEditorAtTheProblem)
                                       "RefPoint N1d0m0s E1d0m0s 0 1\nMoveTo 0 0 0\nDrawTo 1 0 1\nDrawTo x 0 1\n");
     ASSERT_TRUE(Start({QStringLiteral("--editor"), Recorder(QStringLiteral("--goto %f:%l:%c")), scenery}));
     CProblemsPane* pane = Frame()->GetProblemsPane();
-    ASSERT_TRUE(WaitUntil(
-        "whether the problems pane shows", [&] { return pane->isVisible(); }, true));
-    ASSERT_TRUE(WaitUntil(
-        "the rows of the problems pane", [&] { return pane->RowCount(); }, 1));
+    ASSERT_TRUE(WaitUntil("whether the problems pane shows", true, [&] { return pane->isVisible(); }));
+    ASSERT_TRUE(WaitUntil("the rows of the problems pane", 1, [&] { return pane->RowCount(); }));
     ASSERT_EQ(Doc()->GetSelected(), nullptr);
     auto* list = pane->findChild<QTreeWidget*>();
     ASSERT_NE(list, nullptr);
@@ -132,8 +129,7 @@ TEST_F(OpenInEditorTest, ADoubleClickInSelectModeSelectsAndOpens)
     ASSERT_TRUE(Frame()->GetProblemsPane()->isVisible());
     const int withPane = View()->height();
     Frame()->GetProblemsPane()->hide();
-    ASSERT_TRUE(WaitUntil(
-        "whether the map grew", [&] { return View()->height() > withPane; }, true));
+    ASSERT_TRUE(WaitUntil("whether the map grew", true, [&] { return View()->height() > withPane; }));
     // Block 2 selected and in the middle, 2 m to a pixel: block 1 is 46 px north.
     Frame()->ShowEditorLine(6);
     View()->ZoomAt(View()->width() / 2, View()->height() / 2, 2.0);

@@ -67,8 +67,7 @@ TEST_F(ProblemsPaneTest, EnterAndDoubleClickGoToTheLinesBlock)
     List()->setFocus();
     List()->setCurrentItem(List()->topLevelItem(0));
     QTest::keyClick(List(), Qt::Key_Return);
-    EXPECT_TRUE(WaitUntil(
-        "the selected line", [this] { return SelectedLine(); }, 4));
+    EXPECT_TRUE(WaitUntil("the selected line", 4, [this] { return SelectedLine(); }));
     EXPECT_EQ(Pane(3), "4");
     const auto place = ProblemsPane()->CurrentPlace();
     ASSERT_TRUE(place.has_value());
@@ -84,8 +83,7 @@ TEST_F(ProblemsPaneTest, EnterAndDoubleClickGoToTheLinesBlock)
     // takes only after a press on the same row.
     const QPoint centre = List()->viewport()->mapTo(m_frame, List()->visualItemRect(last).center());
     QTest::mouseDClick(m_frame->windowHandle(), Qt::LeftButton, {}, centre);
-    EXPECT_TRUE(WaitUntil(
-        "the selected line", [this] { return SelectedLine(); }, 4));
+    EXPECT_TRUE(WaitUntil("the selected line", 4, [this] { return SelectedLine(); }));
 }
 
 TEST_F(ProblemsPaneTest, FollowsTheFileAndEmptiesOnANewDocument)
@@ -98,8 +96,7 @@ TEST_F(ProblemsPaneTest, FollowsTheFileAndEmptiesOnANewDocument)
 
     // The file breaks while it is shown: the pane shows itself.
     SaveByRename(file.Path(), kThreeProblems);
-    ASSERT_TRUE(WaitUntil(
-        "the rows of the problems pane", [this] { return ProblemsPane()->RowCount(); }, 3));
+    ASSERT_TRUE(WaitUntil("the rows of the problems pane", 3, [this] { return ProblemsPane()->RowCount(); }));
     EXPECT_FALSE(ProblemsPane()->isHidden());
     EXPECT_EQ(Pane(0), QStringLiteral("問題 3 件"));
 
@@ -107,25 +104,21 @@ TEST_F(ProblemsPaneTest, FollowsTheFileAndEmptiesOnANewDocument)
     m_frame->OnCommand(ID_VIEW_PROBLEMS);
     EXPECT_TRUE(ProblemsPane()->isHidden());
     SaveByRename(file.Path(), kBlocks + "Drawto 1 0 1\n");
-    ASSERT_TRUE(WaitUntil(
-        "the rows of the problems pane", [this] { return ProblemsPane()->RowCount(); }, 1));
+    ASSERT_TRUE(WaitUntil("the rows of the problems pane", 1, [this] { return ProblemsPane()->RowCount(); }));
     EXPECT_TRUE(ProblemsPane()->isHidden());
     EXPECT_EQ(Pane(0), QStringLiteral("問題 1 件"));
 
     // Mended: no rows, and pane 0 is idle again.
     SaveByRename(file.Path(), kBlocks);
-    ASSERT_TRUE(WaitUntil(
-        "the rows of the problems pane", [this] { return ProblemsPane()->RowCount(); }, 0));
+    ASSERT_TRUE(WaitUntil("the rows of the problems pane", 0, [this] { return ProblemsPane()->RowCount(); }));
     EXPECT_EQ(Pane(0), kIdle);
 
     SaveByRename(file.Path(), kThreeProblems);
-    ASSERT_TRUE(WaitUntil(
-        "the rows of the problems pane", [this] { return ProblemsPane()->RowCount(); }, 3));
+    ASSERT_TRUE(WaitUntil("the rows of the problems pane", 3, [this] { return ProblemsPane()->RowCount(); }));
     m_frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame));
     QTest::keyClick(m_frame->windowHandle(), Qt::Key_N, Qt::ControlModifier);
-    EXPECT_TRUE(WaitUntil(
-        "the rows of the problems pane", [this] { return ProblemsPane()->RowCount(); }, 0));
+    EXPECT_TRUE(WaitUntil("the rows of the problems pane", 0, [this] { return ProblemsPane()->RowCount(); }));
     EXPECT_TRUE(ProblemsPane()->isHidden());
     EXPECT_EQ(Pane(0), kIdle);
 }

@@ -31,8 +31,7 @@ public:
     // Waits for the first change.
     testing::AssertionResult WaitForChange()
     {
-        return WaitUntil(
-            "whether a change was told", [this] { return m_changes > 0; }, true);
+        return WaitUntil("whether a change was told", true, [this] { return m_changes > 0; });
     }
 
     // The changes told once the file has long been quiet.
