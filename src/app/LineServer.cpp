@@ -48,7 +48,7 @@ void CLineServer::OnNewConnection()
     while (QLocalSocket* socket = m_server.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { OnReadyRead(socket); });
-        QTimer::singleShot(kMessageMilliseconds, socket, [socket] {
+        QTimer::singleShot(m_messageMilliseconds, socket, [socket] {
             if (!socket->property(kCompleteProperty).toBool())
                 socket->abort();
         });

@@ -29,6 +29,8 @@ public:
     // when there is no link folder or the socket cannot be made.
     bool Listen();
     QString GetSocketPath() const { return m_server.fullServerName(); }
+    // The time a connection gets for its message from now on.
+    void SetMessageMilliseconds(int milliseconds) { m_messageMilliseconds = milliseconds; }
 
 private:
     void OnNewConnection();
@@ -40,4 +42,5 @@ private:
     QLocalServer m_server;
     // When the window was last active or shown a line.
     std::int64_t m_activeTime;
+    int m_messageMilliseconds = kMessageMilliseconds;
 };

@@ -8,10 +8,15 @@
 #include "DaltrixIds.h"
 #include "DaltrixResources.h"
 #include "EditorLinkFixture.h"
+#include "LineServer.h"
 #include "LinkFolder.h"
 #include "Resources.h"
+#include "Wait.h"
 
 namespace {
+
+// Far longer than a test lasts.
+constexpr int kLongPatience = 10 * 60 * 1000;
 
 // What a daltrix process of the test left: its exit status and what it wrote.
 struct Sent {
@@ -55,8 +60,9 @@ protected:
     Sent Send(const QStringList& arguments) const
     {
         const auto process = StartDaltrix(arguments);
-        const bool ended = QTest::qWaitFor([&] { return process->state() == QProcess::NotRunning; }, 20000);
-        EXPECT_TRUE(ended) << "daltrix " << arguments.join(' ').toStdString() << " did not end";
+        const testing::AssertionResult ended = WaitUntil("the state of daltrix " + arguments.join(' ').toStdString(),
+                                                         QProcess::NotRunning, [&] { return process->state(); });
+        EXPECT_TRUE(ended);
         if (!ended) {
             process->kill();
             process->waitForFinished();
@@ -72,7 +78,8 @@ protected:
         QProcess* window = m_windows.back().get();
         EXPECT_TRUE(window->waitForStarted());
         const QString socket = WindowSocketPath(LinkFolder(), window->processId());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 20000)) << "no window listens";
+        EXPECT_TRUE(
+            WaitUntil("whether the other window's socket exists", true, [&] { return QFileInfo::exists(socket); }));
         return window;
     }
 
@@ -83,9 +90,9 @@ protected:
     {
         QLocalSocket socket;
         socket.connectToServer(OwnSocket());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return socket.state() == QLocalSocket::ConnectedState; }, 10000));
+        EXPECT_TRUE(WaitUntil("the client's state", QLocalSocket::ConnectedState, [&] { return socket.state(); }));
         socket.write(message);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return socket.state() == QLocalSocket::UnconnectedState; }, 10000));
+        EXPECT_TRUE(WaitUntil("the client's state", QLocalSocket::UnconnectedState, [&] { return socket.state(); }));
         return socket.readAll();
     }
 
@@ -148,10 +155,12 @@ TEST_F(LineLinkTest, MalformedAndOverlongMessagesAreRefusedAndTheWindowKeepsWork
     ASSERT_TRUE(Start({m_scenery}));
     Frame()->ShowEditorLine(3);
     const QByteArray path = QFile::encodeName(m_scenery).toPercentEncoding();
-    // A connection that says nothing holds up no other.
+    // A connection that says nothing holds up no other: it is still there when
+    // they have all been answered.
+    m_app->GetLineServer().SetMessageMilliseconds(kLongPatience);
     QLocalSocket idle;
     idle.connectToServer(OwnSocket());
-    QTRY_VERIFY(idle.state() == QLocalSocket::ConnectedState);
+    ASSERT_TRUE(WaitUntil("the silent client's state", QLocalSocket::ConnectedState, [&] { return idle.state(); }));
 
     const struct {
         QByteArray message;
@@ -177,8 +186,31 @@ TEST_F(LineLinkTest, MalformedAndOverlongMessagesAreRefusedAndTheWindowKeepsWork
     }
     EXPECT_EQ(Answer("GO 7 " + path + "\n"), QByteArray("SHOWN\n"));
     EXPECT_EQ(Pane(3), QStringLiteral("8"));
-    // The silent connection is closed after a few seconds.
-    QTRY_VERIFY_WITH_TIMEOUT(idle.state() == QLocalSocket::UnconnectedState, 15000);
+    EXPECT_EQ(idle.state(), QLocalSocket::ConnectedState);
+}
+
+// A client that says nothing, or half a message, for the time a message gets is
+// dropped, and the window answers the next one.
+TEST_F(LineLinkTest, ASilentClientIsDroppedOnceItsTimeIsUp)
+{
+    ASSERT_TRUE(Start({m_scenery}));
+    m_app->GetLineServer().SetMessageMilliseconds(100);
+    const QByteArray path = QFile::encodeName(m_scenery).toPercentEncoding();
+    QLocalSocket silent;
+    QLocalSocket halfway;
+    silent.connectToServer(OwnSocket());
+    halfway.connectToServer(OwnSocket());
+    ASSERT_TRUE(WaitUntil("the silent client's state", QLocalSocket::ConnectedState, [&] { return silent.state(); }));
+    ASSERT_TRUE(WaitUntil("the halfway client's state", QLocalSocket::ConnectedState, [&] { return halfway.state(); }));
+    halfway.write("GO 7 " + path);
+
+    EXPECT_TRUE(WaitUntil("the silent client's state", QLocalSocket::UnconnectedState, [&] { return silent.state(); }));
+    EXPECT_TRUE(
+        WaitUntil("the halfway client's state", QLocalSocket::UnconnectedState, [&] { return halfway.state(); }));
+    EXPECT_EQ(halfway.readAll(), QByteArray());
+    EXPECT_EQ(Pane(3), QString());
+    EXPECT_EQ(Answer("GO 7 " + path + "\n"), QByteArray("SHOWN\n"));
+    EXPECT_EQ(Pane(3), QStringLiteral("8"));
 }
 
 TEST_F(LineLinkTest, WithoutAFileTheLineGoesToTheWindowLastActiveAndAStaleSocketIsNoWindow)
