@@ -195,6 +195,20 @@ TEST(ReadProblems, TellTheWordsTheMessagesNeed)
     EXPECT_EQ(kept[4].otherLine, 15);
 }
 
+// A word of the file reaches a message as text to read, never as bytes that
+// steer a terminal or as a pattern of its own.
+TEST(ReadProblems, FillTheWordsInTheirVisibleFormOnce)
+{
+    const CReadProblem problem{.line = 6,
+                               .kind = ProblemKind::NotANumber,
+                               .word = "1\x1b]0;TITLE\a\xc2\x9b"
+                                       "2J%2\n",
+                               .value = "0\r",
+                               .count = 3};
+    EXPECT_EQ(FillProblemPattern("'%1' reads as %2 (%3)", problem),
+              "'1\\x1b]0;TITLE\\x07\\u009b2J%2\\n' reads as 0\\r (3)");
+}
+
 TEST(ReadProblems, KeepTheFirstTenThousandAndCountTheRest)
 {
     std::string text = kBlock;
