@@ -171,6 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--scale", "\x1b[2J%1", "DIR/unused"},
                     2,
                     "invalid --scale '\\x1b[2J%1': the metres per pixel are a positive number, such as 250"},
+        MessageCase{
+            "DeviceFile", "unused", "", {"--check", "/dev/zero"}, 1, "cannot open /dev/zero: Not a regular file"},
         MessageCase{"UnknownOption", "unused", "", {"--\x1b[2J", "DIR/unused"}, 2, "Unknown option '\\x1b[2J'."}),
     CaseName());
 
