@@ -284,7 +284,8 @@ void DescribeRenderOptions(QCommandLineParser& parser)
         {kCheck,
          QStringLiteral("Only read the files, one or more, and write each problem the reader meets as "
                         "FILE:LINE:COLUMN: warning: MESSAGE [KIND] on standard output, with a summary of "
-                        "each file on the error stream.")},
+                        "each file on the error stream. Control characters in names and words are written "
+                        "out, as \\x1b.")},
     });
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The scenery source file to read."));
 }
