@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "DaltrixApp.h"
+#include "VisibleMessages.h"
 
 int main(int argc, char* argv[])
 {
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
     // the like, with the word after them, out of it. Qt sees only the program's
     // name (the environment still picks the platform), and the arguments go on
     // as the bytes they are.
+    WriteQtMessagesVisibly();
     std::vector<std::string> arguments(argv, argv + argc);
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication application(qtArgc, argv);

@@ -20,6 +20,7 @@
 #include "PathText.h"
 #include "ProblemReport.h"
 #include "RenderOptions.h"
+#include "VisibleMessages.h"
 #include "VisibleQString.h"
 
 namespace {
@@ -114,6 +115,7 @@ bool WriteFormat(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement&
 
 int main(int argc, char* argv[])
 {
+    WriteQtMessagesVisibly();
     // The arguments as Qt would read them, all of them the tool's: Qt gets only
     // the program's name.
     QStringList arguments;
