@@ -174,7 +174,8 @@ int main(int argc, char* argv[])
 
     COutputFile output(options.output);
     if (!output.Open() || !WriteFormat(output.Device(), doc, placement, options) || !output.Commit())
-        return Fail(kCannotWrite,
-                    QStringLiteral("cannot write %1: %2").arg(VisibleText(output.Name()), output.ErrorString()));
+        return Fail(
+            kCannotWrite,
+            QStringLiteral("cannot write %1: %2").arg(VisibleText(output.Name()), VisibleText(output.ErrorString())));
     return 0;
 }
