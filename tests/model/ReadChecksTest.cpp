@@ -209,6 +209,19 @@ TEST(ReadProblems, FillTheWordsInTheirVisibleFormOnce)
               "'1\\x1b]0;TITLE\\x07\\u009b2J%2\\n' reads as 0\\r (3)");
 }
 
+TEST(ReadProblems, CutALongWordBetweenItsCharacters)
+{
+    std::string word = "1";
+    for (int i = 0; i < 30; ++i)
+        word += "線";
+    const ScratchFile file(kBlock + "DrawTo " + word + " 0 1\n");
+    CDaltrixDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(file.Path()));
+    ASSERT_EQ(doc.GetProblems().Kept().size(), 1u);
+    // 60 bytes would end inside the 20th character.
+    EXPECT_EQ(doc.GetProblems().Kept()[0].word, word.substr(0, 58) + "...");
+}
+
 TEST(ReadProblems, KeepTheFirstTenThousandAndCountTheRest)
 {
     std::string text = kBlock;
