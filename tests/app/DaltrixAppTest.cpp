@@ -549,6 +549,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandLineCase{"PrintAMissingFile",
                                     {QStringLiteral("/p"), QStringLiteral("nosuch.txt")},
                                     QStringLiteral("cannot open nosuch.txt: ") + SystemReason(ENOENT)},
+                    CommandLineCase{"MissingFileOfAHostileName",
+                                    {QStringLiteral("m\x1b[2J\n%1.txt")},
+                                    QStringLiteral("cannot open m\\x1b[2J\\n%1.txt: ") + SystemReason(ENOENT)},
                     CommandLineCase{"PrintWithoutAFile", {QStringLiteral("/p")}, QStringLiteral("no file to print")},
                     CommandLineCase{"PrintWithoutAPrinter",
                                     {QStringLiteral("/p"), QStringLiteral("HARBOUR")},
@@ -560,6 +563,10 @@ INSTANTIATE_TEST_SUITE_P(
                                     {QStringLiteral("/pt"), QStringLiteral("HARBOUR"), QStringLiteral("Office"),
                                      QStringLiteral("driver"), QStringLiteral("port")},
                                     QStringLiteral("no printer named \"Office\"")},
+                    CommandLineCase{"PrintToAPrinterOfAHostileName",
+                                    {QStringLiteral("/pt"), QStringLiteral("HARBOUR"), QStringLiteral("Off\x1b[2J%1"),
+                                     QStringLiteral("driver"), QStringLiteral("port")},
+                                    QStringLiteral("no printer named \"Off\\x1b[2J%1\"")},
                     // Qt's own options are switches like any other, ignored: the word after
                     // them is the file to print.
                     CommandLineCase{"QtStyleOptionIsIgnored",
