@@ -288,6 +288,26 @@ TEST_F(DaltrixAppTest, CancelledOpenDialogChangesNothing)
     EXPECT_EQ(ObjectCount(), 2u);
 }
 
+// The message box names the file as text: its control characters written out
+// and its "%1" left as it is.
+TEST_F(DaltrixAppTest, AFailedOpenNamesTheFileAsText)
+{
+    const QString gone = WriteFile(QStringLiteral("gone\x1b[2J%1.txt"), SceneryOf(1));
+    ASSERT_TRUE(Start());
+    AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
+        ChooseFile(dialog, gone);
+        QFile::remove(gone);
+    });
+    QString message;
+    AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
+        message = box->text();
+        box->accept();
+    });
+    Command(ID_FILE_OPEN);
+    EXPECT_TRUE(message.contains(m_files.filePath(QStringLiteral("gone\\x1b[2J%1.txt")))) << message.toStdString();
+    EXPECT_FALSE(message.contains(QChar(0x1b))) << message.toStdString();
+}
+
 // A failed open leaves an empty, untitled document that has forgotten the file
 // shown before, so that this file can be opened again.
 TEST_F(DaltrixAppTest, FailedOpenEmptiesTheDocumentAndNamesFileAndReason)
