@@ -137,6 +137,17 @@ protected:
         return message;
     }
 
+    // The text of the message box of an open from the dialog whose file goes
+    // between the choice in the dialog and its reading.
+    QString MessageOfOpeningGone(const QString& path)
+    {
+        AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
+            ChooseFile(dialog, path);
+            QFile::remove(path);
+        });
+        return MessageOf(ID_FILE_OPEN);
+    }
+
     void OpenWithDialog(const QString& path)
     {
         AnswerNextModal<QFileDialog>([path](QFileDialog* dialog) { ChooseFile(dialog, path); });
@@ -294,16 +305,7 @@ TEST_F(DaltrixAppTest, AFailedOpenNamesTheFileAsText)
 {
     const QString gone = WriteFile(QStringLiteral("gone\x1b[2J%1.txt"), SceneryOf(1));
     ASSERT_TRUE(Start());
-    AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
-        ChooseFile(dialog, gone);
-        QFile::remove(gone);
-    });
-    QString message;
-    AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
-        message = box->text();
-        box->accept();
-    });
-    Command(ID_FILE_OPEN);
+    const QString message = MessageOfOpeningGone(gone);
     EXPECT_TRUE(message.contains(m_files.filePath(QStringLiteral("gone\\x1b[2J%1.txt")))) << message.toStdString();
     EXPECT_FALSE(message.contains(QChar(0x1b))) << message.toStdString();
 }
@@ -316,17 +318,7 @@ TEST_F(DaltrixAppTest, FailedOpenEmptiesTheDocumentAndNamesFileAndReason)
     const QString gone = WriteFile(QStringLiteral("gone.txt"), SceneryOf(1));
     ASSERT_TRUE(Start({shown}));
 
-    // The file goes between the choice in the dialog and its reading.
-    AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
-        ChooseFile(dialog, gone);
-        QFile::remove(gone);
-    });
-    QString message;
-    AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
-        message = box->text();
-        box->accept();
-    });
-    Command(ID_FILE_OPEN);
+    const QString message = MessageOfOpeningGone(gone);
     EXPECT_TRUE(message.contains(gone)) << message.toStdString();
     EXPECT_TRUE(message.contains(SystemReason(ENOENT))) << message.toStdString();
     EXPECT_EQ(Caption(), QStringLiteral("Untitled - daltrix"));
