@@ -16,9 +16,9 @@
 #include "LineMessage.h"
 #include "LineServer.h"
 #include "MainFrame.h"
-#include "PathText.h"
 #include "Resources.h"
 #include "SingleDocTemplate.h"
+#include "VisibleQString.h"
 
 namespace {
 
@@ -54,8 +54,9 @@ bool CDaltrixApp::InitInstance()
     if (cmdInfo.m_line && takesWindow) {
         line = ParseLineNumber(*cmdInfo.m_line);
         if (!line)
-            return FailStart(
-                GetResources().LoadString(IDS_LINE_NOT_A_NUMBER).arg(QString::fromLocal8Bit(cmdInfo.m_line->c_str())));
+            return FailStart(GetResources()
+                                 .LoadString(IDS_LINE_NOT_A_NUMBER)
+                                 .arg(QString::fromStdString(VisibleText(*cmdInfo.m_line))));
         if (!HandOverLine(cmdInfo, *line))
             return false;
     }
@@ -98,13 +99,11 @@ bool CDaltrixApp::HandOverLine(const CCommandLineInfo& info, int line)
         return FailStart(resources.LoadString(IDS_NO_WINDOW_FOR_LINE).arg(line));
     case CLineHandOff::PastEnd:
         return FailStart(resources.LoadString(IDS_LINE_PAST_END_OF_FILE)
-                             .arg(line)
-                             .arg(PathToText(handOff.path))
-                             .arg(handOff.lastLine));
+                             .arg(QString::number(line), VisiblePath(handOff.path), QString::number(handOff.lastLine)));
     case CLineHandOff::NotTaken:
         break;
     }
-    return FailStart(resources.LoadString(IDS_LINE_NOT_TAKEN).arg(line).arg(PathToText(handOff.path)));
+    return FailStart(resources.LoadString(IDS_LINE_NOT_TAKEN).arg(QString::number(line), VisiblePath(handOff.path)));
 }
 
 void CDaltrixApp::ShowLineFromCommandLine(int line)
@@ -113,12 +112,12 @@ void CDaltrixApp::ShowLineFromCommandLine(int line)
     if (frame.GetShownFile().empty())
         return;
     if (const int lastLine = frame.GetLastEditorLine(); line > lastLine) {
-        ReportOnStandardError(GetResources()
-                                  .LoadString(IDS_LINE_PAST_END_OF_FILE)
-                                  .arg(line)
-                                  .arg(PathToText(frame.GetShownFile()))
-                                  .arg(lastLine));
-        frame.SetMessageText(GetResources().LoadString(IDS_LINE_PAST_END).arg(line).arg(lastLine));
+        ReportOnStandardError(
+            GetResources()
+                .LoadString(IDS_LINE_PAST_END_OF_FILE)
+                .arg(QString::number(line), VisiblePath(frame.GetShownFile()), QString::number(lastLine)));
+        frame.SetMessageText(
+            GetResources().LoadString(IDS_LINE_PAST_END).arg(QString::number(line), QString::number(lastLine)));
         return;
     }
     frame.ShowEditorLine(line);

@@ -150,6 +150,29 @@ TEST_F(LineLinkTest, ALineTheWindowCannotShowIsToldOnTheSendersStandardError)
     EXPECT_EQ(Pane(3), QStringLiteral("8"));
 }
 
+// Names and words of the command line reach the message as text, whole: no
+// byte of them steers the terminal, and nothing is filled into them.
+TEST_F(LineLinkTest, TheMessagesShowNamesAndWordsAsText)
+{
+    const CResources& resources = DaltrixResources();
+    const auto report = [](const QString& message) { return "daltrix: " + message.toStdString() + '\n'; };
+    for (const auto& [name, shown] : {std::pair{QStringLiteral("r%1s.txt"), QStringLiteral("r%1s.txt")},
+                                      {QStringLiteral("e\x1b[2J\n%3.txt"), QStringLiteral("e\\x1b[2J\\n%3.txt")}}) {
+        const QString path = WriteFile(QStringLiteral("maps/") + name, kLongLineScenery);
+        ASSERT_TRUE(Start({path}));
+        const Sent sent = Send({QStringLiteral("--line"), QStringLiteral("1000"), path});
+        EXPECT_EQ(sent.status, 1);
+        EXPECT_EQ(sent.err.toStdString(),
+                  report(resources.LoadString(IDS_LINE_PAST_END_OF_FILE)
+                             .arg(QStringLiteral("1000"), m_scratch.filePath(QStringLiteral("maps/") + shown),
+                                  QStringLiteral("8"))));
+    }
+    const Sent word = Send({QStringLiteral("--line"), QStringLiteral("\x1b[2J%1"), m_scenery});
+    EXPECT_EQ(word.status, 1);
+    EXPECT_EQ(word.err.toStdString(),
+              report(resources.LoadString(IDS_LINE_NOT_A_NUMBER).arg(QStringLiteral("\\x1b[2J%1"))));
+}
+
 TEST_F(LineLinkTest, MalformedAndOverlongMessagesAreRefusedAndTheWindowKeepsWorking)
 {
     ASSERT_TRUE(Start({m_scenery}));

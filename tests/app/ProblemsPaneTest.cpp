@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <string>
 
 #include "AppTestSupport.h"
@@ -56,6 +57,20 @@ TEST_F(ProblemsPaneTest, ListsTheProblemsAtTheEditorsLinesAndCountsThemInPaneZer
     EXPECT_EQ(RowText(2, 1), "not-a-number");
     EXPECT_EQ(Pane(0), QStringLiteral("問題 3 件"));
     EXPECT_TRUE(Action(ID_VIEW_PROBLEMS)->isChecked());
+}
+
+// A word of the file shows as text: the list draws no control character of it
+// as nothing or as a box.
+TEST_F(ProblemsPaneTest, ShowsControlCharactersOfAWordVisibly)
+{
+    const ScratchFile file(kBlocks + "DrawTo 1\x1b[2J\xc2\x9b\a 0 1\n");
+    Open(file);
+    ASSERT_EQ(List()->topLevelItemCount(), 1);
+    const QString message = RowText(0, 2);
+    EXPECT_TRUE(message.contains(QStringLiteral("'1\\x1b[2J\\u009b\\x07'"))) << message.toStdString();
+    EXPECT_FALSE(std::any_of(message.begin(), message.end(), [](QChar c) {
+        return c.category() == QChar::Other_Control;
+    })) << message.toStdString();
 }
 
 TEST_F(ProblemsPaneTest, EnterAndDoubleClickGoToTheLinesBlock)
