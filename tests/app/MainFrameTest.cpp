@@ -17,6 +17,7 @@
 #include "DaltrixApp.h"
 #include "DaltrixDoc.h"
 #include "DaltrixIds.h"
+#include "DaltrixVersion.h"
 #include "DaltrixView.h"
 #include "FrameworkIds.h"
 #include "Geo.h"
@@ -317,9 +318,8 @@ TEST_F(MainFrameTest, AboutBoxShowsNameAndVersionAndClosesWithOk)
     });
     m_frame->OnCommand(ID_APP_ABOUT);
     EXPECT_EQ(caption, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix)"));
-    // The major and minor version of the project, 0.1 of 0.1.0.1.
-    EXPECT_TRUE(
-        texts.contains(QStringLiteral("daltrix Version ") + QStringLiteral(DALTRIX_VERSION).section('.', 0, 1)));
+    // The one version of the project, as --version tells it.
+    EXPECT_TRUE(texts.contains(QStringLiteral("daltrix Version ") + QStringLiteral(DALTRIX_VERSION)));
     EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral(DALTRIX_VERSION));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -2,6 +2,7 @@
 // the map to its line.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -45,15 +46,43 @@ TEST_F(ProblemsPaneTest, ListsTheProblemsAtTheEditorsLinesAndCountsThemInPaneZer
     ASSERT_TRUE(QTest::qWaitForWindowExposed(ProblemsPane()));
     ASSERT_EQ(List()->topLevelItemCount(), 3);
     // Line 8 is read as two lines; the line after it is the editor's 9.
+    EXPECT_EQ(List()->headerItem()->text(1), QStringLiteral("桁"));
     EXPECT_EQ(RowText(0, 0), "7");
-    EXPECT_EQ(RowText(0, 1), "misspelt-command");
-    EXPECT_EQ(RowText(0, 2), QStringLiteral("'Drawto' はｺﾏﾝﾄﾞではないため、この行は無視されます ('DrawTo' の誤り?)"));
+    EXPECT_EQ(RowText(0, 1), "1");
+    EXPECT_EQ(RowText(0, 2), "misspelt-command");
+    EXPECT_EQ(RowText(0, 3), QStringLiteral("'Drawto' はｺﾏﾝﾄﾞではないため、この行は無視されます ('DrawTo' の誤り?)"));
     EXPECT_EQ(RowText(1, 0), "8");
-    EXPECT_EQ(RowText(1, 1), "long-line");
+    EXPECT_EQ(RowText(1, 1), "256");
+    EXPECT_EQ(RowText(1, 2), "long-line");
     EXPECT_EQ(RowText(2, 0), "9");
-    EXPECT_EQ(RowText(2, 1), "not-a-number");
+    EXPECT_EQ(RowText(2, 1), "8");
+    EXPECT_EQ(RowText(2, 2), "not-a-number");
     EXPECT_EQ(Pane(0), QStringLiteral("問題 3 件"));
     EXPECT_TRUE(Action(ID_VIEW_PROBLEMS)->isChecked());
+}
+
+// The columns are display columns, as --check tells them; a problem without
+// one shows none. Each number column is wide enough for its widest text,
+// which in a long list is far below the rows a header sizes itself by.
+TEST_F(ProblemsPaneTest, ColumnsShowDisplayColumnsAndFitTheWidestNumbers)
+{
+    std::string text = kBlocks + "DrawTo\t\uff12 x 1\nDrawTo 1 0\n" + std::string(100, '\n');
+    for (int i = 0; i < 9'990; ++i)
+        text += "DrawTo x 0 1\n";
+    const ScratchFile file(text);
+    Open(file);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ProblemsPane()));
+    ASSERT_EQ(List()->topLevelItemCount(), 9'993);
+    EXPECT_EQ(RowText(0, 1), "9");
+    EXPECT_EQ(RowText(1, 1), "12");
+    EXPECT_EQ(RowText(2, 1), "");
+    const int last = List()->topLevelItemCount() - 1;
+    EXPECT_EQ(RowText(last, 0), "10098");
+    for (const int column : {0, 1, 2}) {
+        const QModelIndex widest = List()->model()->index(last, column);
+        EXPECT_GE(List()->header()->sectionSize(column), List()->sizeHintForIndex(widest).width())
+            << "column " << column;
+    }
 }
 
 TEST_F(ProblemsPaneTest, EnterAndDoubleClickGoToTheLinesBlock)
