@@ -222,6 +222,27 @@ TEST(ReadProblems, TellTheWordsTheMessagesNeed)
     EXPECT_EQ(kept[4].otherLine, 15);
 }
 
+// The messages count words from 1, the command word first, name the words a
+// command reads and show an angle carried as it is read.
+TEST(ReadProblems, NameTheWordsAsTheLineHasThem)
+{
+    const ScratchFile file(kBlock + "Building 40 20\nRotatedCall 30\nVecPoints\n/\nDotLine 1 2 3 4\n"
+                           + "RefPoint N35d70m0s E1d0m0s 0 1\nMoveTo 0 0 0\nDrawTo 1 0 1\n");
+    CDaltrixDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(file.Path()));
+    std::vector<std::string> told;
+    for (const CReadProblem& problem : doc.GetProblems().Kept())
+        told.push_back(FillProblemPattern("%1 word %3 of '%5' %2", problem, kNames));
+    EXPECT_EQ(told,
+              (std::vector<std::string>{
+                  "Building word 6 of 'Building _ _ _ _ width depth' ",
+                  "RotatedCall word 4 of 'RotatedCall _ _ rotation' ",
+                  "VecPoints word 2 of 'VecPoints first-point' ",
+                  "DotLine word 6 of 'DotLine east up north east up north' ",
+                  "N35d70m0s word 0 of 'N35d70m0s' N36d10m0.000s",
+              }));
+}
+
 TEST(ReadProblems, KeepTheFirstTenThousandAndCountTheRest)
 {
     std::string text = kBlock;
