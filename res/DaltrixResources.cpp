@@ -136,6 +136,8 @@ CResources MakeResources()
                 {ID_FILE_OPEN, QStringLiteral("開く(&O)...")},
                 {ID_FILE_SAVE_VIEW_PICTURE, QStringLiteral("表示を画像で保存(&I)...")},
                 {ID_FILE_COPY_RENDER_COMMAND, QStringLiteral("描画ｺﾏﾝﾄﾞをｺﾋﾟｰ(&C)")},
+                {ID_FILE_PRINT, QStringLiteral("印刷(&P)...")},
+                {ID_FILE_NEW, QStringLiteral("閉じる(&L)")},
                 {ID_SEPARATOR, {}},
                 {ID_FILE_MRU_FILE1, QStringLiteral("最新のﾌｧｲﾙ")},
                 {ID_SEPARATOR, {}},

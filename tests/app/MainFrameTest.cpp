@@ -47,7 +47,8 @@ TEST_F(MainFrameTest, MenusHoldTheirEntriesInOrder)
     EXPECT_EQ(m_frame->menuBar()->actions().at(0)->text(), QStringLiteral("ﾌｧｲﾙ(&F)"));
     EXPECT_EQ(MenuTexts(0),
               (QStringList{QStringLiteral("開く(&O)..."), QStringLiteral("表示を画像で保存(&I)..."),
-                           QStringLiteral("描画ｺﾏﾝﾄﾞをｺﾋﾟｰ(&C)"), QStringLiteral("-"), QStringLiteral("最新のﾌｧｲﾙ"),
+                           QStringLiteral("描画ｺﾏﾝﾄﾞをｺﾋﾟｰ(&C)"), QStringLiteral("印刷(&P)..."),
+                           QStringLiteral("閉じる(&L)"), QStringLiteral("-"), QStringLiteral("最新のﾌｧｲﾙ"),
                            QStringLiteral("-"), QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)")}));
     EXPECT_EQ(m_frame->menuBar()->actions().at(1)->text(), QStringLiteral("表示(&V)"));
     EXPECT_EQ(MenuTexts(1),
@@ -279,6 +280,21 @@ TEST_F(MainFrameTest, TheViewEntriesAfterTheBarsHaveTheirKeysAndPrompts)
     EXPECT_EQ(table[18].id, ID_VIEW_FORWARD);
     EXPECT_EQ(table[19].id, ID_VIEW_MEASURE);
     EXPECT_EQ(table[20].id, ID_VIEW_OPEN_IN_EDITOR);
+}
+
+// Print and close are found in the File menu: each entry is the action of its
+// key, which no other action holds.
+TEST_F(MainFrameTest, PrintAndCloseEntriesAreTheActionsOfTheirKeys)
+{
+    QMenu* fileMenu = m_frame->menuBar()->actions().at(0)->menu();
+    for (const auto& [id, key] : {std::pair{ID_FILE_PRINT, QKeySequence(Qt::CTRL | Qt::Key_P)},
+                                  std::pair{ID_FILE_NEW, QKeySequence(Qt::CTRL | Qt::Key_N)}}) {
+        EXPECT_TRUE(fileMenu->actions().contains(Action(id))) << id;
+        EXPECT_EQ(Action(id)->shortcut(), key) << id;
+        const QList<QAction*> all = m_frame->findChildren<QAction*>();
+        EXPECT_EQ(std::ranges::count_if(all, [&](QAction* action) { return action->shortcuts().contains(key); }), 1)
+            << id;
+    }
 }
 
 TEST_F(MainFrameTest, HighlightedMenuEntryShowsItsPrompt)
