@@ -291,6 +291,23 @@ std::size_t At(const ReadPlace& place, std::string_view word)
     return word.data() ? static_cast<std::size_t>(word.data() - place.text.data()) : CReadChecks::kNoColumn;
 }
 
+// Whether a piece of the word between full-width spaces is a command word,
+// or close to one: on a line that is no command, only that tells that a space
+// was meant there.
+bool HoldsCommandWord(std::string_view word)
+{
+    while (!word.empty()) {
+        const std::size_t space = word.find(kWideSpace);
+        const std::string_view piece = word.substr(0, space);
+        if (CommandOf(piece) != Command::None || !CommandMeant(piece).empty())
+            return true;
+        if (space == std::string_view::npos)
+            break;
+        word.remove_prefix(space + kWideSpace.size());
+    }
+    return false;
+}
+
 } // namespace
 
 void CReadChecks::CheckCommandLine(const ReadPlace& place, Command command, const CTokenTable& tokens, int blockLine)
@@ -329,10 +346,7 @@ bool CReadChecks::CheckWideSpace(const ReadPlace& place, std::string_view word, 
     const std::size_t space = word.find(kWideSpace);
     if (space == std::string_view::npos)
         return false;
-    // On a line that is no command, only a command word before the space
-    // tells that the space was meant to end it.
-    const std::string_view before = word.substr(0, space);
-    if (commandWord && CommandOf(before) == Command::None && CommandMeant(before).empty())
+    if (commandWord && !HoldsCommandWord(word))
         return false;
     Add(place, At(place, word) + space, {.kind = ProblemKind::WideSpace, .word = Shown(word)});
     return true;
@@ -455,6 +469,8 @@ void CReadChecks::CheckIndexWord(const ReadPlace& place, std::string_view word, 
              .otherLine = EditorLine(polygonLine)});
         return;
     }
+    if (CheckWideSpace(place, word, false))
+        return;
     if (auto problem = IntegerProblem(word))
         Add(place, At(place, word), {.kind = problem->kind, .word = Shown(word), .value = std::move(problem->value)});
 }

@@ -166,12 +166,15 @@ const std::vector<ProblemCase> kProblemCases = {
      {{5, 0, "short-point-line"}, {6, 5, "not-a-number"}, {7, 1, "not-a-number"}}},
     // A full-width space parts no words; in a comment it is no problem.
     {"WideSpaces",
-     kBlock + "DrawTo\u30001 0 1\nDrawTo 1\u30000 1\n# \u3000 DrawTo\nPoints 1\n1\u30000 1\n/\n",
+     kBlock + "DrawTo\u30001 0 1\nDrawTo 1\u30000 1\n# \u3000 DrawTo\nPoints 1\n1\u30000 1\n/\n"
+         + "\u3000DrawTo 1 0 1\n3DPoly\n1\u30002 /\n",
      {{4, 7, "wide-space"},
       {5, 0, "missing-operand"},
       {5, 9, "wide-space"},
       {8, 0, "short-point-line"},
-      {8, 2, "wide-space"}}},
+      {8, 2, "wide-space"},
+      {10, 1, "wide-space"},
+      {12, 2, "wide-space"}}},
     // The unread word 4 is left out, and the scale stands in its place.
     {"ScaleInUnreadWord",
      "RefPoint N1d0m0s E1d0m0s 1.0\nMoveTo 0 0 0\nDrawTo 1 0 1\n",
