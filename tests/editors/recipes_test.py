@@ -86,12 +86,21 @@ def run(command, env, folder):
     return done
 
 
-def test_vim(readme, render):
-    if not shutil.which("vim"):
-        print("vim is not installed")
-        return SKIPPED
+def editor_scratch(program, render):
+    """The scratch file and the environment to run the editor in; None when the
+    editor is not installed."""
+    if not shutil.which(program):
+        print(f"{program} is not installed")
+        return None
     folder, path = scratch()
-    env = bin_folder(folder, render)
+    return folder, path, bin_folder(folder, render)
+
+
+def test_vim(readme, render):
+    prepared = editor_scratch("vim", render)
+    if not prepared:
+        return SKIPPED
+    folder, path, env = prepared
     blocks = recipe_blocks(readme, "vim")
     mapping = next(b for b in blocks if "<F8>" in b)
     quickfix = next(b for b in blocks if "makeprg" in b)
@@ -150,11 +159,10 @@ def vim_string(text):
 
 
 def test_emacs(readme, render):
-    if not shutil.which("emacs"):
-        print("emacs is not installed")
+    prepared = editor_scratch("emacs", render)
+    if not prepared:
         return SKIPPED
-    folder, path = scratch()
-    env = bin_folder(folder, render)
+    folder, path, env = prepared
     recipes = os.path.join(folder, "recipes.el")
     with open(recipes, "w") as out:
         out.write("".join(recipe_blocks(readme, "elisp")))
