@@ -11,8 +11,11 @@
 #include "AppTestSupport.h"
 #include "DaltrixDoc.h"
 #include "DaltrixIds.h"
+#include "DaltrixResources.h"
 #include "FileEdits.h"
+#include "ProblemReport.h"
 #include "ProblemsPane.h"
+#include "ReadProblems.h"
 #include "ScratchFile.h"
 #include "SingleDocTemplate.h"
 
@@ -145,6 +148,27 @@ TEST_F(ProblemsPaneTest, FollowsTheFileAndEmptiesOnANewDocument)
     QTRY_COMPARE(List()->topLevelItemCount(), 0);
     EXPECT_TRUE(ProblemsPane()->isHidden());
     EXPECT_EQ(Pane(0), kIdle);
+}
+
+// Each kind has its message in English and in Japanese, and both tell the same
+// arguments of the problem.
+TEST(ProblemTexts, EveryKindIsToldInBothLanguagesWithTheSameArguments)
+{
+    const CProblemTexts& japanese = ProblemTexts();
+    for (const ProblemKind kind : AllProblemKinds()) {
+        const QString name = QString::fromUtf8(KindName(kind));
+        const auto pattern = japanese.messages.find(name);
+        ASSERT_NE(pattern, japanese.messages.end()) << name.toStdString();
+        const CReadProblem problem{
+            .kind = kind, .word = "W1", .value = "V2", .count = 333, .otherLine = 444, .command = Command::Building};
+        const QString english = EnglishProblemMessage(problem);
+        const QString inJapanese = QString::fromStdString(
+            FillProblemPattern(pattern->second.toStdString(), problem, japanese.operandNames));
+        for (const QString argument : {"W1", "V2", "333", "444", "W1 _ _ _ _ "})
+            EXPECT_EQ(english.contains(argument), inJapanese.contains(argument))
+                << name.toStdString() << ": " << argument.toStdString();
+    }
+    EXPECT_EQ(japanese.messages.size(), AllProblemKinds().size());
 }
 
 TEST_F(ProblemsPaneTest, TheViewMenuShowsAndHidesThePane)
