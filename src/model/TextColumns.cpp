@@ -9,7 +9,8 @@ namespace {
 constexpr int kTabStop = 8;
 
 // The widths come from the C library's tables for UTF-8, whatever locale the
-// program runs in; a library without them counts every character as 1.
+// program runs in; without them every byte counts as a character one cell
+// wide.
 locale_t Utf8Locale()
 {
     static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
