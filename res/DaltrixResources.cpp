@@ -136,6 +136,8 @@ CResources MakeResources()
                 {ID_FILE_OPEN, QStringLiteral("開く(&O)...")},
                 {ID_FILE_SAVE_VIEW_PICTURE, QStringLiteral("表示を画像で保存(&I)...")},
                 {ID_FILE_COPY_RENDER_COMMAND, QStringLiteral("描画ｺﾏﾝﾄﾞをｺﾋﾟｰ(&C)")},
+                {ID_FILE_PRINT, QStringLiteral("印刷(&P)...")},
+                {ID_FILE_NEW, QStringLiteral("閉じる(&L)")},
                 {ID_SEPARATOR, {}},
                 {ID_FILE_MRU_FILE1, QStringLiteral("最新のﾌｧｲﾙ")},
                 {ID_SEPARATOR, {}},
@@ -211,8 +213,7 @@ const CAboutBoxTexts& AboutBoxTexts()
 {
     static const CAboutBoxTexts texts{
         .caption = QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix)"),
-        // The major and minor version, as 0.1 of 0.1.0.1.
-        .version = QStringLiteral("daltrix Version %1").arg(kDaltrixVersion.section(QLatin1Char('.'), 0, 1)),
+        .version = QStringLiteral("daltrix Version %1").arg(kDaltrixVersion),
         .description = QStringLiteral("ｼｰﾅﾘ ｿｰｽ ﾌｧｲﾙのﾋﾞｭｰｱ"),
         .ok = QStringLiteral("OK"),
     };
@@ -246,13 +247,16 @@ const CEditorSettingsTexts& EditorSettingsTexts()
 
 const CProblemTexts& ProblemTexts()
 {
-    // %1 the word, %2 the value read, %3 the count, %4 the other line.
+    // %1 the word, %2 the value read, %3 the count, %4 the other line, %5 the
+    // command's form in the operand names.
     static const CProblemTexts texts{
         .title = QStringLiteral("問題"),
         .lineHeader = QStringLiteral("行"),
+        .columnHeader = QStringLiteral("桁"),
         .kindHeader = QStringLiteral("種類"),
         .messageHeader = QStringLiteral("内容"),
         .notListed = QStringLiteral("ほか %1 件の問題は表示されません"),
+        .operandNames = {"緯度", "経度", "縮尺", "回転角", "幅", "奥行", "先頭番号", "番号", "東", "上", "北"},
         .messages =
             {
                 {QStringLiteral("unclosed-points"),
@@ -261,6 +265,9 @@ const CProblemTexts& ProblemTexts()
                 {QStringLiteral("command-in-points"),
                  QStringLiteral(
                      "'%1' は %4 行目のﾎﾟｲﾝﾄ ﾌﾞﾛｯｸのﾎﾟｲﾝﾄとして読み込まれます。この行の前に '/' 行がありません")},
+                {QStringLiteral("refpoint-in-points"),
+                 QStringLiteral("この RefPoint 行は %4 行目のﾎﾟｲﾝﾄ ﾌﾞﾛｯｸのﾎﾟｲﾝﾄとして読み込まれます。この行の前に "
+                                "'/' 行がないため、この行のﾌﾞﾛｯｸは失われます")},
                 {QStringLiteral("slash-not-alone"),
                  QStringLiteral(
                      "'%1' はﾎﾟｲﾝﾄとして読み込まれ、ﾎﾟｲﾝﾄ ﾌﾞﾛｯｸは終わりません。'/' は単独の語にしてください")},
@@ -273,6 +280,9 @@ const CProblemTexts& ProblemTexts()
                                 "後の行は %4 行目のﾌﾞﾛｯｸに対して実行されます")},
                 {QStringLiteral("index-on-command-line"),
                  QStringLiteral("%1 行の数値は読み込まれません。ｲﾝﾃﾞｯｸｽ ﾘｽﾄは次の行から始まります")},
+                {QStringLiteral("command-in-index"),
+                 QStringLiteral("'%1' は %4 行目のｲﾝﾃﾞｯｸｽ ﾘｽﾄのｲﾝﾃﾞｯｸｽ %2 として読み込まれます。この行の前に '/' "
+                                "がないため、2 つの輪郭がつながります")},
                 {QStringLiteral("misspelt-command"),
                  QStringLiteral("'%1' はｺﾏﾝﾄﾞではないため、この行は無視されます ('%2' の誤り?)")},
                 {QStringLiteral("not-a-number"), QStringLiteral("'%1' は数値ではなく、%2 として読み込まれます")},
@@ -283,14 +293,22 @@ const CProblemTexts& ProblemTexts()
                 {QStringLiteral("out-of-range"),
                  QStringLiteral("'%1' は読み込める範囲を超えているため、%2 として読み込まれます")},
                 {QStringLiteral("missing-operand"),
-                 QStringLiteral("%1 に %3 番目の語がありません。0 として読み込まれます")},
+                 QStringLiteral("%1 に %3 番目の語がありません。0 として読み込まれます (語の読み方: '%5')")},
+                {QStringLiteral("short-point-line"),
+                 QStringLiteral("%4 行目のﾎﾟｲﾝﾄ ﾌﾞﾛｯｸのこのﾎﾟｲﾝﾄ行に %3 番目の語がありません。0 として読み込まれます "
+                                "(ﾎﾟｲﾝﾄ行は '東 上 北')")},
+                {QStringLiteral("wide-space"),
+                 QStringLiteral("'%1' に全角ｽﾍﾟｰｽ (U+3000) があり、語が区切られません。半角ｽﾍﾟｰｽにしてください")},
                 {QStringLiteral("bad-angle"),
                  QStringLiteral("'%1' は N35d40m12.3s の形式の角度ではありません。%2 として読み込まれます")},
                 {QStringLiteral("angle-out-of-range"),
                  QStringLiteral("'%1' は分か秒が 60 以上、または緯度が 90 度を超えています。%2 として読み込まれます")},
                 {QStringLiteral("bad-scale"),
-                 QStringLiteral("ﾌﾞﾛｯｸの縮尺 (4 番目の語) が %2 です。0 ではﾌﾞﾛｯｸ全体が基準点に縮み、"
+                 QStringLiteral("ﾌﾞﾛｯｸの縮尺 (5 番目の語) が %2 です。0 ではﾌﾞﾛｯｸ全体が基準点に縮み、"
                                 "負の値では 180 度回転します")},
+                {QStringLiteral("scale-in-unread-word"),
+                 QStringLiteral("RefPoint に 5 番目の語 (縮尺) がないため、縮尺は 0 になります。'%1' は読み込まれない "
+                                "4 番目の語にあります。その前に 0 を書いてください ('RefPoint 緯度 経度 0 縮尺')")},
                 {QStringLiteral("before-refpoint"),
                  QStringLiteral("最初の RefPoint 行より前の %1 は対象のﾌﾞﾛｯｸがないため無視されます")},
                 {QStringLiteral("unknown-point"),

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <map>
+#include <string_view>
 
+#include "CommandOperands.h"
 #include "DaltrixIds.h"
+#include "DaltrixVersion.h"
 
 struct CResources;
 
@@ -47,9 +51,12 @@ const CEditorSettingsTexts& EditorSettingsTexts();
 struct CProblemTexts {
     QString title;
     QString lineHeader;
+    QString columnHeader;
     QString kindHeader;
     QString messageHeader;
     QString notListed;
+    // In the order of OperandName, UTF-8.
+    std::array<std::string_view, kOperandNames> operandNames;
     std::map<QString, QString> messages;
 };
 const CProblemTexts& ProblemTexts();

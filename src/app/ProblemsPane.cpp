@@ -1,14 +1,16 @@
 #include "ProblemsPane.h"
 
 #include <QHeaderView>
+#include <QSet>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "DaltrixResources.h"
 #include "ReadProblems.h"
 
 namespace {
 
-enum Column { kLineColumn, kKindColumn, kMessageColumn };
+enum Column { kLineColumn, kColumnColumn, kKindColumn, kMessageColumn };
 // The data roles of a problem row: its column in the line (the line is the
 // row's text).
 constexpr int kLineRole = Qt::UserRole;
@@ -20,7 +22,7 @@ QString MessageOf(const CProblemTexts& texts, const CReadProblem& problem)
     const auto pattern = texts.messages.find(kind);
     if (pattern == texts.messages.end())
         return kind;
-    return QString::fromStdString(FillProblemPattern(pattern->second.toStdString(), problem));
+    return QString::fromStdString(FillProblemPattern(pattern->second.toStdString(), problem, texts.operandNames));
 }
 
 } // namespace
@@ -31,9 +33,7 @@ CProblemsPane::CProblemsPane(const CProblemTexts& texts, QWidget* parent)
     setObjectName(QStringLiteral("problems"));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
-    m_list->setHeaderLabels({texts.lineHeader, texts.kindHeader, texts.messageHeader});
-    m_list->header()->setSectionResizeMode(kLineColumn, QHeaderView::ResizeToContents);
-    m_list->header()->setSectionResizeMode(kKindColumn, QHeaderView::ResizeToContents);
+    m_list->setHeaderLabels({texts.lineHeader, texts.columnHeader, texts.kindHeader, texts.messageHeader});
     m_list->header()->setStretchLastSection(true);
     setWidget(m_list);
     connect(m_list, &QTreeWidget::currentItemChanged, this, &CProblemsPane::CurrentChanged);
@@ -50,20 +50,48 @@ void CProblemsPane::ShowProblems(const CReadProblems& problems)
     QList<QTreeWidgetItem*> rows;
     rows.reserve(static_cast<qsizetype>(problems.Kept().size()) + 1);
     for (const CReadProblem& problem : problems.Kept()) {
-        auto* row = new QTreeWidgetItem(
-            {QString::number(problem.line), QString::fromUtf8(KindName(problem.kind)), MessageOf(m_texts, problem)});
+        // The column as --check tells it by default, as a compiler does.
+        const int column = problem.ColumnIn(ColumnUnit::Display);
+        auto* row = new QTreeWidgetItem({QString::number(problem.line),
+                                         column > 0 ? QString::number(column) : QString(),
+                                         QString::fromUtf8(KindName(problem.kind)), MessageOf(m_texts, problem)});
         row->setData(kLineColumn, kLineRole, problem.line);
         row->setData(kLineColumn, kColumnRole, problem.column);
         row->setTextAlignment(kLineColumn, Qt::AlignRight | Qt::AlignVCenter);
+        row->setTextAlignment(kColumnColumn, Qt::AlignRight | Qt::AlignVCenter);
         rows.append(row);
     }
     if (problems.Count() > problems.Kept().size()) {
         const auto more = static_cast<qulonglong>(problems.Count() - problems.Kept().size());
-        rows.append(new QTreeWidgetItem({QString(), QString(), m_texts.notListed.arg(more)}));
+        rows.append(new QTreeWidgetItem({QString(), QString(), QString(), m_texts.notListed.arg(more)}));
     }
     m_list->addTopLevelItems(rows);
+    FitColumnsToRows();
     if (!rows.isEmpty())
         m_list->setCurrentItem(rows.front());
+}
+
+void CProblemsPane::FitColumnsToRows()
+{
+    // A header sizing to its contents looks at a thousand rows or so, and the
+    // lines grow down the list: each column takes the width of its widest
+    // text. Of the numbers the longest is widest; each kind is measured once.
+    QHeaderView* header = m_list->header();
+    for (const int column : {kLineColumn, kColumnColumn, kKindColumn}) {
+        int widest = header->sectionSizeHint(column);
+        qsizetype longest = 0;
+        QSet<QString> measured;
+        for (int row = 0; row < m_list->topLevelItemCount(); ++row) {
+            const QString text = m_list->topLevelItem(row)->text(column);
+            const bool wider = column == kKindColumn ? !measured.contains(text) : text.size() > longest;
+            if (!wider)
+                continue;
+            longest = text.size();
+            measured.insert(text);
+            widest = std::max(widest, m_list->sizeHintForIndex(m_list->model()->index(row, column)).width());
+        }
+        header->resizeSection(column, widest);
+    }
 }
 
 int CProblemsPane::RowCount() const

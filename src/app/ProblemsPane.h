@@ -7,7 +7,7 @@ class CReadProblems;
 class QTreeWidget;
 struct CProblemTexts;
 
-// The problems of the last read, a row each: line, kind and message. Double
+// The problems of the last read, a row each: line, column, kind and message. Double
 // clicking a row, or Enter on it, asks for its line.
 class CProblemsPane : public QDockWidget {
     Q_OBJECT
@@ -34,6 +34,8 @@ signals:
     void CurrentChanged();
 
 private:
+    void FitColumnsToRows();
+
     const CProblemTexts& m_texts;
     QTreeWidget* m_list;
 };

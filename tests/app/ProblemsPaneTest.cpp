@@ -2,6 +2,7 @@
 // the map to its line.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -11,8 +12,11 @@
 #include "AppTestSupport.h"
 #include "DaltrixDoc.h"
 #include "DaltrixIds.h"
+#include "DaltrixResources.h"
 #include "FileEdits.h"
+#include "ProblemReport.h"
 #include "ProblemsPane.h"
+#include "ReadProblems.h"
 #include "ScratchFile.h"
 #include "SingleDocTemplate.h"
 #include "Wait.h"
@@ -48,13 +52,17 @@ TEST_F(ProblemsPaneTest, ListsTheProblemsAtTheEditorsLinesAndCountsThemInPaneZer
     ASSERT_TRUE(QTest::qWaitForWindowExposed(ProblemsPane()));
     ASSERT_EQ(List()->topLevelItemCount(), 3);
     // Line 8 is read as two lines; the line after it is the editor's 9.
+    EXPECT_EQ(List()->headerItem()->text(1), QStringLiteral("桁"));
     EXPECT_EQ(RowText(0, 0), "7");
-    EXPECT_EQ(RowText(0, 1), "misspelt-command");
-    EXPECT_EQ(RowText(0, 2), QStringLiteral("'Drawto' はｺﾏﾝﾄﾞではないため、この行は無視されます ('DrawTo' の誤り?)"));
+    EXPECT_EQ(RowText(0, 1), "1");
+    EXPECT_EQ(RowText(0, 2), "misspelt-command");
+    EXPECT_EQ(RowText(0, 3), QStringLiteral("'Drawto' はｺﾏﾝﾄﾞではないため、この行は無視されます ('DrawTo' の誤り?)"));
     EXPECT_EQ(RowText(1, 0), "8");
-    EXPECT_EQ(RowText(1, 1), "long-line");
+    EXPECT_EQ(RowText(1, 1), "256");
+    EXPECT_EQ(RowText(1, 2), "long-line");
     EXPECT_EQ(RowText(2, 0), "9");
-    EXPECT_EQ(RowText(2, 1), "not-a-number");
+    EXPECT_EQ(RowText(2, 1), "8");
+    EXPECT_EQ(RowText(2, 2), "not-a-number");
     EXPECT_EQ(Pane(0), QStringLiteral("問題 3 件"));
     EXPECT_TRUE(Action(ID_VIEW_PROBLEMS)->isChecked());
 }
@@ -66,11 +74,35 @@ TEST_F(ProblemsPaneTest, ShowsControlCharactersOfAWordVisibly)
     const ScratchFile file(kBlocks + "DrawTo 1\x1b[2J\xc2\x9b\a 0 1\n");
     Open(file);
     ASSERT_EQ(List()->topLevelItemCount(), 1);
-    const QString message = RowText(0, 2);
+    const QString message = RowText(0, 3);
     EXPECT_TRUE(message.contains(QStringLiteral("'1\\x1b[2J\\u009b\\x07'"))) << message.toStdString();
     EXPECT_FALSE(std::any_of(message.begin(), message.end(), [](QChar c) {
         return c.category() == QChar::Other_Control;
     })) << message.toStdString();
+}
+
+// The columns are display columns, as --check tells them; a problem without
+// one shows none. Each number column is wide enough for its widest text,
+// which in a long list is far below the rows a header sizes itself by.
+TEST_F(ProblemsPaneTest, ColumnsShowDisplayColumnsAndFitTheWidestNumbers)
+{
+    std::string text = kBlocks + "DrawTo\t\uff12 x 1\nDrawTo 1 0\n" + std::string(100, '\n');
+    for (int i = 0; i < 9'990; ++i)
+        text += "DrawTo x 0 1\n";
+    const ScratchFile file(text);
+    Open(file);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ProblemsPane()));
+    ASSERT_EQ(List()->topLevelItemCount(), 9'993);
+    EXPECT_EQ(RowText(0, 1), "9");
+    EXPECT_EQ(RowText(1, 1), "12");
+    EXPECT_EQ(RowText(2, 1), "");
+    const int last = List()->topLevelItemCount() - 1;
+    EXPECT_EQ(RowText(last, 0), "10098");
+    for (const int column : {0, 1, 2}) {
+        const QModelIndex widest = List()->model()->index(last, column);
+        EXPECT_GE(List()->header()->sectionSize(column), List()->sizeHintForIndex(widest).width())
+            << "column " << column;
+    }
 }
 
 TEST_F(ProblemsPaneTest, EnterAndDoubleClickGoToTheLinesBlock)
@@ -136,6 +168,27 @@ TEST_F(ProblemsPaneTest, FollowsTheFileAndEmptiesOnANewDocument)
     EXPECT_TRUE(WaitUntil("the rows of the problems pane", 0, [this] { return ProblemsPane()->RowCount(); }));
     EXPECT_TRUE(ProblemsPane()->isHidden());
     EXPECT_EQ(Pane(0), kIdle);
+}
+
+// Each kind has its message in English and in Japanese, and both tell the same
+// arguments of the problem.
+TEST(ProblemTexts, EveryKindIsToldInBothLanguagesWithTheSameArguments)
+{
+    const CProblemTexts& japanese = ProblemTexts();
+    for (const ProblemKind kind : AllProblemKinds()) {
+        const QString name = QString::fromUtf8(KindName(kind));
+        const auto pattern = japanese.messages.find(name);
+        ASSERT_NE(pattern, japanese.messages.end()) << name.toStdString();
+        const CReadProblem problem{
+            .kind = kind, .word = "W1", .value = "V2", .count = 333, .otherLine = 444, .command = Command::Building};
+        const QString english = EnglishProblemMessage(problem);
+        const QString inJapanese = QString::fromStdString(
+            FillProblemPattern(pattern->second.toStdString(), problem, japanese.operandNames));
+        for (const QString argument : {"W1", "V2", "333", "444", "W1 _ _ _ _ "})
+            EXPECT_EQ(english.contains(argument), inJapanese.contains(argument))
+                << name.toStdString() << ": " << argument.toStdString();
+    }
+    EXPECT_EQ(japanese.messages.size(), AllProblemKinds().size());
 }
 
 TEST_F(ProblemsPaneTest, TheViewMenuShowsAndHidesThePane)

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -23,6 +24,7 @@ const QString kFit = QStringLiteral("fit");
 const QString kSelectLine = QStringLiteral("select-line");
 const QString kScaleBar = QStringLiteral("scale-bar");
 const QString kCheck = QStringLiteral("check");
+const QString kColumnUnit = QStringLiteral("column-unit");
 
 QString Invalid(const QString& option, const QString& value, const QString& rule)
 {
@@ -199,6 +201,18 @@ std::variant<RenderOptions, QString> ReadCheckOptions(const QCommandLineParser& 
     }
     RenderOptions options;
     options.check = true;
+    if (parser.isSet(kColumnUnit)) {
+        static const std::pair<QString, ColumnUnit> units[] = {
+            {QStringLiteral("display"), ColumnUnit::Display},
+            {QStringLiteral("byte"), ColumnUnit::Byte},
+            {QStringLiteral("character"), ColumnUnit::Character},
+        };
+        const QString value = parser.value(kColumnUnit);
+        const auto unit = std::ranges::find(units, value, &std::pair<QString, ColumnUnit>::first);
+        if (unit == std::end(units))
+            return Invalid(kColumnUnit, value, QStringLiteral("the units are display, byte and character"));
+        options.columnUnit = unit->second;
+    }
     options.checkInputs = parser.positionalArguments();
     if (options.checkInputs.isEmpty())
         return QStringLiteral("no scenery file given");
@@ -284,8 +298,13 @@ void DescribeRenderOptions(QCommandLineParser& parser)
         {kCheck,
          QStringLiteral("Only read the files, one or more, and write each problem the reader meets as "
                         "FILE:LINE:COLUMN: warning: MESSAGE [KIND] on standard output, with a summary of "
-                        "each file on the error stream. Control characters in names and words are written "
-                        "out, as \\x1b.")},
+                        "each file on the error stream. Lines and columns count from 1. Control characters in names "
+                        "and words are written out, as \\x1b.")},
+        {kColumnUnit,
+         QStringLiteral("How --check counts columns: display (the default, as GCC does: a tab to the next "
+                        "multiple of 8, a wide character such as a full-width digit as 2; what Emacs and "
+                        "Vim's %v read), byte (Vim's %c) or character (VS Code)."),
+         QStringLiteral("UNIT")},
     });
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The scenery source file to read."));
 }
@@ -294,6 +313,8 @@ std::variant<RenderOptions, QString> ReadRenderOptions(const QCommandLineParser&
 {
     if (parser.isSet(kCheck))
         return ReadCheckOptions(parser);
+    if (parser.isSet(kColumnUnit))
+        return QStringLiteral("--%1 goes with --check").arg(kColumnUnit);
     RenderOptions options;
     const QStringList files = parser.positionalArguments();
     if (files.size() != 1)

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "DaltrixDoc.h"
+#include "DaltrixVersion.h"
 #include "DeviceStreamBuffer.h"
 #include "DrawingBounds.h"
 #include "File.h"
@@ -75,7 +76,7 @@ CMapPlacement PlacementFor(const CDaltrixDoc& doc, const RenderOptions& options)
 
 // Reads each file and tells its problems; a file that cannot be read does not
 // keep the others from being checked.
-int CheckFiles(const QStringList& files)
+int CheckFiles(const QStringList& files, ColumnUnit columnUnit)
 {
     bool unreadable = false;
     bool problemsFound = false;
@@ -87,7 +88,7 @@ int CheckFiles(const QStringList& files)
             continue;
         }
         for (const CReadProblem& problem : doc.GetProblems().Kept())
-            std::printf("%s\n", WarningLine(file, problem).toLocal8Bit().constData());
+            std::printf("%s\n", WarningLine(file, problem, columnUnit).toLocal8Bit().constData());
         Tell(ProblemSummary(file, doc.GetProblems()));
         problemsFound = problemsFound || !doc.GetProblems().IsEmpty();
     }
@@ -148,7 +149,7 @@ int main(int argc, char* argv[])
         return Fail(kBadCommandLine, *error);
     const RenderOptions& options = std::get<RenderOptions>(read);
     if (options.check)
-        return CheckFiles(options.checkInputs);
+        return CheckFiles(options.checkInputs, options.columnUnit);
     if (!options.format)
         return FailForTheFormat(options);
 
