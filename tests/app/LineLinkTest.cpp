@@ -105,11 +105,12 @@ TEST_F(LineLinkTest, ASecondDaltrixShowsTheEditorsLineInTheWindowThatShowsTheFil
     EXPECT_EQ(sent.status, 0);
     EXPECT_EQ(sent.out, QByteArray());
     EXPECT_EQ(sent.err, QByteArray());
-    // Editor line 7 is in block 2, whose RefPoint the reader counts as line 8.
-    EXPECT_EQ(Pane(3), QStringLiteral("8"));
+    // Editor line 7 is in block 2, whose RefPoint is the editor's line 6 (the
+    // reader's 8); the window tells the editor's.
+    EXPECT_EQ(Pane(3), QStringLiteral("6"));
 
     EXPECT_EQ(Send({QStringLiteral("--line=3"), m_scenery}).status, 0);
-    EXPECT_EQ(Pane(3), QStringLiteral("5"));
+    EXPECT_EQ(Pane(3), QStringLiteral("3"));
 }
 
 TEST_F(LineLinkTest, ALineTheWindowCannotShowIsToldOnTheSendersStandardError)
@@ -136,11 +137,11 @@ TEST_F(LineLinkTest, ALineTheWindowCannotShowIsToldOnTheSendersStandardError)
         const Sent sent = Send(c.arguments);
         EXPECT_EQ(sent.status, 1) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(sent.err, c.err);
-        EXPECT_EQ(Pane(3), QStringLiteral("5"));
+        EXPECT_EQ(Pane(3), QStringLiteral("3"));
     }
     // The window goes on taking lines.
     EXPECT_EQ(Send({QStringLiteral("--line"), QStringLiteral("8"), m_scenery}).status, 0);
-    EXPECT_EQ(Pane(3), QStringLiteral("8"));
+    EXPECT_EQ(Pane(3), QStringLiteral("6"));
 }
 
 TEST_F(LineLinkTest, MalformedAndOverlongMessagesAreRefusedAndTheWindowKeepsWorking)
@@ -173,10 +174,10 @@ TEST_F(LineLinkTest, MalformedAndOverlongMessagesAreRefusedAndTheWindowKeepsWork
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(Answer(c.message).startsWith(c.answer)) << c.message.left(60).toStdString();
-        EXPECT_EQ(Pane(3), QStringLiteral("5"));
+        EXPECT_EQ(Pane(3), QStringLiteral("3"));
     }
     EXPECT_EQ(Answer("GO 7 " + path + "\n"), QByteArray("SHOWN\n"));
-    EXPECT_EQ(Pane(3), QStringLiteral("8"));
+    EXPECT_EQ(Pane(3), QStringLiteral("6"));
     // The silent connection is closed after a few seconds.
     QTRY_VERIFY_WITH_TIMEOUT(idle.state() == QLocalSocket::UnconnectedState, 15000);
 }
@@ -191,9 +192,9 @@ TEST_F(LineLinkTest, WithoutAFileTheLineGoesToTheWindowLastActiveAndAStaleSocket
 
     // A line shown here makes this window the last active.
     EXPECT_EQ(Send({QStringLiteral("--line"), QStringLiteral("7"), m_scenery}).status, 0);
-    EXPECT_EQ(Pane(3), QStringLiteral("8"));
+    EXPECT_EQ(Pane(3), QStringLiteral("6"));
     EXPECT_EQ(Send({QStringLiteral("--line"), QStringLiteral("3")}).status, 0);
-    EXPECT_EQ(Pane(3), QStringLiteral("5"));
+    EXPECT_EQ(Pane(3), QStringLiteral("3"));
 
     // A window that ends without closing its socket leaves it behind; the next
     // sender removes it and never takes it for a window.
@@ -202,7 +203,7 @@ TEST_F(LineLinkTest, WithoutAFileTheLineGoesToTheWindowLastActiveAndAStaleSocket
     other->waitForFinished();
     ASSERT_TRUE(QFileInfo::exists(otherSocket));
     EXPECT_EQ(Send({QStringLiteral("--line"), QStringLiteral("7")}).status, 0);
-    EXPECT_EQ(Pane(3), QStringLiteral("8"));
+    EXPECT_EQ(Pane(3), QStringLiteral("6"));
     EXPECT_FALSE(QFileInfo::exists(otherSocket));
 }
 
@@ -221,7 +222,7 @@ TEST_F(LineLinkTest, WithNoWindowThatShowsTheFileANewWindowOpensItAtTheLine)
     // Another window shows another file.
     StartWindow({m_other});
     ASSERT_TRUE(Start({QStringLiteral("--line"), QStringLiteral("7"), m_scenery}));
-    EXPECT_EQ(Pane(3), QStringLiteral("8"));
+    EXPECT_EQ(Pane(3), QStringLiteral("6"));
     EXPECT_EQ(Doc()->GetPathName(), QFile::encodeName(m_scenery).toStdString());
 
     // A line past the end opens the file and says so.
