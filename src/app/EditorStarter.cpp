@@ -150,14 +150,13 @@ void CEditorStarter::OnEnded(Started* started)
         && (WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 0));
     if (failedAtOnce) {
         const CResources& resources = DaltrixResources();
-        const QString how = WIFSIGNALED(status)
-            ? resources.LoadString(IDS_EDITOR_ENDED_BY_SIGNAL).arg(WTERMSIG(status))
-            : resources.LoadString(IDS_EDITOR_EXIT_STATUS).arg(WEXITSTATUS(status));
+        const QString how = WIFSIGNALED(status) ? resources.LoadString(IDS_EDITOR_ENDED_BY_SIGNAL).arg(WTERMSIG(status))
+                                                : resources.LoadString(IDS_EDITOR_EXIT_STATUS).arg(WEXITSTATUS(status));
         const QString written = FirstLineOf(*started->errors);
-        emit FailedAtOnce(written.isEmpty()
-                              ? resources.LoadString(IDS_EDITOR_FAILED_AT_ONCE).arg(Visible(started->program), how)
-                              : resources.LoadString(IDS_EDITOR_FAILED_AT_ONCE_SAYING)
-                                    .arg(Visible(started->program), how, written));
+        emit FailedAtOnce(
+            written.isEmpty()
+                ? resources.LoadString(IDS_EDITOR_FAILED_AT_ONCE).arg(Visible(started->program), how)
+                : resources.LoadString(IDS_EDITOR_FAILED_AT_ONCE_SAYING).arg(Visible(started->program), how, written));
     }
     std::erase_if(m_started, [started](const auto& entry) { return entry.get() == started; });
 }

@@ -107,7 +107,8 @@ int CMainFrame::OnCreate(CCreateContext* context)
     connect(m_problemsPane, &CProblemsPane::OpenInEditorChosen, this,
             [this](CProblemsPane::Place place) { OpenInEditor(place.line, std::max(place.column, 1)); });
     m_editorStarter = new CEditorStarter(this);
-    connect(m_editorStarter, &CEditorStarter::FailedAtOnce, this, [this](const QString& text) { SetMessageText(text); });
+    connect(m_editorStarter, &CEditorStarter::FailedAtOnce, this,
+            [this](const QString& text) { SetMessageText(text); });
     m_follower = new CFileFollower(*doc, *this);
     connect(m_follower, &CFileFollower::ContentsRead, this, &CMainFrame::OnContentsRead);
     DragAcceptFiles();

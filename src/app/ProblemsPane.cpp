@@ -60,8 +60,7 @@ void CProblemsPane::ShowContextMenu(const QPoint& point)
         return;
     QMenu menu(this);
     connect(menu.addAction(m_texts.showOnMap), &QAction::triggered, this, [&] { emit ShowOnMapChosen(*place); });
-    connect(menu.addAction(m_texts.openInEditor), &QAction::triggered, this,
-            [&] { emit OpenInEditorChosen(*place); });
+    connect(menu.addAction(m_texts.openInEditor), &QAction::triggered, this, [&] { emit OpenInEditorChosen(*place); });
     menu.exec(m_list->viewport()->mapToGlobal(point));
 }
 

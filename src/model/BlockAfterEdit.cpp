@@ -47,8 +47,7 @@ bool IsSameBlock(const CSceneryObject& one, const CSceneryObject& other)
     for (int index = 0; index < one.m_vertexCount; ++index) {
         const PathVertex& a = one.m_path[index];
         const PathVertex& b = other.m_path[index];
-        if (!SameValue(a.lat, b.lat) || !SameValue(a.lon, b.lon) || !SameValue(a.alt, b.alt)
-            || a.penDown != b.penDown)
+        if (!SameValue(a.lat, b.lat) || !SameValue(a.lon, b.lon) || !SameValue(a.alt, b.alt) || a.penDown != b.penDown)
             return false;
     }
     return true;

@@ -99,7 +99,7 @@ TEST(EditorCommand, RefusesWhatCannotBeSplit)
 TEST(EditorCommand, QuotedWordsSplitBackIntoThemselves)
 {
     for (const QString& word : {QStringLiteral("code"), QStringLiteral("/my tools/kate"), QStringLiteral("it's"),
-                               QStringLiteral("a\"b\\c $d `e`"), QString(), QStringLiteral("%f")}) {
+                                QStringLiteral("a\"b\\c $d `e`"), QString(), QStringLiteral("%f")}) {
         const CEditorCommand command(QuotedEditorWord(word) + QStringLiteral(" x"));
         EXPECT_EQ(command.GetProgram(), word);
     }

@@ -88,7 +88,8 @@ TEST_F(GoToLineTest, SelectsAndShowsTheBlockThatHoldsTheLine)
         EXPECT_NEAR(x, View()->width() / 2.0, 1e-6) << c.typed;
         EXPECT_NEAR(y, View()->height() / 2.0, 1e-6) << c.typed;
         // The block shows whole and large, in red.
-        EXPECT_TRUE(View()->GetPlacement().Shows(Doc()->GetSelected()->GetBounds(), {View()->width(), View()->height()}))
+        EXPECT_TRUE(
+            View()->GetPlacement().Shows(Doc()->GetSelected()->GetBounds(), {View()->width(), View()->height()}))
             << c.typed;
         const QImage image = View()->grab().toImage();
         int red = 0;

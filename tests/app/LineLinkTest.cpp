@@ -224,6 +224,10 @@ TEST_F(LineLinkTest, WithNoWindowThatShowsTheFileANewWindowOpensItAtTheLine)
     ASSERT_TRUE(Start({QStringLiteral("--line"), QStringLiteral("7"), m_scenery}));
     EXPECT_EQ(Pane(3), QStringLiteral("6"));
     EXPECT_EQ(Doc()->GetPathName(), QFile::encodeName(m_scenery).toStdString());
+    // The block of 100 metres shows whole, not as a dot at 1000 metres a pixel.
+    const CMapPlacement& placement = View()->GetPlacement();
+    EXPECT_TRUE(placement.Shows(Doc()->GetSelected()->GetBounds(), {View()->width(), View()->height()}));
+    EXPECT_LT(placement.m_metresPerPixel, 1.0);
 
     // A line past the end opens the file and says so.
     m_app.reset();

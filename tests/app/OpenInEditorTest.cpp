@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QComboBox>
-#include <QDirIterator>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
+#include <QDirIterator>
+#include <QGuiApplication>
 #include <QLabel>
-#include <QPushButton>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
 #include <cmath>
@@ -19,6 +21,7 @@
 #include "EditorSettingsDlg.h"
 #include "FrameworkIds.h"
 #include "Geo.h"
+#include "GoToLineDlg.h"
 #include "ProblemsPane.h"
 #include "Resources.h"
 
@@ -377,7 +380,8 @@ TEST_F(OpenInEditorTest, AnEditorThatFailsAtOnceIsToldInPaneZero)
         QString told;
     } cases[] = {
         {R"(/bin/sh -c 'printf "emacsclient: no server\033]0;T\a\tnow\nsecond line\n" >&2; exit 3')",
-         QStringLiteral("ｴﾃﾞｨﾀ /bin/sh がすぐに終了しました (終了ｽﾃｰﾀｽ 3): emacsclient: no server\\x1b]0;T\\x07\\x09now")},
+         QStringLiteral(
+             "ｴﾃﾞｨﾀ /bin/sh がすぐに終了しました (終了ｽﾃｰﾀｽ 3): emacsclient: no server\\x1b]0;T\\x07\\x09now")},
         {R"(/bin/sh -c 'kill -9 $$')", QStringLiteral("ｴﾃﾞｨﾀ /bin/sh がすぐに終了しました (ｼｸﾞﾅﾙ 9)")},
         {"/bin/false", QStringLiteral("ｴﾃﾞｨﾀ /bin/false がすぐに終了しました (終了ｽﾃｰﾀｽ 1)")},
     };
@@ -386,7 +390,8 @@ TEST_F(OpenInEditorTest, AnEditorThatFailsAtOnceIsToldInPaneZero)
         Frame()->ShowEditorLine(6);
         PressKey(Qt::Key_E, Qt::ControlModifier);
         if (!QTest::qWaitFor([&] { return Pane(0) == c.told; }, 10000))
-            ADD_FAILURE() << "pane 0 did not tell the failure of " << c.command << "; it shows " << Pane(0).toStdString();
+            ADD_FAILURE() << "pane 0 did not tell the failure of " << c.command << "; it shows "
+                          << Pane(0).toStdString();
     }
 }
 
@@ -394,7 +399,8 @@ TEST_F(OpenInEditorTest, AnEditorThatFailsAtOnceIsToldInPaneZero)
 // where it is given and where Ctrl+E would start it.
 TEST_F(OpenInEditorTest, ACommandThatCannotBeSplitIsRefused)
 {
-    const ProgramRun run = RunDaltrix(m_scratch.path(), {QStringLiteral("--editor"), QStringLiteral("ed \"+%l"), m_scenery});
+    const ProgramRun run = RunDaltrix(m_scratch.path(),
+                                      {QStringLiteral("--editor"), QStringLiteral("ed \"+%l"), m_scenery});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "daltrix: --editor: the command has a \" that is not closed\n");
 
@@ -428,6 +434,42 @@ TEST_F(OpenInEditorTest, ACommandThatCannotBeSplitIsRefused)
         dialog->reject();
     });
     Action(ID_VIEW_EDITOR_SETTINGS)->trigger();
+}
+
+// After the long line the window tells and takes the editor's lines: the status
+// bar, Ctrl+G's range, its field and its line, and the copied daltrix-render
+// command, which selects the same block.
+TEST_F(OpenInEditorTest, TheWindowTellsAndTakesTheEditorsLines)
+{
+    ASSERT_TRUE(Start({m_scenery}));
+    const auto goToLine = [&](const QString& typed) {
+        AnswerNextModal<CGoToLineDlg>([&](CGoToLineDlg* dialog) {
+            // The file has 8 lines in an editor, 10 for the reader.
+            EXPECT_EQ(dialog->findChild<QLabel*>()->text(), QStringLiteral("行番号(&L) (1 - 8):"));
+            auto* field = dialog->findChild<QLineEdit*>();
+            EXPECT_EQ(field->text(), Pane(3) == QString() ? QString() : Pane(3));
+            field->setText(typed);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        PressKey(Qt::Key_G, Qt::ControlModifier);
+    };
+    goToLine(QStringLiteral("7"));
+    EXPECT_EQ(Pane(3), QStringLiteral("6"));
+    goToLine(QStringLiteral("5"));
+    EXPECT_EQ(Pane(3), QStringLiteral("3"));
+    goToLine(QStringLiteral("8"));
+    EXPECT_EQ(Pane(3), QStringLiteral("6"));
+    EXPECT_EQ(Doc()->GetSelectedLine(), 8);
+
+    Action(ID_FILE_COPY_RENDER_COMMAND)->trigger();
+    const QString command = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(command.contains(QStringLiteral(" --select-line 6 "))) << command.toStdString();
+    const ProgramRun render = RunProgram(
+        m_scratch.path(), QStringLiteral(DALTRIX_RENDER_FOLDER "/daltrix-render"),
+        {QStringLiteral("--select-line"), QStringLiteral("6"), QStringLiteral("-o"), QStringLiteral("-"), m_scenery});
+    EXPECT_EQ(render.status, 0) << render.err.toStdString();
+    // The JSON counts the reader's lines.
+    EXPECT_TRUE(render.out.contains("\"selectedLine\":8")) << render.out.left(200).toStdString();
 }
 
 } // namespace
