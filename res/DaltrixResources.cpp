@@ -122,7 +122,8 @@ std::map<unsigned int, QString> StringTable()
                         "              end; with no such window, open FILE at line N\n"
                         "  --editor COMMAND\n"
                         "              the editor that Ctrl+E starts in this run: %f the file, %l the line,\n"
-                        "              %c the column, %% a percent sign; without %f the file comes last\n"
+                        "              %c the column, %% a percent sign; without %f the file comes last;\n"
+                        "              split into words as a POSIX shell splits them, never given to one\n"
                         "  --help      show this text and end\n"
                         "  --version   show the version and end\n"
                         "\n"
@@ -310,8 +311,7 @@ const CProblemTexts& ProblemTexts()
                 {QStringLiteral("unknown-point"),
                  QStringLiteral("ﾎﾟｲﾝﾄ %3 はﾌﾞﾛｯｸのﾎﾟｲﾝﾄ ﾃｰﾌﾞﾙにありません。何も描画されません")},
                 {QStringLiteral("long-line"),
-                 QStringLiteral("行が %3 文字を超えているため、複数の行として読み込まれます。"
-                                "これより後の行番号はｴﾃﾞｨﾀの行番号より大きくなります")},
+                 QStringLiteral("行が %3 文字を超えているため、複数の行として読み込まれます")},
                 {QStringLiteral("text-after-end"),
                  QStringLiteral("Ctrl-Z (0x1A) でﾌｧｲﾙが終わります。後の %3 ﾊﾞｲﾄは読み込まれません")},
                 {QStringLiteral("nul-byte"), QStringLiteral("NUL ﾊﾞｲﾄで行の語が終わります。残りは読み込まれません")},
