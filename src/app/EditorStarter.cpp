@@ -121,6 +121,12 @@ QString CEditorStarter::Start(const QString& command, const std::string& path, i
     if (errors->open())
         process.setStandardErrorFile(errors->fileName());
     const qint64 pid = StartAdopted(process);
+    // The editor holds the scratch file open from its start: its name goes at
+    // once, so that nothing is left behind however this program ends.
+    if (errors->isOpen()) {
+        errors->setAutoRemove(false);
+        ::unlink(QFile::encodeName(errors->fileName()).constData());
+    }
     if (pid == 0)
         return resources.LoadString(IDS_EDITOR_START_FAILED).arg(program, process.errorString());
 
@@ -136,7 +142,7 @@ QString CEditorStarter::Start(const QString& command, const std::string& path, i
     started->ended = std::make_unique<QSocketNotifier>(pidfd, QSocketNotifier::Read);
     Started* watched = started.get();
     connect(started->ended.get(), &QSocketNotifier::activated, this, [this, watched] { OnEnded(watched); });
-    // An editor that runs on needs its scratch file no more.
+    // What an editor that runs on writes later is not read.
     QTimer::singleShot(kAtOnceMilliseconds, started->ended.get(), [watched] { watched->errors.reset(); });
     m_started.push_back(std::move(started));
     return {};

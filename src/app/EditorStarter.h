@@ -12,7 +12,7 @@ class CEditorCommand;
 // on its own, in the file's folder, with no shell: the editor lives on when the
 // program ends. An editor that ends with a failure within kAtOnceMilliseconds of
 // its start is told with its exit status and the first line it wrote on its
-// standard error, which goes to a scratch file for that time.
+// standard error, which goes to a scratch file without a name in any folder.
 class CEditorStarter : public QObject {
     Q_OBJECT
 public:
