@@ -67,6 +67,23 @@ protected:
         qputenv("PATH", QFile::encodeName(bin));
     }
 
+    // The problems pane's list once it shows its one row, laid out; null, with a
+    // failure, when it does not within ten seconds.
+    QTreeWidget* ProblemRows() const
+    {
+        CProblemsPane* pane = Frame()->GetProblemsPane();
+        auto* list = pane->findChild<QTreeWidget*>();
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                return pane->isVisible() && pane->RowCount() == 1
+                    && !list->visualItemRect(list->topLevelItem(0)).isEmpty();
+            },
+            10000);
+        if (!shown)
+            ADD_FAILURE() << "the problems pane did not show its row; it has " << pane->RowCount();
+        return shown ? list : nullptr;
+    }
+
     QString m_records;
     QByteArray m_oldRecords;
     QString m_scenery;
@@ -83,11 +100,8 @@ TEST_F(OpenInEditorTest, AProblemRowOpensItsProblemAndCtrlEAlwaysTheSelectedBloc
 {
     const QString scenery = WriteFile(QStringLiteral("maps/problem.txt"), kProblemInBlockOne);
     ASSERT_TRUE(Start({QStringLiteral("--editor"), Recorder(QStringLiteral("--goto %f:%l:%c")), scenery}));
-    CProblemsPane* pane = Frame()->GetProblemsPane();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pane->isVisible() && pane->RowCount() == 1; }, 10000));
-    auto* list = pane->findChild<QTreeWidget*>();
+    QTreeWidget* list = ProblemRows();
     ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !list->visualItemRect(list->topLevelItem(0)).isEmpty(); }, 10000));
     const QPoint row = list->visualItemRect(list->topLevelItem(0)).center();
     // Clicked once before, as a hand comes to a row: the first press that reaches
     // the new window's list makes no double click with the next one.
@@ -120,9 +134,8 @@ TEST_F(OpenInEditorTest, TheContextMenuOfARowShowsItOnTheMapOrOpensItInTheEditor
 {
     const QString scenery = WriteFile(QStringLiteral("maps/problem.txt"), kProblemInBlockOne);
     ASSERT_TRUE(Start({QStringLiteral("--editor"), Recorder(QStringLiteral("+%l:%c")), scenery}));
-    CProblemsPane* pane = Frame()->GetProblemsPane();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pane->isVisible() && pane->RowCount() == 1; }, 10000));
-    auto* list = pane->findChild<QTreeWidget*>();
+    QTreeWidget* list = ProblemRows();
+    ASSERT_NE(list, nullptr);
     const QPoint row = list->visualItemRect(list->topLevelItem(0)).center();
     // Chooses the entry of that position in the menu once it is up.
     const auto choose = [&](int entry) {
@@ -161,9 +174,8 @@ TEST_F(OpenInEditorTest, WithoutAnEditorARowGoesToTheMapAlone)
 {
     const QString scenery = WriteFile(QStringLiteral("maps/problem.txt"), kProblemInBlockOne);
     ASSERT_TRUE(Start({scenery}));
-    CProblemsPane* pane = Frame()->GetProblemsPane();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pane->isVisible() && pane->RowCount() == 1; }, 10000));
-    auto* list = pane->findChild<QTreeWidget*>();
+    QTreeWidget* list = ProblemRows();
+    ASSERT_NE(list, nullptr);
     Frame()->ShowEditorLine(5);
     list->setFocus();
     list->setCurrentItem(list->topLevelItem(0));
