@@ -67,6 +67,22 @@ constexpr unsigned int IDS_EDITOR_NOT_CHOSEN = 61240;
 constexpr unsigned int IDS_EDITOR_NOT_FOUND = 61241;
 constexpr unsigned int IDS_EDITOR_NAME_NOT_TEXT = 61242;
 constexpr unsigned int IDS_EDITOR_START_FAILED = 61243;
+// Why the editor command cannot be split into words: a double quote or a single
+// quote is not closed, or it ends with a backslash; for status pane 0 and the
+// editor settings dialog, and then for --editor on the error stream.
+constexpr unsigned int IDS_EDITOR_OPEN_DOUBLE_QUOTE = 61310;
+constexpr unsigned int IDS_EDITOR_OPEN_SINGLE_QUOTE = 61311;
+constexpr unsigned int IDS_EDITOR_BACKSLASH_AT_END = 61312;
+constexpr unsigned int IDS_EDITOR_SWITCH_OPEN_DOUBLE_QUOTE = 61313;
+constexpr unsigned int IDS_EDITOR_SWITCH_OPEN_SINGLE_QUOTE = 61314;
+constexpr unsigned int IDS_EDITOR_SWITCH_BACKSLASH_AT_END = 61315;
+// Status pane 0 when the editor (%1) ended at once with a failure told by %2, its
+// exit status (%1 there) or the signal that ended it (%1 there); %3 is the first
+// line it wrote on its error stream.
+constexpr unsigned int IDS_EDITOR_FAILED_AT_ONCE = 61316;
+constexpr unsigned int IDS_EDITOR_FAILED_AT_ONCE_SAYING = 61317;
+constexpr unsigned int IDS_EDITOR_EXIT_STATUS = 61318;
+constexpr unsigned int IDS_EDITOR_ENDED_BY_SIGNAL = 61319;
 // Status pane 0 when the line the command line names (%1) is past the end of the
 // file, whose last line is %2.
 constexpr unsigned int IDS_LINE_PAST_END = 61244;

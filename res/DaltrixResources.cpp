@@ -27,6 +27,15 @@ std::map<unsigned int, QString> StringTable()
         {IDS_EDITOR_NAME_NOT_TEXT, QStringLiteral("ﾌｧｲﾙ名を文字としてｴﾃﾞｨﾀに渡せません")},
         // %1 the program, %2 the system's reason.
         {IDS_EDITOR_START_FAILED, QStringLiteral("ｴﾃﾞｨﾀ %1 を起動できません (%2)")},
+        {IDS_EDITOR_OPEN_DOUBLE_QUOTE, QStringLiteral("ｴﾃﾞｨﾀのｺﾏﾝﾄﾞの \" が閉じていません")},
+        {IDS_EDITOR_OPEN_SINGLE_QUOTE, QStringLiteral("ｴﾃﾞｨﾀのｺﾏﾝﾄﾞの ' が閉じていません")},
+        // %1 the editor, %2 how it ended, %3 the first line it wrote.
+        {IDS_EDITOR_FAILED_AT_ONCE, QStringLiteral("ｴﾃﾞｨﾀ %1 がすぐに終了しました (%2)")},
+        {IDS_EDITOR_FAILED_AT_ONCE_SAYING, QStringLiteral("ｴﾃﾞｨﾀ %1 がすぐに終了しました (%2): %3")},
+        // %1 the exit status, the signal's number.
+        {IDS_EDITOR_EXIT_STATUS, QStringLiteral("終了ｽﾃｰﾀｽ %1")},
+        {IDS_EDITOR_ENDED_BY_SIGNAL, QStringLiteral("ｼｸﾞﾅﾙ %1")},
+        {IDS_EDITOR_BACKSLASH_AT_END, QStringLiteral("ｴﾃﾞｨﾀのｺﾏﾝﾄﾞが \\ で終わっています")},
         // %1 the line, %2 the file's last line.
         {IDS_LINE_PAST_END, QStringLiteral("%1 行目はﾌｧｲﾙの最後の行 (%2) より後にあります")},
         {IDS_PROBLEM_COUNT, QStringLiteral("問題 %1 件")},
@@ -50,6 +59,9 @@ std::map<unsigned int, QString> StringTable()
         {IDS_LINE_PAST_END_OF_FILE, QStringLiteral("line %1 is past the end of %2, whose last line is %3")},
         // %1 the line.
         {IDS_NO_WINDOW_FOR_LINE, QStringLiteral("no daltrix window shows a file to go to line %1 in")},
+        {IDS_EDITOR_SWITCH_OPEN_DOUBLE_QUOTE, QStringLiteral("--editor: the command has a \" that is not closed")},
+        {IDS_EDITOR_SWITCH_OPEN_SINGLE_QUOTE, QStringLiteral("--editor: the command has a ' that is not closed")},
+        {IDS_EDITOR_SWITCH_BACKSLASH_AT_END, QStringLiteral("--editor: the command ends with a \\")},
         // %1 the line, %2 the file.
         {IDS_LINE_NOT_TAKEN, QStringLiteral("the daltrix window that shows %2 did not take line %1")},
         {ID_FILE_NEW, QStringLiteral("新規にﾌｧｲﾙを作成\n新規ﾌｧｲﾙ")},
@@ -110,7 +122,8 @@ std::map<unsigned int, QString> StringTable()
                         "              end; with no such window, open FILE at line N\n"
                         "  --editor COMMAND\n"
                         "              the editor that Ctrl+E starts in this run: %f the file, %l the line,\n"
-                        "              %c the column, %% a percent sign; without %f the file comes last\n"
+                        "              %c the column, %% a percent sign; without %f the file comes last;\n"
+                        "              split into words as a POSIX shell splits them, never given to one\n"
                         "  --help      show this text and end\n"
                         "  --version   show the version and end\n"
                         "\n"
@@ -257,6 +270,8 @@ const CProblemTexts& ProblemTexts()
         .messageHeader = QStringLiteral("内容"),
         .notListed = QStringLiteral("ほか %1 件の問題は表示されません"),
         .operandNames = {"緯度", "経度", "縮尺", "回転角", "幅", "奥行", "先頭番号", "番号", "東", "上", "北"},
+        .showOnMap = QStringLiteral("地図で表示(&M)"),
+        .openInEditor = QStringLiteral("ｴﾃﾞｨﾀで開く(&E)"),
         .messages =
             {
                 {QStringLiteral("unclosed-points"),
@@ -314,8 +329,7 @@ const CProblemTexts& ProblemTexts()
                 {QStringLiteral("unknown-point"),
                  QStringLiteral("ﾎﾟｲﾝﾄ %3 はﾌﾞﾛｯｸのﾎﾟｲﾝﾄ ﾃｰﾌﾞﾙにありません。何も描画されません")},
                 {QStringLiteral("long-line"),
-                 QStringLiteral("行が %3 文字を超えているため、複数の行として読み込まれます。"
-                                "これより後の行番号はｴﾃﾞｨﾀの行番号より大きくなります")},
+                 QStringLiteral("行が %3 文字を超えているため、複数の行として読み込まれます")},
                 {QStringLiteral("text-after-end"),
                  QStringLiteral("Ctrl-Z (0x1A) でﾌｧｲﾙが終わります。後の %3 ﾊﾞｲﾄは読み込まれません")},
                 {QStringLiteral("nul-byte"), QStringLiteral("NUL ﾊﾞｲﾄで行の語が終わります。残りは読み込まれません")},

@@ -11,6 +11,8 @@
 #include "DaltrixResources.h"
 #include "DaltrixView.h"
 #include "EditorChoice.h"
+#include "EditorCommand.h"
+#include "EditorStarter.h"
 #include "FrameworkIds.h"
 #include "LineClient.h"
 #include "LineMessage.h"
@@ -46,6 +48,11 @@ bool CDaltrixApp::InitInstance()
 {
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
+    if (cmdInfo.m_editorCommand) {
+        if (const QString problem = EditorCommandSplitProblem(CEditorCommand(*cmdInfo.m_editorCommand), true);
+            !problem.isEmpty())
+            return FailStart(problem);
+    }
     // A line handed to a window is no session of this program: it ends before it
     // reads or writes any settings.
     const bool takesWindow = cmdInfo.m_nShellCommand == CCommandLineInfo::FileNew

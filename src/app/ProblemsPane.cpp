@@ -1,6 +1,7 @@
 #include "ProblemsPane.h"
 
 #include <QHeaderView>
+#include <QMenu>
 #include <QSet>
 #include <QTreeWidget>
 #include <algorithm>
@@ -25,6 +26,14 @@ QString MessageOf(const CProblemTexts& texts, const CReadProblem& problem)
     return QString::fromStdString(FillProblemPattern(pattern->second.toStdString(), problem, texts.operandNames));
 }
 
+// The place of a problem's row; none for the row that counts the problems not listed.
+std::optional<CProblemsPane::Place> PlaceOf(const QTreeWidgetItem* row)
+{
+    if (!row || !row->data(kLineColumn, kLineRole).isValid())
+        return std::nullopt;
+    return CProblemsPane::Place{row->data(kLineColumn, kLineRole).toInt(), row->data(kLineColumn, kColumnRole).toInt()};
+}
+
 } // namespace
 
 CProblemsPane::CProblemsPane(const CProblemTexts& texts, QWidget* parent)
@@ -36,12 +45,23 @@ CProblemsPane::CProblemsPane(const CProblemTexts& texts, QWidget* parent)
     m_list->setHeaderLabels({texts.lineHeader, texts.columnHeader, texts.kindHeader, texts.messageHeader});
     m_list->header()->setStretchLastSection(true);
     setWidget(m_list);
-    connect(m_list, &QTreeWidget::currentItemChanged, this, &CProblemsPane::CurrentChanged);
     connect(m_list, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
-        const QVariant line = item->data(kLineColumn, kLineRole);
-        if (line.isValid())
-            emit LineChosen(line.toInt());
+        if (const auto place = PlaceOf(item))
+            emit ProblemChosen(*place);
     });
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_list, &QWidget::customContextMenuRequested, this, &CProblemsPane::ShowContextMenu);
+}
+
+void CProblemsPane::ShowContextMenu(const QPoint& point)
+{
+    const auto place = PlaceOf(m_list->itemAt(point));
+    if (!place)
+        return;
+    QMenu menu(this);
+    connect(menu.addAction(m_texts.showOnMap), &QAction::triggered, this, [&] { emit ShowOnMapChosen(*place); });
+    connect(menu.addAction(m_texts.openInEditor), &QAction::triggered, this, [&] { emit OpenInEditorChosen(*place); });
+    menu.exec(m_list->viewport()->mapToGlobal(point));
 }
 
 void CProblemsPane::ShowProblems(const CReadProblems& problems)
@@ -101,8 +121,5 @@ int CProblemsPane::RowCount() const
 
 std::optional<CProblemsPane::Place> CProblemsPane::CurrentPlace() const
 {
-    const QTreeWidgetItem* row = m_list->currentItem();
-    if (!row || !row->data(kLineColumn, kLineRole).isValid())
-        return std::nullopt;
-    return Place{row->data(kLineColumn, kLineRole).toInt(), row->data(kLineColumn, kColumnRole).toInt()};
+    return PlaceOf(m_list->currentItem());
 }

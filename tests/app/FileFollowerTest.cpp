@@ -150,8 +150,8 @@ protected:
 };
 
 // F5 reads the file again at the placement and in the mode the user left, and
-// the selected block stays selected while its RefPoint line stays where it was.
-TEST_F(FileFollowerTest, F5ReadsTheFileAgainKeepingPlacementModeAndSelectionByLine)
+// the selected block stays selected, wherever its RefPoint line went.
+TEST_F(FileFollowerTest, F5ReadsTheFileAgainKeepingPlacementModeAndTheSelectedBlock)
 {
     struct Case {
         const char* name;
@@ -164,7 +164,8 @@ TEST_F(FileFollowerTest, F5ReadsTheFileAgainKeepingPlacementModeAndSelectionByLi
         + two.substr(two.find("RefPoint N0d5m"));
     const Case cases[] = {
         {"the selected block drawn further", two + "DrawTo 100 0 100\n", QStringLiteral("6"), true},
-        {"a line above the selected block", noteAbove, QStringLiteral("-1"), false},
+        {"a line above the selected block", noteAbove, QStringLiteral("7"), true},
+        {"the selected block gone", two.substr(0, two.find("RefPoint N0d5m")), QStringLiteral("-1"), false},
     };
     EXPECT_EQ(Action(ID_VIEW_RELOAD)->shortcut(), QKeySequence(Qt::Key_F5));
     for (const Case& c : cases) {

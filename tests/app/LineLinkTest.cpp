@@ -112,11 +112,12 @@ TEST_F(LineLinkTest, ASecondDaltrixShowsTheEditorsLineInTheWindowThatShowsTheFil
     EXPECT_EQ(sent.status, 0);
     EXPECT_EQ(sent.out, QByteArray());
     EXPECT_EQ(sent.err, QByteArray());
-    // Editor line 7 is in block 2, whose RefPoint the reader counts as line 8.
-    EXPECT_EQ(Pane(3), QStringLiteral("8"));
+    // Editor line 7 is in block 2, whose RefPoint is the editor's line 6 (the
+    // reader's 8); the window tells the editor's.
+    EXPECT_EQ(Pane(3), QStringLiteral("6"));
 
     EXPECT_EQ(Send({QStringLiteral("--line=3"), m_scenery}).status, 0);
-    EXPECT_EQ(Pane(3), QStringLiteral("5"));
+    EXPECT_EQ(Pane(3), QStringLiteral("3"));
 }
 
 TEST_F(LineLinkTest, ALineTheWindowCannotShowIsToldOnTheSendersStandardError)
@@ -143,11 +144,11 @@ TEST_F(LineLinkTest, ALineTheWindowCannotShowIsToldOnTheSendersStandardError)
         const Sent sent = Send(c.arguments);
         EXPECT_EQ(sent.status, 1) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(sent.err, c.err);
-        EXPECT_EQ(Pane(3), QStringLiteral("5"));
+        EXPECT_EQ(Pane(3), QStringLiteral("3"));
     }
     // The window goes on taking lines.
     EXPECT_EQ(Send({QStringLiteral("--line"), QStringLiteral("8"), m_scenery}).status, 0);
-    EXPECT_EQ(Pane(3), QStringLiteral("8"));
+    EXPECT_EQ(Pane(3), QStringLiteral("6"));
 }
 
 // Names and words of the command line reach the message as text, whole: no
@@ -205,10 +206,10 @@ TEST_F(LineLinkTest, MalformedAndOverlongMessagesAreRefusedAndTheWindowKeepsWork
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(Answer(c.message).startsWith(c.answer)) << c.message.left(60).toStdString();
-        EXPECT_EQ(Pane(3), QStringLiteral("5"));
+        EXPECT_EQ(Pane(3), QStringLiteral("3"));
     }
     EXPECT_EQ(Answer("GO 7 " + path + "\n"), QByteArray("SHOWN\n"));
-    EXPECT_EQ(Pane(3), QStringLiteral("8"));
+    EXPECT_EQ(Pane(3), QStringLiteral("6"));
     EXPECT_EQ(idle.state(), QLocalSocket::ConnectedState);
 }
 
@@ -233,7 +234,7 @@ TEST_F(LineLinkTest, ASilentClientIsDroppedOnceItsTimeIsUp)
     EXPECT_EQ(halfway.readAll(), QByteArray());
     EXPECT_EQ(Pane(3), QString());
     EXPECT_EQ(Answer("GO 7 " + path + "\n"), QByteArray("SHOWN\n"));
-    EXPECT_EQ(Pane(3), QStringLiteral("8"));
+    EXPECT_EQ(Pane(3), QStringLiteral("6"));
 }
 
 TEST_F(LineLinkTest, WithoutAFileTheLineGoesToTheWindowLastActiveAndAStaleSocketIsNoWindow)
@@ -246,9 +247,9 @@ TEST_F(LineLinkTest, WithoutAFileTheLineGoesToTheWindowLastActiveAndAStaleSocket
 
     // A line shown here makes this window the last active.
     EXPECT_EQ(Send({QStringLiteral("--line"), QStringLiteral("7"), m_scenery}).status, 0);
-    EXPECT_EQ(Pane(3), QStringLiteral("8"));
+    EXPECT_EQ(Pane(3), QStringLiteral("6"));
     EXPECT_EQ(Send({QStringLiteral("--line"), QStringLiteral("3")}).status, 0);
-    EXPECT_EQ(Pane(3), QStringLiteral("5"));
+    EXPECT_EQ(Pane(3), QStringLiteral("3"));
 
     // A window that ends without closing its socket leaves it behind; the next
     // sender removes it and never takes it for a window.
@@ -257,7 +258,7 @@ TEST_F(LineLinkTest, WithoutAFileTheLineGoesToTheWindowLastActiveAndAStaleSocket
     other->waitForFinished();
     ASSERT_TRUE(QFileInfo::exists(otherSocket));
     EXPECT_EQ(Send({QStringLiteral("--line"), QStringLiteral("7")}).status, 0);
-    EXPECT_EQ(Pane(3), QStringLiteral("8"));
+    EXPECT_EQ(Pane(3), QStringLiteral("6"));
     EXPECT_FALSE(QFileInfo::exists(otherSocket));
 }
 
@@ -276,8 +277,12 @@ TEST_F(LineLinkTest, WithNoWindowThatShowsTheFileANewWindowOpensItAtTheLine)
     // Another window shows another file.
     StartWindow({m_other});
     ASSERT_TRUE(Start({QStringLiteral("--line"), QStringLiteral("7"), m_scenery}));
-    EXPECT_EQ(Pane(3), QStringLiteral("8"));
+    EXPECT_EQ(Pane(3), QStringLiteral("6"));
     EXPECT_EQ(Doc()->GetPathName(), QFile::encodeName(m_scenery).toStdString());
+    // The block of 100 metres shows whole, not as a dot at 1000 metres a pixel.
+    const CMapPlacement& placement = View()->GetPlacement();
+    EXPECT_TRUE(placement.Shows(Doc()->GetSelected()->GetBounds(), {View()->width(), View()->height()}));
+    EXPECT_LT(placement.m_metresPerPixel, 1.0);
 
     // A line past the end opens the file and says so.
     m_app.reset();

@@ -67,8 +67,7 @@ std::string_view PatternOf(ProblemKind kind)
     case ProblemKind::UnknownPoint:
         return "point %3 is not in the block's point table: nothing is drawn to it";
     case ProblemKind::LongLine:
-        return "the line is longer than %3 characters and is read as more than one line: every later line "
-               "number the viewer shows is higher than the editor's";
+        return "the line is longer than %3 characters and is read as more than one line";
     case ProblemKind::TextAfterEnd:
         return "a Ctrl-Z (0x1A) ends the file here: the %3 bytes after it are not read";
     case ProblemKind::NulByte:

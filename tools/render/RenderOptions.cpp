@@ -291,8 +291,8 @@ void DescribeRenderOptions(QCommandLineParser& parser)
                         "mode does."),
          QStringLiteral("X,Y")},
         {kSelectLine,
-         QStringLiteral("Select the block that holds line N of the file before writing, as the viewer's go "
-                        "to line does."),
+         QStringLiteral("Select the block that holds line N of the file, as an editor counts lines, before "
+                        "writing, as the viewer's go to line does."),
          QStringLiteral("N")},
         {kScaleBar, QStringLiteral("Draw the viewer's scale bar at the map's bottom left.")},
         {kCheck,

@@ -157,8 +157,9 @@ int main(int argc, char* argv[])
     if (!doc.OnOpenDocument(TextToPath(options.input)))
         return Fail(kCannotRead, CannotOpenMessage(options.input, doc.GetOpenError()));
     // Whether the line lies within the file is known only once it is read.
-    if (options.selectLine && *options.selectLine > doc.GetLinesRead())
-        return Fail(kBadCommandLine, LinePastTheEndMessage(options, doc.GetLinesRead()));
+    const int lastEditorLine = doc.GetEditorLines().EditorLine(doc.GetLinesRead());
+    if (options.selectLine && *options.selectLine > lastEditorLine)
+        return Fail(kBadCommandLine, LinePastTheEndMessage(options, lastEditorLine));
     // A file read whole is no failure, but one without a single object may well
     // be the wrong file.
     if (doc.GetObjects().empty())
@@ -169,7 +170,7 @@ int main(int argc, char* argv[])
         const GeoPosition clicked = placement.PixelToGeo(options.pick->x(), options.pick->y());
         doc.SelectNearest(clicked.lat, clicked.lon);
     }
-    if (options.selectLine && doc.SelectLine(*options.selectLine) == nullptr)
+    if (options.selectLine && doc.SelectLine(doc.GetEditorLines().ReaderLine(*options.selectLine)) == nullptr)
         Tell(QStringLiteral("%1: line %2 comes before the first RefPoint line: nothing is selected")
                  .arg(VisibleText(options.input), QString::number(*options.selectLine)));
 
