@@ -28,7 +28,9 @@ std::map<unsigned int, QString> StringTable()
         // %1 the program, %2 the system's reason.
         {IDS_EDITOR_START_FAILED, QStringLiteral("ｴﾃﾞｨﾀ %1 を起動できません (%2)")},
         // %1 the line, %2 the file's last line.
-        {IDS_LINE_PAST_END, QStringLiteral("%1 行目はﾌｧｲﾙの最後の行 (%2) より後にあります")},
+        {IDS_LINK_FOLDER_REFUSED_PANE,
+         QStringLiteral("ｴﾃﾞｨﾀからの行を受け取れません: %1 はあなただけのﾌｫﾙﾀﾞではありません")},
+        {IDS_LINE_SERVER_NOT_LISTENING, QStringLiteral("ｴﾃﾞｨﾀからの行を受け取れません: %1 (%2)")},
         {IDS_PROBLEM_COUNT, QStringLiteral("問題 %1 件")},
         {AFX_IDP_FAILED_TO_CREATE_DOC, QStringLiteral("空のﾄﾞｷｭﾒﾝﾄの作成に失敗しました。")},
         // %1 the file, %2 the system's reason.
@@ -52,6 +54,16 @@ std::map<unsigned int, QString> StringTable()
         {IDS_NO_WINDOW_FOR_LINE, QStringLiteral("no daltrix window shows a file to go to line %1 in")},
         // %1 the line, %2 the file.
         {IDS_LINE_NOT_TAKEN, QStringLiteral("the daltrix window that shows %2 did not take line %1")},
+        {IDS_LINE_UNKNOWN_SWITCH,
+         QStringLiteral("--line takes no switch %1: a file name that begins with - or / goes after --")},
+        {IDS_LINK_FOLDER_REFUSED,
+         QStringLiteral("no daltrix window can be reached: %1 is not a folder of this user's alone")},
+        {IDS_NO_WINDOW_CAN_OPEN, QStringLiteral("no daltrix window shows %1, and none can open: %2")},
+        {IDS_WINDOW_DID_NOT_SHOW_LINE, QStringLiteral("the daltrix window opened for %1 did not show line %2")},
+        {IDS_NO_DISPLAY_NAMED, QStringLiteral("there is no display: DISPLAY and WAYLAND_DISPLAY are not set")},
+        {IDS_CANNOT_OPEN_WINDOW, QStringLiteral("cannot open a window: %1")},
+        {IDS_UNKNOWN_SWITCH,
+         QStringLiteral("the unknown switch %1 is ignored: a file name that begins with - or / goes after --")},
         {ID_FILE_NEW, QStringLiteral("新規にﾌｧｲﾙを作成\n新規ﾌｧｲﾙ")},
         {ID_FILE_OPEN, QStringLiteral("既存のﾌｧｲﾙを開く\n開く")},
         {ID_FILE_SAVE, QStringLiteral("作業中のﾌｧｲﾙを保存\n保存")},

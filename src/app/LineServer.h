@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QObject>
+#include <QSocketNotifier>
+#include <QString>
 #include <cstdint>
+#include <memory>
 
 #include "LineTarget.h"
 
@@ -15,6 +17,11 @@ class QLocalSocket;
 // changes nothing; a line past the end of the file is refused with the file's
 // last line. A line that comes while the document is read is shown once the
 // read is over.
+//
+// The socket listens for as long as the window runs: a connection that cannot
+// be taken now, for want of descriptors (EMFILE, ENFILE) or of memory, waits
+// in the socket's queue, and the server tries again after a short pause. The
+// socket is removed when the server goes.
 class CLineServer : public QObject {
     Q_OBJECT
 public:
@@ -25,19 +32,21 @@ public:
     ~CLineServer() override;
 
     // Listens in the link folder, where a socket of a process of this number,
-    // left by a window that ended without closing it, is put aside first. False
-    // when there is no link folder or the socket cannot be made.
-    bool Listen();
-    QString GetSocketPath() const { return m_server.fullServerName(); }
+    // left by a window that ended without closing it, is removed first. Empty
+    // when it listens; otherwise why it cannot, for the user.
+    QString Listen();
+    QString GetSocketPath() const { return m_socketPath; }
 
 private:
-    void OnNewConnection();
+    void OnIncoming();
     void OnReadyRead(QLocalSocket* socket);
     void Answer(QLocalSocket* socket, const QByteArray& message);
     void Reply(QLocalSocket* socket, const QByteArray& reply);
 
     CLineTarget& m_target;
-    QLocalServer m_server;
+    QString m_socketPath;
+    int m_listener = -1;
+    std::unique_ptr<QSocketNotifier> m_incoming;
     // When the window was last active or shown a line.
     std::int64_t m_activeTime;
 };

@@ -1,8 +1,11 @@
-#include <QApplication>
+#include <QCoreApplication>
 #include <string>
 #include <vector>
 
+#include "CommandLineInfo.h"
 #include "DaltrixApp.h"
+#include "DisplayStart.h"
+#include "LineCommand.h"
 
 int main(int argc, char* argv[])
 {
@@ -12,7 +15,14 @@ int main(int argc, char* argv[])
     // as the bytes they are.
     std::vector<std::string> arguments(argv, argv + argc);
     int qtArgc = argc > 0 ? 1 : 0;
-    QApplication application(qtArgc, argv);
+    CCommandLineInfo info;
+    if (!arguments.empty())
+        info.ParseCommandLine({arguments.begin() + 1, arguments.end()});
+    if (AsksForLine(info)) {
+        const QCoreApplication application(qtArgc, argv);
+        return RunLineCommand(info);
+    }
+    const auto application = StartOnDisplay(qtArgc, argv);
     CDaltrixApp app(std::move(arguments));
     return app.Run();
 }
