@@ -106,7 +106,7 @@ std::map<unsigned int, QString> StringTable()
         // Told on the command line, in English as the manual page.
         {IDS_COMMAND_LINE_USAGE,
          QStringLiteral("usage: daltrix [--fit] [FILE]\n"
-                        "       daltrix --line N [FILE]\n"
+                        "       daltrix --line N [[--] FILE]\n"
                         "       daltrix --editor COMMAND [FILE]\n"
                         "       daltrix /p FILE\n"
                         "       daltrix /pt FILE PRINTER DRIVER PORT\n"
@@ -119,14 +119,15 @@ std::map<unsigned int, QString> StringTable()
                         "  --fit       show every file opened in this run whole, as Home does\n"
                         "  --line N    show the block that holds line N, as an editor counts lines, in the\n"
                         "              daltrix window that shows FILE, or without FILE in the one last used, and\n"
-                        "              end; with no such window, open FILE at line N\n"
+                        "              end; with no such window, open FILE at line N in a window of its own\n"
                         "  --editor COMMAND\n"
                         "              the editor that Ctrl+E starts in this run: %f the file, %l the line,\n"
                         "              %c the column, %% a percent sign; without %f the file comes last\n"
                         "  --help      show this text and end\n"
                         "  --version   show the version and end\n"
+                        "  --          every argument after it is a name, also one that begins with - or /\n"
                         "\n"
-                        "Switches are case-sensitive; other switches are ignored. Qt's own options, such as\n"
+                        "Switches are case-sensitive; other switches are ignored and told. Qt's own options, such as\n"
                         "-style or -platform, are not taken: the environment (QT_QPA_PLATFORM,\n"
                         "QT_STYLE_OVERRIDE) chooses those. See daltrix(1).")},
         {IDS_SETTINGS_NOT_A_FILE,
