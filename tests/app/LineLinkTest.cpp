@@ -464,6 +464,12 @@ TEST_F(LineLinkTest, ARefusedLinkFolderIsToldInTheWindowAndByTheLine)
 // goes on listening, and the next line reaches it.
 TEST_F(LineLinkTest, AWindowOutOfDescriptorsGoesOnListening)
 {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizers test whether memory may be read through a pipe of their
+    // own, which a process out of descriptors cannot make: they then take a
+    // sound object for a broken one.
+    GTEST_SKIP() << "the sanitizers need descriptors of their own";
+#endif
     constexpr rlim_t kWindowDescriptors = 1024;
     constexpr int kConnections = 1100;
     rlimit own{};
