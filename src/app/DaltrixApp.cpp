@@ -65,8 +65,8 @@ bool CDaltrixApp::InitInstance()
         return false;
     auto& frame = static_cast<CMainFrame&>(*GetMainWnd());
     m_lineServer = std::make_unique<CLineServer>(frame);
-    if (const QString why = m_lineServer->Listen(); !why.isEmpty())
-        frame.SetMessageText(why);
+    QObject::connect(m_lineServer.get(), &CLineServer::CannotListen, &frame, &CMainFrame::SetMessageText);
+    m_lineServer->Listen();
     return true;
 }
 

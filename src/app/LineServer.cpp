@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLocalSocket>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/socket.h>
@@ -29,13 +30,34 @@ constexpr int kAcceptRetryMilliseconds = 100;
 // Connections taken at one go, so that a flood of them leaves the window time
 // for everything else.
 constexpr int kAcceptsAtOnce = 32;
+// How long the server waits before it makes its socket again when the socket
+// failed, and at most when that fails too.
+constexpr int kFirstListenRetryMilliseconds = 100;
+constexpr int kLastListenRetryMilliseconds = 60000;
+
+// The errors of accept that leave the socket as it was: the connection went,
+// or the network below a socket had a passing fault.
+bool IsPassing(int error)
+{
+    for (const int passing :
+         {ECONNABORTED, EINTR, EPROTO, ENETDOWN, ENOPROTOOPT, EHOSTDOWN, ENONET, EHOSTUNREACH, ENETUNREACH, EPERM})
+        if (error == passing)
+            return true;
+    return false;
+}
+
+bool IsShortage(int error)
+{
+    return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
+}
 const char* const kBufferProperty = "daltrixLineMessage";
 const char* const kCompleteProperty = "daltrixLineMessageComplete";
 
 } // namespace
 
 CLineServer::CLineServer(CLineTarget& target, QObject* parent)
-    : QObject(parent), m_target(target), m_activeTime(MonotonicNanoseconds())
+    : QObject(parent), m_target(target), m_listenRetryMilliseconds(kFirstListenRetryMilliseconds),
+      m_activeTime(MonotonicNanoseconds())
 {
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
@@ -45,14 +67,56 @@ CLineServer::CLineServer(CLineTarget& target, QObject* parent)
 
 CLineServer::~CLineServer()
 {
+    StopListening();
+}
+
+bool CLineServer::Listen()
+{
+    const QString failure = OpenSocket();
+    if (failure.isEmpty())
+        return true;
+    TellCannotListen(failure);
+    ListenAgainLater();
+    return false;
+}
+
+void CLineServer::StopListening()
+{
     if (m_listener < 0)
         return;
-    m_incoming.reset();
+    // The notifier may be the sender of the signal this is called from: it
+    // goes once that is over.
+    m_incoming->setEnabled(false);
+    m_incoming->deleteLater();
+    m_incoming = nullptr;
     close(m_listener);
+    m_listener = -1;
     unlink(QFile::encodeName(m_socketPath).constData());
 }
 
-QString CLineServer::Listen()
+void CLineServer::ListenAgainLater()
+{
+    QTimer::singleShot(m_listenRetryMilliseconds, this, [this] {
+        const QString failure = OpenSocket();
+        if (failure.isEmpty()) {
+            m_listenRetryMilliseconds = kFirstListenRetryMilliseconds;
+            return;
+        }
+        TellCannotListen(failure);
+        m_listenRetryMilliseconds = std::min(2 * m_listenRetryMilliseconds, kLastListenRetryMilliseconds);
+        ListenAgainLater();
+    });
+}
+
+void CLineServer::TellCannotListen(const QString& failure)
+{
+    if (m_toldCannotListen)
+        return;
+    m_toldCannotListen = true;
+    emit CannotListen(failure);
+}
+
+QString CLineServer::OpenSocket()
 {
     const CResources& resources = DaltrixResources();
     const QString folder = LinkFolder();
@@ -82,8 +146,8 @@ QString CLineServer::Listen()
     }
     m_listener = listener;
     m_socketPath = path;
-    m_incoming = std::make_unique<QSocketNotifier>(listener, QSocketNotifier::Read);
-    connect(m_incoming.get(), &QSocketNotifier::activated, this, &CLineServer::OnIncoming);
+    m_incoming = new QSocketNotifier(listener, QSocketNotifier::Read, this);
+    connect(m_incoming, &QSocketNotifier::activated, this, &CLineServer::OnIncoming);
     return {};
 }
 
@@ -94,12 +158,17 @@ void CLineServer::OnIncoming()
         if (connection < 0) {
             if (errno == EAGAIN || errno == EWOULDBLOCK)
                 return;
-            // The client gave up before it was taken, or a signal came.
-            if (errno == ECONNABORTED || errno == EINTR)
+            if (IsPassing(errno))
                 continue;
             // Out of descriptors or memory: the connection waits in the queue.
-            m_incoming->setEnabled(false);
-            QTimer::singleShot(kAcceptRetryMilliseconds, m_incoming.get(), [this] { m_incoming->setEnabled(true); });
+            if (IsShortage(errno)) {
+                m_incoming->setEnabled(false);
+                QTimer::singleShot(kAcceptRetryMilliseconds, m_incoming, [this] { m_incoming->setEnabled(true); });
+                return;
+            }
+            // The socket itself failed: it is made again.
+            StopListening();
+            ListenAgainLater();
             return;
         }
         auto* socket = new QLocalSocket(this);

@@ -4,7 +4,6 @@
 #include <QSocketNotifier>
 #include <QString>
 #include <cstdint>
-#include <memory>
 
 #include "LineTarget.h"
 
@@ -20,7 +19,9 @@ class QLocalSocket;
 //
 // The socket listens for as long as the window runs: a connection that cannot
 // be taken now, for want of descriptors (EMFILE, ENFILE) or of memory, waits
-// in the socket's queue, and the server tries again after a short pause. The
+// in the socket's queue, and the server tries again after a short pause. A
+// socket that fails is made again on the same path, after a pause that grows
+// while that fails; the first time the server cannot listen it tells why. The
 // socket is removed when the server goes.
 class CLineServer : public QObject {
     Q_OBJECT
@@ -32,12 +33,21 @@ public:
     ~CLineServer() override;
 
     // Listens in the link folder, where a socket of a process of this number,
-    // left by a window that ended without closing it, is removed first. Empty
-    // when it listens; otherwise why it cannot, for the user.
-    QString Listen();
+    // left by a window that ended without closing it, is removed first. False
+    // when it cannot, for now.
+    bool Listen();
     QString GetSocketPath() const { return m_socketPath; }
 
+signals:
+    // Why the window takes no lines, for the user; told once.
+    void CannotListen(const QString& failure);
+
 private:
+    // Makes the socket and listens on it; empty when it does, otherwise why not.
+    QString OpenSocket();
+    void StopListening();
+    void ListenAgainLater();
+    void TellCannotListen(const QString& failure);
     void OnIncoming();
     void OnReadyRead(QLocalSocket* socket);
     void Answer(QLocalSocket* socket, const QByteArray& message);
@@ -46,7 +56,11 @@ private:
     CLineTarget& m_target;
     QString m_socketPath;
     int m_listener = -1;
-    std::unique_ptr<QSocketNotifier> m_incoming;
+    // A child of the server, which it may outlive by a moment when the socket
+    // fails.
+    QSocketNotifier* m_incoming = nullptr;
+    int m_listenRetryMilliseconds;
+    bool m_toldCannotListen = false;
     // When the window was last active or shown a line.
     std::int64_t m_activeTime;
 };

@@ -5,6 +5,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
 #include <set>
@@ -458,6 +459,49 @@ TEST_F(LineLinkTest, ARefusedLinkFolderIsToldInTheWindowAndByTheLine)
     EXPECT_EQ(sent.status, 1);
     EXPECT_EQ(sent.err, Report(Text(IDS_LINK_FOLDER_REFUSED).arg(folder)));
     EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+// The listening socket of this process's window; -1 for none.
+int OwnListener(const QString& socketPath)
+{
+    for (const QString& name : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System)) {
+        const int descriptor = name.toInt();
+        int accepting = 0;
+        socklen_t size = sizeof accepting;
+        sockaddr_un address{};
+        socklen_t addressSize = sizeof address;
+        if (getsockopt(descriptor, SOL_SOCKET, SO_ACCEPTCONN, &accepting, &size) == 0 && accepting != 0
+            && getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &addressSize) == 0
+            && QByteArray(address.sun_path) == QFile::encodeName(socketPath))
+            return descriptor;
+    }
+    return -1;
+}
+
+// A socket that fails is made again; while it cannot be, the window says why,
+// once.
+TEST_F(LineLinkTest, AFailedSocketIsMadeAgainAndTheWindowTellsWhenItCannotBe)
+{
+    ASSERT_TRUE(Start({m_scenery}));
+    const int listener = OwnListener(OwnSocket());
+    ASSERT_GE(listener, 0);
+    const QByteArray folder = QFile::encodeName(LinkFolder());
+    // A folder others may enter is refused, so the socket cannot be made again.
+    ASSERT_EQ(chmod(folder.constData(), 0755), 0);
+    // The socket's descriptor turned into one that is no socket, always ready
+    // to be read: every accept on it fails.
+    const int notASocket = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(notASocket, 0);
+    ASSERT_EQ(dup2(notASocket, listener), listener);
+    close(notASocket);
+    const QString refused = Text(IDS_LINK_FOLDER_REFUSED_PANE).arg(QFile::decodeName(folder));
+    EXPECT_TRUE(PollUntil("the window to tell that it takes no lines", [&] { return Pane(0) == refused; }));
+
+    ASSERT_EQ(chmod(folder.constData(), 0700), 0);
+    EXPECT_TRUE(PollUntil("the window's socket to be made again", [&] { return QFileInfo::exists(OwnSocket()); }));
+    EXPECT_EQ(Send({QStringLiteral("--line"), QStringLiteral("7"), m_scenery}).status, 0);
+    EXPECT_EQ(Pane(3), QStringLiteral("8"));
+    EXPECT_TRUE(OpenedWindows().empty());
 }
 
 // More connections than the window has descriptors wait their turn: the window
