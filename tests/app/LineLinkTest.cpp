@@ -5,6 +5,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <functional>
 #include <memory>
@@ -94,22 +95,24 @@ protected:
 
     std::unique_ptr<QProcess> StartDaltrix(const QStringList& arguments,
                                            const QProcessEnvironment& environment = DaltrixEnvironment(),
-                                           const std::function<void()>& inChild = {}) const
+                                           const std::function<void()>& inChild = {},
+                                           const QString& program = QStringLiteral(DALTRIX_EXECUTABLE)) const
     {
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(environment);
         process->setWorkingDirectory(m_scratch.path());
         if (inChild)
             process->setChildProcessModifier(inChild);
-        process->start(QStringLiteral(DALTRIX_EXECUTABLE), arguments);
+        process->start(program, arguments);
         return process;
     }
 
     // A daltrix run to its end, while this window goes on answering.
     Sent Send(const QStringList& arguments, const QProcessEnvironment& environment = DaltrixEnvironment(),
-              const std::function<void()>& inChild = {}) const
+              const std::function<void()>& inChild = {},
+              const QString& program = QStringLiteral(DALTRIX_EXECUTABLE)) const
     {
-        const auto process = StartDaltrix(arguments, environment, inChild);
+        const auto process = StartDaltrix(arguments, environment, inChild, program);
         const bool ended = QTest::qWaitFor([&] { return process->state() == QProcess::NotRunning; }, 20000);
         EXPECT_TRUE(ended) << "daltrix " << arguments.join(' ').toStdString() << " did not end";
         if (!ended) {
@@ -400,6 +403,26 @@ TEST_F(LineLinkTest, AFileNameThatBeginsWithADashIsNamedAfterTheEndOfSwitches)
     EXPECT_EQ(Pane(3), QString());
     ASSERT_EQ(OpenedWindows().size(), 1u);
     EXPECT_EQ(ShownFile(*OpenedWindows().begin()), QFile::encodeName(dashed));
+}
+
+// The window opened for a line is given the file's name as the bytes it is.
+TEST_F(LineLinkTest, AWindowOpenedForALineOpensANameThatIsNoTextByItsBytes)
+{
+    const QByteArray name = QFile::encodeName(m_scratch.path()) + "/-map \xff.txt";
+    std::FILE* bytes = std::fopen(name.constData(), "wb");
+    ASSERT_NE(bytes, nullptr);
+    std::fwrite(kLongLineScenery.constData(), 1, static_cast<std::size_t>(kLongLineScenery.size()), bytes);
+    std::fclose(bytes);
+    // The shell hands the bytes over; Qt's process starter takes only text.
+    const Sent sent = Send({QStringLiteral("-c"),
+                            QStringLiteral("exec \"$0\" --line 7 -- \"$(printf -- '-map \\377.txt')\""),
+                            QStringLiteral(DALTRIX_EXECUTABLE)},
+                           DaltrixEnvironment(), {}, QStringLiteral("/bin/sh"));
+    EXPECT_EQ(sent.status, 0) << sent.err.toStdString();
+    ASSERT_EQ(OpenedWindows().size(), 1u);
+    EXPECT_EQ(ShownFile(*OpenedWindows().begin()), name);
+    // Qt's temporary folder cannot remove a name that is no text.
+    std::remove(name.constData());
 }
 
 // Handing a line over needs no display, only opening a window does; without
