@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,11 @@ int main(int argc, char* argv[])
         const QCoreApplication application(qtArgc, argv);
         return RunLineCommand(info);
     }
-    const auto application = StartOnDisplay(qtArgc, argv);
+    // Telling the usage or the version needs no display either.
+    const bool tellsOnly = info.m_nShellCommand == CCommandLineInfo::AppHelp
+        || info.m_nShellCommand == CCommandLineInfo::AppVersion;
+    const std::unique_ptr<QCoreApplication> application = tellsOnly ? std::make_unique<QCoreApplication>(qtArgc, argv)
+                                                                    : StartOnDisplay(qtArgc, argv);
     CDaltrixApp app(std::move(arguments));
     return app.Run();
 }

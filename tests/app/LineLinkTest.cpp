@@ -443,6 +443,12 @@ TEST_F(LineLinkTest, WithoutADisplayALineIsHandedOverAndNoWindowOpens)
     const Sent window = Send({m_other}, EnvironmentWithoutDisplay());
     EXPECT_EQ(window.status, 1);
     EXPECT_EQ(window.err, Report(Text(IDS_CANNOT_OPEN_WINDOW).arg(Text(IDS_NO_DISPLAY_NAMED))));
+    // The usage and the version need none.
+    for (const QString& option : {QStringLiteral("--help"), QStringLiteral("--version")}) {
+        const Sent told = Send({option}, EnvironmentWithoutDisplay());
+        EXPECT_EQ(told.status, 0) << told.err.toStdString();
+        EXPECT_TRUE(told.out.startsWith("usage: daltrix") || told.out.startsWith("daltrix ")) << option.toStdString();
+    }
 }
 
 // Ended by a signal, a window removes its socket as when it is closed.
