@@ -13,9 +13,9 @@
 #include "FrameworkIds.h"
 #include "LineServer.h"
 #include "MainFrame.h"
-#include "PathText.h"
 #include "Resources.h"
 #include "SingleDocTemplate.h"
+#include "VisibleQString.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ bool CDaltrixApp::InitInstance()
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
     for (const std::string& unknown : cmdInfo.m_unknownSwitches)
-        ReportOnStandardError(GetResources().LoadString(IDS_UNKNOWN_SWITCH).arg(PathToText(unknown)));
+        ReportOnStandardError(GetResources().LoadString(IDS_UNKNOWN_SWITCH).arg(VisiblePath(unknown)));
 
     SetRegistryKey(QStringLiteral("Veltram-Soft"));
     LoadStdProfileSettings(4);

@@ -32,6 +32,8 @@ public:
     void OnViewWholeDrawingOnOpen();
     void OnUpdateViewWholeDrawingOnOpen(CCmdUI* cmdUI);
     bool ShowsWholeDrawingOnOpen() const { return m_wholeDrawingOnOpen; }
+    // The window's end of the line link, once the window is up.
+    CLineServer& GetLineServer() const { return *m_lineServer; }
 
 protected:
     void OnDocumentOpened() override;

@@ -7,6 +7,7 @@
 #include "DaltrixIds.h"
 #include "DaltrixResources.h"
 #include "Resources.h"
+#include "VisibleQString.h"
 #include "WinApp.h"
 
 namespace {
@@ -29,7 +30,8 @@ void HoldWhileStarting(QtMsgType type, const QMessageLogContext& context, const 
     }
     QString reason = DaltrixResources().LoadString(IDS_NO_DISPLAY_NAMED);
     if (!NamesNoDisplay())
-        reason = (g_startMessages.empty() ? message : g_startMessages.front().text).section('\n', 0, 0).trimmed();
+        reason = VisibleText(
+            (g_startMessages.empty() ? message : g_startMessages.front().text).section('\n', 0, 0).trimmed());
     ReportOnStandardError(DaltrixResources(), DaltrixResources().LoadString(IDS_CANNOT_OPEN_WINDOW).arg(reason));
     std::fflush(stderr);
     _exit(1);

@@ -7,6 +7,7 @@
 #include "DaltrixResources.h"
 #include "EditorCommand.h"
 #include "Resources.h"
+#include "VisibleQString.h"
 
 QString StartEditor(const QString& command, const std::string& path, int line, int column)
 {
@@ -16,7 +17,7 @@ QString StartEditor(const QString& command, const std::string& path, int line, i
         return resources.LoadString(IDS_EDITOR_NOT_CHOSEN);
     const QString program = FindEditorProgram(editor.GetProgram());
     if (program.isEmpty() || !QFileInfo(program).isFile())
-        return resources.LoadString(IDS_EDITOR_NOT_FOUND).arg(editor.GetProgram());
+        return resources.LoadString(IDS_EDITOR_NOT_FOUND).arg(VisibleText(editor.GetProgram()));
     // The editor gets the name as text; a name that is no valid text would reach
     // it as another name.
     const QString name = QFile::decodeName(QByteArray::fromStdString(path));
@@ -29,6 +30,7 @@ QString StartEditor(const QString& command, const std::string& path, int line, i
     process.setWorkingDirectory(QFileInfo(name).absolutePath());
     process.setStandardInputFile(QProcess::nullDevice());
     if (!process.startDetached())
-        return resources.LoadString(IDS_EDITOR_START_FAILED).arg(program, process.errorString());
+        return resources.LoadString(IDS_EDITOR_START_FAILED)
+            .arg(VisibleText(program), VisibleText(process.errorString()));
     return {};
 }

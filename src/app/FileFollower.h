@@ -32,6 +32,8 @@ public:
     void OnReload();
     // F5 needs a file.
     void OnUpdateReload(CCmdUI* cmdUI);
+    // How long the file is to be quiet after a change before it is read again.
+    void SetQuietMilliseconds(int milliseconds) { m_watcher.SetQuietMilliseconds(milliseconds); }
 
 signals:
     // The document holds what a read gave: of another file, or none, when

@@ -21,8 +21,8 @@
 #include "LineClient.h"
 #include "LinkFolder.h"
 #include "OpeningLock.h"
-#include "PathText.h"
 #include "Resources.h"
+#include "VisibleQString.h"
 #include "WinApp.h"
 
 extern char** environ;
@@ -51,11 +51,11 @@ int Told(const CLineHandOff& handOff, const std::string& path, int line)
         return 0;
     case CLineHandOff::PastEnd:
         return Fail(Text(IDS_LINE_PAST_END_OF_FILE)
-                        .arg(QString::number(line), PathToText(path), QString::number(handOff.lastLine)));
+                        .arg(QString::number(line), VisiblePath(path), QString::number(handOff.lastLine)));
     case CLineHandOff::NotTaken:
         break;
     }
-    return Fail(Text(IDS_LINE_NOT_TAKEN).arg(QString::number(line), PathToText(path)));
+    return Fail(Text(IDS_LINE_NOT_TAKEN).arg(QString::number(line), VisiblePath(path)));
 }
 
 // The window's command line: this run's own switches for a window, and the file
@@ -142,14 +142,14 @@ int OpenWindowAtLine(const CCommandLineInfo& info, const QString& folder, const 
                      const CFileIdentity& file, int line)
 {
     if (NamesNoDisplay())
-        return Fail(Text(IDS_NO_WINDOW_CAN_OPEN).arg(PathToText(path), Text(IDS_NO_DISPLAY_NAMED)));
+        return Fail(Text(IDS_NO_WINDOW_CAN_OPEN).arg(VisiblePath(path), Text(IDS_NO_DISPLAY_NAMED)));
     const auto processId = StartWindow(info, path);
     if (!processId)
         return Fail(Text(IDS_NO_WINDOW_CAN_OPEN)
-                        .arg(PathToText(path), QString::fromStdString(std::generic_category().message(errno))));
+                        .arg(VisiblePath(path), QString::fromStdString(std::generic_category().message(errno))));
     const auto window = WaitForWindow(folder, *processId, file);
     if (!window)
-        return Fail(Text(IDS_WINDOW_DID_NOT_SHOW_LINE).arg(PathToText(path), QString::number(line)));
+        return Fail(Text(IDS_WINDOW_DID_NOT_SHOW_LINE).arg(VisiblePath(path), QString::number(line)));
     return Told(HandLineTo(*window, line), path, line);
 }
 
@@ -166,14 +166,14 @@ int RunLineCommand(const CCommandLineInfo& info)
     // A name that looks like a switch must not send the line to a window the
     // user did not mean.
     if (!info.m_unknownSwitches.empty())
-        return Fail(Text(IDS_LINE_UNKNOWN_SWITCH).arg(PathToText(info.m_unknownSwitches.front())));
+        return Fail(Text(IDS_LINE_UNKNOWN_SWITCH).arg(VisiblePath(info.m_unknownSwitches.front())));
     const auto line = ParseLineNumber(*info.m_line);
     if (!line)
-        return Fail(Text(IDS_LINE_NOT_A_NUMBER).arg(PathToText(*info.m_line)));
+        return Fail(Text(IDS_LINE_NOT_A_NUMBER).arg(VisiblePath(*info.m_line)));
     // No window could be reached, so a new one would be opened each time.
     const QString folder = LinkFolder();
     if (folder.isEmpty())
-        return Fail(Text(IDS_LINK_FOLDER_REFUSED).arg(LinkFolderPath()));
+        return Fail(Text(IDS_LINK_FOLDER_REFUSED).arg(VisibleText(LinkFolderPath())));
 
     if (info.m_strFileName.empty()) {
         const std::vector<CLineWindow> windows = RunningWindows(folder);
@@ -189,7 +189,7 @@ int RunLineCommand(const CCommandLineInfo& info)
         return Fail(
             DaltrixResources()
                 .LoadString(AFX_IDS_CANNOT_OPEN_FILE)
-                .arg(PathToText(info.m_strFileName), QString::fromStdString(std::generic_category().message(errno))));
+                .arg(VisiblePath(info.m_strFileName), QString::fromStdString(std::generic_category().message(errno))));
     const COpeningLock lock(folder, *file);
     const std::vector<CLineWindow> windows = RunningWindows(folder);
     if (const CLineWindow* chosen = ChooseWindow(windows, file))

@@ -19,6 +19,7 @@
 #include "LineMessage.h"
 #include "LinkFolder.h"
 #include "Resources.h"
+#include "VisibleQString.h"
 
 namespace {
 
@@ -121,14 +122,14 @@ QString CLineServer::OpenSocket()
     const CResources& resources = DaltrixResources();
     const QString folder = LinkFolder();
     if (folder.isEmpty())
-        return resources.LoadString(IDS_LINK_FOLDER_REFUSED_PANE).arg(LinkFolderPath());
+        return resources.LoadString(IDS_LINK_FOLDER_REFUSED_PANE).arg(VisibleText(LinkFolderPath()));
     const QString path = WindowSocketPath(folder, QCoreApplication::applicationPid());
     const QByteArray name = QFile::encodeName(path);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const auto failure = [&](int error) {
         return resources.LoadString(IDS_LINE_SERVER_NOT_LISTENING)
-            .arg(path, QString::fromStdString(std::generic_category().message(error)));
+            .arg(VisibleText(path), QString::fromStdString(std::generic_category().message(error)));
     };
     if (static_cast<std::size_t>(name.size()) >= sizeof address.sun_path)
         return failure(ENAMETOOLONG);
@@ -179,7 +180,7 @@ void CLineServer::OnIncoming()
         }
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { OnReadyRead(socket); });
-        QTimer::singleShot(kMessageMilliseconds, socket, [socket] {
+        QTimer::singleShot(m_messageMilliseconds, socket, [socket] {
             if (!socket->property(kCompleteProperty).toBool())
                 socket->abort();
         });

@@ -37,6 +37,8 @@ public:
     // when it cannot, for now.
     bool Listen();
     QString GetSocketPath() const { return m_socketPath; }
+    // The time a connection gets for its message from now on.
+    void SetMessageMilliseconds(int milliseconds) { m_messageMilliseconds = milliseconds; }
 
 signals:
     // Why the window takes no lines, for the user; told once.
@@ -63,4 +65,5 @@ private:
     bool m_toldCannotListen = false;
     // When the window was last active or shown a line.
     std::int64_t m_activeTime;
+    int m_messageMilliseconds = kMessageMilliseconds;
 };

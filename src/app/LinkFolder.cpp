@@ -41,7 +41,7 @@ QString LinkFolder()
 
 QString WindowSocketPath(const QString& folder, qint64 processId)
 {
-    return QStringLiteral("%1/%2%3").arg(folder, kWindowPrefix).arg(processId);
+    return folder + QLatin1Char('/') + kWindowPrefix + QString::number(processId);
 }
 
 qint64 WindowSocketProcess(const QString& fileName)

@@ -27,6 +27,7 @@
 #include "RenderCommandLine.h"
 #include "Resources.h"
 #include "ViewPicture.h"
+#include "VisibleQString.h"
 
 namespace {
 
@@ -211,11 +212,12 @@ bool CMainFrame::SaveViewPictureTo(const QString& path)
     const std::optional<QString> failure = SaveViewPicture(path, *GetActiveDocument(), view->GetPlacement(),
                                                            {view->width(), view->height()}, GetResources());
     if (failure) {
-        QMessageBox::warning(this, GetResources().LoadString(AFX_IDS_APP_TITLE),
-                             GetResources().LoadString(IDS_CANNOT_SAVE_PICTURE).arg(path, *failure));
+        QMessageBox::warning(
+            this, GetResources().LoadString(AFX_IDS_APP_TITLE),
+            GetResources().LoadString(IDS_CANNOT_SAVE_PICTURE).arg(VisibleText(path), VisibleText(*failure)));
         return false;
     }
-    SetMessageText(GetResources().LoadString(IDS_PICTURE_SAVED).arg(path));
+    SetMessageText(GetResources().LoadString(IDS_PICTURE_SAVED).arg(VisibleText(path)));
     return true;
 }
 

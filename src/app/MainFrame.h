@@ -111,6 +111,7 @@ public:
     void OnViewProblems();
     void OnUpdateViewProblems(CCmdUI* cmdUI);
     CProblemsPane* GetProblemsPane() const { return m_problemsPane; }
+    CFileFollower& GetFileFollower() const { return *m_follower; }
 
 protected:
     int OnCreate(CCreateContext* context) override;

@@ -7,9 +7,11 @@
 #include "DaltrixApp.h"
 #include "DisplayStart.h"
 #include "LineCommand.h"
+#include "VisibleMessages.h"
 
 int main(int argc, char* argv[])
 {
+    WriteQtMessagesVisibly();
     // The command line is the program's own: Qt would take -style, -platform and
     // the like, with the word after them, out of it. Qt sees only the program's
     // name (the environment still picks the platform), and the arguments go on

@@ -29,11 +29,16 @@ bool IsSpace(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+// A long word is cut before a character, never inside one, so that no half
+// of a character shows as stray bytes.
 std::string Shown(std::string_view word)
 {
     if (word.size() <= kWordShown)
         return std::string(word);
-    return std::string(word.substr(0, kWordShown)) + "...";
+    std::size_t cut = kWordShown;
+    while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xc0) == 0x80)
+        --cut;
+    return std::string(word.substr(0, cut)) + "...";
 }
 
 std::string RealText(double value)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "VisibleText.h"
+
 namespace {
 
 struct KindEntry {
@@ -68,9 +70,9 @@ std::string FillProblemPattern(std::string_view pattern, const CReadProblem& pro
         }
         ++i;
         if (next == '1')
-            text += problem.word;
+            text += VisibleText(problem.word);
         else if (next == '2')
-            text += problem.value;
+            text += VisibleText(problem.value);
         else if (next == '3')
             text += std::to_string(problem.count);
         else

@@ -56,7 +56,8 @@ struct CReadProblem {
 };
 
 // A message pattern of a kind with its %1 (word), %2 (value), %3 (count) and
-// %4 (other line) filled in; a pattern need not use every one.
+// %4 (other line) filled in, the word and the value in their visible form
+// (VisibleText.h); a pattern need not use every one.
 std::string FillProblemPattern(std::string_view pattern, const CReadProblem& problem);
 
 // The problems of one read in the order they were found, the first kKept of

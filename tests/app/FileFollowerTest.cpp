@@ -24,6 +24,7 @@
 #include "NothingToDraw.h"
 #include "ScratchFile.h"
 #include "SingleDocTemplate.h"
+#include "Wait.h"
 
 namespace {
 
@@ -102,8 +103,18 @@ private:
     bool m_wasRoot;
 };
 
+// The tests' quiet time: short, since a test's writes are all done before the
+// event that tells of the first is handled.
+constexpr int kQuiet = 50;
+
 class FileFollowerTest : public StartedAppTest {
 protected:
+    void SetUp() override
+    {
+        StartedAppTest::SetUp();
+        m_frame->GetFileFollower().SetQuietMilliseconds(kQuiet);
+    }
+
     CDaltrixDoc& Doc() const { return *m_frame->GetActiveDocument(); }
     CDaltrixView& View() const { return *m_frame->GetActiveView(); }
     void Open(const ScratchFile& file)
@@ -111,16 +122,17 @@ protected:
         ASSERT_NE(m_app.OpenDocumentFile(QString::fromStdString(file.Path())), nullptr);
     }
 
-    bool WaitUntilShown(const ScratchFile& file)
+    testing::AssertionResult WaitUntilShown(const ScratchFile& file)
     {
-        return QTest::qWaitFor([&] { return ShowsTheFileAsItIs(Doc(), file.Path()); }, kNoticePatienceMilliseconds);
+        return WaitUntil("whether the map shows the file as it is", true,
+                         [&] { return ShowsTheFileAsItIs(Doc(), file.Path()); });
     }
-    bool WaitForPane0(const QString& text)
+    testing::AssertionResult WaitForPane0(const QString& text)
     {
-        return QTest::qWaitFor([&] { return Pane(0) == text; }, kNoticePatienceMilliseconds);
+        return WaitUntil("pane 0", text, [this] { return Pane(0); });
     }
     // Time for any read that were still to come to come.
-    static void Silence() { QTest::qWait(10 * CFileFollower::kQuietMilliseconds); }
+    static void Silence() { QTest::qWait(10 * kQuiet); }
 
     void Command(unsigned int id) { m_frame->OnCommand(id); }
 
@@ -261,13 +273,14 @@ TEST_F(FileFollowerTest, AChangeDuringAReadLeadsToExactlyOneMoreReadAfterIt)
         if (reads.started != 1 || std::exchange(appended, true))
             return;
         Append(file.Path(), "RefPoint N0d30m0s E0d10m0s 0 1.0\nMoveTo -100 0 0\nDrawTo 100 0 0\n");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return heardDuringRead; }, kNoticePatienceMilliseconds));
+        EXPECT_TRUE(WaitUntil("whether the change was heard during the read", true, [&] { return heardDuringRead; }));
     };
 
     Command(ID_VIEW_RELOAD);
     EXPECT_TRUE(heardDuringRead);
     EXPECT_EQ(reads.started, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reads.started == 2 && reads.running == 0; }, kNoticePatienceMilliseconds));
+    ASSERT_TRUE(WaitUntil("the reads started and running", std::pair(2, 0),
+                          [&] { return std::pair(reads.started, reads.running); }));
     Silence();
     EXPECT_EQ(reads.started, 2);
     EXPECT_EQ(reads.deepest, 1);

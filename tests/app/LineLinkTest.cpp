@@ -18,20 +18,15 @@
 #include "DaltrixIds.h"
 #include "DaltrixResources.h"
 #include "EditorLinkFixture.h"
+#include "LineServer.h"
 #include "LinkFolder.h"
 #include "Resources.h"
+#include "Wait.h"
 
 namespace {
 
-// Polls the condition, the event loop running, for up to 20 seconds; a condition
-// still false then fails the test, naming what it waited for.
-bool PollUntil(const std::string& waitedFor, const std::function<bool()>& condition)
-{
-    if (QTest::qWaitFor(condition, 20000))
-        return true;
-    ADD_FAILURE() << "waited in vain for " << waitedFor;
-    return false;
-}
+// Far longer than a test lasts.
+constexpr int kLongPatience = 10 * 60 * 1000;
 
 // The environment of a daltrix of the test: the test's own, on the offscreen
 // platform.
@@ -113,8 +108,9 @@ protected:
               const QString& program = QStringLiteral(DALTRIX_EXECUTABLE)) const
     {
         const auto process = StartDaltrix(arguments, environment, inChild, program);
-        const bool ended = QTest::qWaitFor([&] { return process->state() == QProcess::NotRunning; }, 20000);
-        EXPECT_TRUE(ended) << "daltrix " << arguments.join(' ').toStdString() << " did not end";
+        const testing::AssertionResult ended = WaitUntil("the state of daltrix " + arguments.join(' ').toStdString(),
+                                                         QProcess::NotRunning, [&] { return process->state(); });
+        EXPECT_TRUE(ended);
         if (!ended) {
             process->kill();
             process->waitForFinished();
@@ -130,7 +126,8 @@ protected:
         QProcess* window = m_windows.back().get();
         EXPECT_TRUE(window->waitForStarted());
         const QString socket = WindowSocketPath(LinkFolder(), window->processId());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 20000)) << "no window listens";
+        EXPECT_TRUE(
+            WaitUntil("whether the other window's socket exists", true, [&] { return QFileInfo::exists(socket); }));
         return window;
     }
 
@@ -171,9 +168,9 @@ protected:
     {
         QLocalSocket socket;
         socket.connectToServer(OwnSocket());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return socket.state() == QLocalSocket::ConnectedState; }, 10000));
+        EXPECT_TRUE(WaitUntil("the client's state", QLocalSocket::ConnectedState, [&] { return socket.state(); }));
         socket.write(message);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return socket.state() == QLocalSocket::UnconnectedState; }, 10000));
+        EXPECT_TRUE(WaitUntil("the client's state", QLocalSocket::UnconnectedState, [&] { return socket.state(); }));
         return socket.readAll();
     }
 
@@ -231,15 +228,40 @@ TEST_F(LineLinkTest, ALineTheWindowCannotShowIsToldOnTheSendersStandardError)
     EXPECT_EQ(Pane(3), QStringLiteral("8"));
 }
 
+// Names and words of the command line reach the message as text, whole: no
+// byte of them steers the terminal, and nothing is filled into them.
+TEST_F(LineLinkTest, TheMessagesShowNamesAndWordsAsText)
+{
+    const CResources& resources = DaltrixResources();
+    const auto report = [](const QString& message) { return "daltrix: " + message.toStdString() + '\n'; };
+    for (const auto& [name, shown] : {std::pair{QStringLiteral("r%1s.txt"), QStringLiteral("r%1s.txt")},
+                                      {QStringLiteral("e\x1b[2J\n%3.txt"), QStringLiteral("e\\x1b[2J\\n%3.txt")}}) {
+        const QString path = WriteFile(QStringLiteral("maps/") + name, kLongLineScenery);
+        ASSERT_TRUE(Start({path}));
+        const Sent sent = Send({QStringLiteral("--line"), QStringLiteral("1000"), path});
+        EXPECT_EQ(sent.status, 1);
+        EXPECT_EQ(sent.err.toStdString(),
+                  report(resources.LoadString(IDS_LINE_PAST_END_OF_FILE)
+                             .arg(QStringLiteral("1000"), m_scratch.filePath(QStringLiteral("maps/") + shown),
+                                  QStringLiteral("8"))));
+    }
+    const Sent word = Send({QStringLiteral("--line"), QStringLiteral("\x1b[2J%1"), m_scenery});
+    EXPECT_EQ(word.status, 1);
+    EXPECT_EQ(word.err.toStdString(),
+              report(resources.LoadString(IDS_LINE_NOT_A_NUMBER).arg(QStringLiteral("\\x1b[2J%1"))));
+}
+
 TEST_F(LineLinkTest, MalformedAndOverlongMessagesAreRefusedAndTheWindowKeepsWorking)
 {
     ASSERT_TRUE(Start({m_scenery}));
     Frame()->ShowEditorLine(3);
     const QByteArray path = QFile::encodeName(m_scenery).toPercentEncoding();
-    // A connection that says nothing holds up no other.
+    // A connection that says nothing holds up no other: it is still there when
+    // they have all been answered.
+    m_app->GetLineServer().SetMessageMilliseconds(kLongPatience);
     QLocalSocket idle;
     idle.connectToServer(OwnSocket());
-    QTRY_VERIFY(idle.state() == QLocalSocket::ConnectedState);
+    ASSERT_TRUE(WaitUntil("the silent client's state", QLocalSocket::ConnectedState, [&] { return idle.state(); }));
 
     const struct {
         QByteArray message;
@@ -265,8 +287,31 @@ TEST_F(LineLinkTest, MalformedAndOverlongMessagesAreRefusedAndTheWindowKeepsWork
     }
     EXPECT_EQ(Answer("GO 7 " + path + "\n"), QByteArray("SHOWN\n"));
     EXPECT_EQ(Pane(3), QStringLiteral("8"));
-    // The silent connection is closed after a few seconds.
-    QTRY_VERIFY_WITH_TIMEOUT(idle.state() == QLocalSocket::UnconnectedState, 15000);
+    EXPECT_EQ(idle.state(), QLocalSocket::ConnectedState);
+}
+
+// A client that says nothing, or half a message, for the time a message gets is
+// dropped, and the window answers the next one.
+TEST_F(LineLinkTest, ASilentClientIsDroppedOnceItsTimeIsUp)
+{
+    ASSERT_TRUE(Start({m_scenery}));
+    m_app->GetLineServer().SetMessageMilliseconds(100);
+    const QByteArray path = QFile::encodeName(m_scenery).toPercentEncoding();
+    QLocalSocket silent;
+    QLocalSocket halfway;
+    silent.connectToServer(OwnSocket());
+    halfway.connectToServer(OwnSocket());
+    ASSERT_TRUE(WaitUntil("the silent client's state", QLocalSocket::ConnectedState, [&] { return silent.state(); }));
+    ASSERT_TRUE(WaitUntil("the halfway client's state", QLocalSocket::ConnectedState, [&] { return halfway.state(); }));
+    halfway.write("GO 7 " + path);
+
+    EXPECT_TRUE(WaitUntil("the silent client's state", QLocalSocket::UnconnectedState, [&] { return silent.state(); }));
+    EXPECT_TRUE(
+        WaitUntil("the halfway client's state", QLocalSocket::UnconnectedState, [&] { return halfway.state(); }));
+    EXPECT_EQ(halfway.readAll(), QByteArray());
+    EXPECT_EQ(Pane(3), QString());
+    EXPECT_EQ(Answer("GO 7 " + path + "\n"), QByteArray("SHOWN\n"));
+    EXPECT_EQ(Pane(3), QStringLiteral("8"));
 }
 
 TEST_F(LineLinkTest, WithoutAFileTheLineGoesToTheWindowLastActiveAndAStaleSocketIsNoWindow)
@@ -364,7 +409,7 @@ TEST_F(LineLinkTest, DaltrixesStartedTogetherForOneFileOpenOneWindow)
     }
     for (const auto& asker : askers) {
         ASSERT_TRUE(
-            PollUntil("the end of a daltrix given a line", [&] { return asker->state() == QProcess::NotRunning; }));
+            WaitUntil("the state of a daltrix given a line", QProcess::NotRunning, [&] { return asker->state(); }));
         EXPECT_EQ(asker->exitCode(), 0) << asker->readAllStandardError().toStdString();
     }
     const std::set<qint64> opened = OpenedWindows();
@@ -524,10 +569,11 @@ TEST_F(LineLinkTest, AFailedSocketIsMadeAgainAndTheWindowTellsWhenItCannotBe)
     ASSERT_EQ(dup2(notASocket, listener), listener);
     close(notASocket);
     const QString refused = Text(IDS_LINK_FOLDER_REFUSED_PANE).arg(QFile::decodeName(folder));
-    EXPECT_TRUE(PollUntil("the window to tell that it takes no lines", [&] { return Pane(0) == refused; }));
+    EXPECT_TRUE(WaitUntil("pane 0", refused, [&] { return Pane(0); }));
 
     ASSERT_EQ(chmod(folder.constData(), 0700), 0);
-    EXPECT_TRUE(PollUntil("the window's socket to be made again", [&] { return QFileInfo::exists(OwnSocket()); }));
+    EXPECT_TRUE(
+        WaitUntil("whether the window's socket is there", true, [&] { return QFileInfo::exists(OwnSocket()); }));
     EXPECT_EQ(Send({QStringLiteral("--line"), QStringLiteral("7"), m_scenery}).status, 0);
     EXPECT_EQ(Pane(3), QStringLiteral("8"));
     EXPECT_TRUE(OpenedWindows().empty());
@@ -569,7 +615,7 @@ TEST_F(LineLinkTest, AWindowOutOfDescriptorsGoesOnListening)
         ASSERT_EQ(::connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << index;
     }
     const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(window->processId()));
-    EXPECT_TRUE(PollUntil("the window to use all its descriptors", [&] {
+    EXPECT_TRUE(WaitUntil("whether the window uses all its descriptors", true, [&] {
         return descriptors.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size()
             >= static_cast<qsizetype>(kWindowDescriptors);
     }));

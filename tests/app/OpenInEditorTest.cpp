@@ -15,6 +15,7 @@
 #include "Geo.h"
 #include "ProblemsPane.h"
 #include "Resources.h"
+#include "Wait.h"
 
 namespace {
 
@@ -41,10 +42,10 @@ protected:
     // The recorder under the command's own quotes.
     static QString Recorder(const QString& arguments) { return QStringLiteral("\"%1\" %2").arg(kRecorder, arguments); }
 
-    // The records once there are that many, or those there are after ten seconds.
+    // The records once there are that many; another number fails the test.
     std::vector<EditorRecord> Records(std::size_t count) const
     {
-        static_cast<void>(QTest::qWaitFor([&] { return ReadEditorRecords(m_records).size() >= count; }, 10000));
+        EXPECT_TRUE(WaitUntil("the editor's records", count, [&] { return ReadEditorRecords(m_records).size(); }));
         return ReadEditorRecords(m_records);
     }
 
@@ -71,7 +72,8 @@ TEST_F(OpenInEditorTest, CtrlEInTheProblemsPaneOpensTheEditorAtTheProblem)
                                       "RefPoint N1d0m0s E1d0m0s 0 1\nMoveTo 0 0 0\nDrawTo 1 0 1\nDrawTo x 0 1\n");
     ASSERT_TRUE(Start({QStringLiteral("--editor"), Recorder(QStringLiteral("--goto %f:%l:%c")), scenery}));
     CProblemsPane* pane = Frame()->GetProblemsPane();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pane->isVisible() && pane->RowCount() == 1; }, 10000));
+    ASSERT_TRUE(WaitUntil("whether the problems pane shows", true, [&] { return pane->isVisible(); }));
+    ASSERT_TRUE(WaitUntil("the rows of the problems pane", 1, [&] { return pane->RowCount(); }));
     ASSERT_EQ(Doc()->GetSelected(), nullptr);
     auto* list = pane->findChild<QTreeWidget*>();
     ASSERT_NE(list, nullptr);
@@ -127,7 +129,7 @@ TEST_F(OpenInEditorTest, ADoubleClickInSelectModeSelectsAndOpens)
     ASSERT_TRUE(Frame()->GetProblemsPane()->isVisible());
     const int withPane = View()->height();
     Frame()->GetProblemsPane()->hide();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return View()->height() > withPane; }, 5000));
+    ASSERT_TRUE(WaitUntil("whether the map grew", true, [&] { return View()->height() > withPane; }));
     // Block 2 selected and in the middle, 2 m to a pixel: block 1 is 46 px north.
     Frame()->ShowEditorLine(6);
     View()->ZoomAt(View()->width() / 2, View()->height() / 2, 2.0);

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <string>
 
 #include "AppTestSupport.h"
@@ -14,6 +15,7 @@
 #include "ProblemsPane.h"
 #include "ScratchFile.h"
 #include "SingleDocTemplate.h"
+#include "Wait.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ protected:
     CProblemsPane* ProblemsPane() const { return m_frame->GetProblemsPane(); }
     QTreeWidget* List() const { return ProblemsPane()->findChild<QTreeWidget*>(); }
     QString RowText(int row, int column) const { return List()->topLevelItem(row)->text(column); }
+    int SelectedLine() const { return Doc()->GetSelectedLine(); }
 
     void Open(const ScratchFile& file)
     {
@@ -56,6 +59,20 @@ TEST_F(ProblemsPaneTest, ListsTheProblemsAtTheEditorsLinesAndCountsThemInPaneZer
     EXPECT_TRUE(Action(ID_VIEW_PROBLEMS)->isChecked());
 }
 
+// A word of the file shows as text: the list draws no control character of it
+// as nothing or as a box.
+TEST_F(ProblemsPaneTest, ShowsControlCharactersOfAWordVisibly)
+{
+    const ScratchFile file(kBlocks + "DrawTo 1\x1b[2J\xc2\x9b\a 0 1\n");
+    Open(file);
+    ASSERT_EQ(List()->topLevelItemCount(), 1);
+    const QString message = RowText(0, 2);
+    EXPECT_TRUE(message.contains(QStringLiteral("'1\\x1b[2J\\u009b\\x07'"))) << message.toStdString();
+    EXPECT_FALSE(std::any_of(message.begin(), message.end(), [](QChar c) {
+        return c.category() == QChar::Other_Control;
+    })) << message.toStdString();
+}
+
 TEST_F(ProblemsPaneTest, EnterAndDoubleClickGoToTheLinesBlock)
 {
     const ScratchFile file(kBlocks + "DrawTo x 0 1\n# " + std::string(300, 'x') + "\nDrawTo y 0 1\n");
@@ -65,7 +82,7 @@ TEST_F(ProblemsPaneTest, EnterAndDoubleClickGoToTheLinesBlock)
     List()->setFocus();
     List()->setCurrentItem(List()->topLevelItem(0));
     QTest::keyClick(List(), Qt::Key_Return);
-    QTRY_COMPARE(Doc()->GetSelectedLine(), 4);
+    EXPECT_TRUE(WaitUntil("the selected line", 4, [this] { return SelectedLine(); }));
     EXPECT_EQ(Pane(3), "4");
     const auto place = ProblemsPane()->CurrentPlace();
     ASSERT_TRUE(place.has_value());
@@ -76,9 +93,12 @@ TEST_F(ProblemsPaneTest, EnterAndDoubleClickGoToTheLinesBlock)
     Doc()->SelectLine(1);
     QTreeWidgetItem* last = List()->topLevelItem(List()->topLevelItemCount() - 1);
     EXPECT_EQ(last->text(0), "9");
-    const QPoint centre = List()->visualItemRect(last).center();
-    QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, centre);
-    QTRY_COMPARE(Doc()->GetSelectedLine(), 4);
+    // Through the window, as the platform delivers a double click: press,
+    // release, press, release, of which Qt makes a double click, which the list
+    // takes only after a press on the same row.
+    const QPoint centre = List()->viewport()->mapTo(m_frame, List()->visualItemRect(last).center());
+    QTest::mouseDClick(m_frame->windowHandle(), Qt::LeftButton, {}, centre);
+    EXPECT_TRUE(WaitUntil("the selected line", 4, [this] { return SelectedLine(); }));
 }
 
 TEST_F(ProblemsPaneTest, FollowsTheFileAndEmptiesOnANewDocument)
@@ -91,7 +111,7 @@ TEST_F(ProblemsPaneTest, FollowsTheFileAndEmptiesOnANewDocument)
 
     // The file breaks while it is shown: the pane shows itself.
     SaveByRename(file.Path(), kThreeProblems);
-    QTRY_COMPARE_WITH_TIMEOUT(List()->topLevelItemCount(), 3, kNoticePatienceMilliseconds);
+    ASSERT_TRUE(WaitUntil("the rows of the problems pane", 3, [this] { return ProblemsPane()->RowCount(); }));
     EXPECT_FALSE(ProblemsPane()->isHidden());
     EXPECT_EQ(Pane(0), QStringLiteral("問題 3 件"));
 
@@ -99,21 +119,21 @@ TEST_F(ProblemsPaneTest, FollowsTheFileAndEmptiesOnANewDocument)
     m_frame->OnCommand(ID_VIEW_PROBLEMS);
     EXPECT_TRUE(ProblemsPane()->isHidden());
     SaveByRename(file.Path(), kBlocks + "Drawto 1 0 1\n");
-    QTRY_COMPARE_WITH_TIMEOUT(List()->topLevelItemCount(), 1, kNoticePatienceMilliseconds);
+    ASSERT_TRUE(WaitUntil("the rows of the problems pane", 1, [this] { return ProblemsPane()->RowCount(); }));
     EXPECT_TRUE(ProblemsPane()->isHidden());
     EXPECT_EQ(Pane(0), QStringLiteral("問題 1 件"));
 
     // Mended: no rows, and pane 0 is idle again.
     SaveByRename(file.Path(), kBlocks);
-    QTRY_COMPARE_WITH_TIMEOUT(List()->topLevelItemCount(), 0, kNoticePatienceMilliseconds);
+    ASSERT_TRUE(WaitUntil("the rows of the problems pane", 0, [this] { return ProblemsPane()->RowCount(); }));
     EXPECT_EQ(Pane(0), kIdle);
 
     SaveByRename(file.Path(), kThreeProblems);
-    QTRY_COMPARE_WITH_TIMEOUT(List()->topLevelItemCount(), 3, kNoticePatienceMilliseconds);
+    ASSERT_TRUE(WaitUntil("the rows of the problems pane", 3, [this] { return ProblemsPane()->RowCount(); }));
     m_frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame));
     QTest::keyClick(m_frame->windowHandle(), Qt::Key_N, Qt::ControlModifier);
-    QTRY_COMPARE(List()->topLevelItemCount(), 0);
+    EXPECT_TRUE(WaitUntil("the rows of the problems pane", 0, [this] { return ProblemsPane()->RowCount(); }));
     EXPECT_TRUE(ProblemsPane()->isHidden());
     EXPECT_EQ(Pane(0), kIdle);
 }

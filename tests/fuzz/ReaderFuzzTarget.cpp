@@ -109,8 +109,20 @@ void CheckObjects(const CDaltrixDoc& doc)
     }
 }
 
+// What a terminal would act on: a C0 control, DEL, or a C1 control in UTF-8.
+bool HoldsControls(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (byte < 0x20 || byte == 0x7f || (byte == 0xc2 && next >= 0x80 && next <= 0x9f))
+            return true;
+    }
+    return false;
+}
+
 // The problems lie within the file, in line order, the list within its
-// bound.
+// bound, and their words reach a message as text to read.
 void CheckProblems(const CDaltrixDoc& doc)
 {
     const CReadProblems& problems = doc.GetProblems();
@@ -120,6 +132,7 @@ void CheckProblems(const CDaltrixDoc& doc)
     for (const CReadProblem& problem : problems.Kept()) {
         Require(problem.line >= previousLine && problem.line >= 1 && problem.line <= editorLines + 1);
         Require(problem.column >= 0 && !KindName(problem.kind).empty());
+        Require(!HoldsControls(FillProblemPattern("%1 %2", problem)));
         previousLine = problem.line;
     }
 }

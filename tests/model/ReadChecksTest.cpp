@@ -195,6 +195,33 @@ TEST(ReadProblems, TellTheWordsTheMessagesNeed)
     EXPECT_EQ(kept[4].otherLine, 15);
 }
 
+// A word of the file reaches a message as text to read, never as bytes that
+// steer a terminal or as a pattern of its own.
+TEST(ReadProblems, FillTheWordsInTheirVisibleFormOnce)
+{
+    const CReadProblem problem{.line = 6,
+                               .kind = ProblemKind::NotANumber,
+                               .word = "1\x1b]0;TITLE\a\xc2\x9b"
+                                       "2J%2\n",
+                               .value = "0\r",
+                               .count = 3};
+    EXPECT_EQ(FillProblemPattern("'%1' reads as %2 (%3)", problem),
+              "'1\\x1b]0;TITLE\\x07\\u009b2J%2\\n' reads as 0\\r (3)");
+}
+
+TEST(ReadProblems, CutALongWordBetweenItsCharacters)
+{
+    std::string word = "1";
+    for (int i = 0; i < 30; ++i)
+        word += "線";
+    const ScratchFile file(kBlock + "DrawTo " + word + " 0 1\n");
+    CDaltrixDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(file.Path()));
+    ASSERT_EQ(doc.GetProblems().Kept().size(), 1u);
+    // 60 bytes would end inside the 20th character.
+    EXPECT_EQ(doc.GetProblems().Kept()[0].word, word.substr(0, 58) + "...");
+}
+
 TEST(ReadProblems, KeepTheFirstTenThousandAndCountTheRest)
 {
     std::string text = kBlock;

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
 #include <filesystem>
@@ -17,25 +16,9 @@
 #include "MapPlacement.h"
 #include "NothingToDraw.h"
 #include "ScratchFile.h"
+#include "ToolRun.h"
 
 namespace {
-
-struct ToolRun {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-ToolRun RunTool(const QStringList& arguments, const QString& standardOutputFile = {})
-{
-    QProcess process;
-    if (!standardOutputFile.isEmpty())
-        process.setStandardOutputFile(standardOutputFile);
-    process.start(QStringLiteral(DALTRIX_RENDER), arguments);
-    EXPECT_TRUE(process.waitForFinished(30000)) << arguments.join(' ').toStdString();
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 QByteArray Contents(const std::filesystem::path& path)
 {

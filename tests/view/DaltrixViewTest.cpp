@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <ostream>
@@ -644,33 +645,37 @@ TEST_F(DaltrixViewNavigationTest, TurnsAddUpToNotchesAndATurnBackDropsTheRest)
 // The wheel and the keys step along the clicks' ladder; at its ends nothing moves.
 TEST_F(DaltrixViewNavigationTest, TheWheelAndTheKeysStopAtTheEndsOfTheLadder)
 {
-    const auto expectStill = [&](double metresPerPixel, const char* what) {
+    // Each of the actions leaves the placement as it was before the first.
+    const auto expectStill = [&](const char* end,
+                                 const std::vector<std::pair<const char*, std::function<void()>>>& actions) {
         const CMapPlacement before = view->GetPlacement();
-        EXPECT_EQ(view->GetPlacement().m_metresPerPixel, metresPerPixel) << what;
-        EXPECT_EQ(view->GetPlacement().m_originLat, before.m_originLat) << what;
-        EXPECT_EQ(view->GetPlacement().m_originLon, before.m_originLon) << what;
+        for (const auto& [what, act] : actions) {
+            act();
+            EXPECT_EQ(view->GetPlacement().m_metresPerPixel, before.m_metresPerPixel) << end << ": " << what;
+            EXPECT_EQ(view->GetPlacement().m_originLat, before.m_originLat) << end << ": " << what;
+            EXPECT_EQ(view->GetPlacement().m_originLon, before.m_originLon) << end << ": " << what;
+        }
     };
     for (int notch = 0; notch < 14; ++notch)
         Wheel({100, 100}, 120);
     ASSERT_EQ(view->GetPlacement().m_metresPerPixel, CMapPlacement::kFinestMetresPerPixel);
-    CMapPlacement before = view->GetPlacement();
-    Wheel({100, 100}, 120);
-    QTest::keyClick(view, Qt::Key_Plus);
-    QTest::keyClick(view, Qt::Key_Equal);
-    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, before.m_metresPerPixel);
-    EXPECT_EQ(view->GetPlacement().m_originLat, before.m_originLat);
-    EXPECT_EQ(view->GetPlacement().m_originLon, before.m_originLon);
-    expectStill(CMapPlacement::kFinestMetresPerPixel, "finest");
+    expectStill("finest",
+                {{"a notch in",
+                  [&] {
+                      Wheel({100, 100}, 120);
+                  }},
+                 {"+", [&] { QTest::keyClick(view, Qt::Key_Plus); }},
+                 {"=", [&] { QTest::keyClick(view, Qt::Key_Equal); }}});
 
     for (int step = 0; step < 18; ++step)
         QTest::keyClick(view, Qt::Key_Minus);
     ASSERT_EQ(view->GetPlacement().m_metresPerPixel, CMapPlacement::kCoarsestMetresPerPixel);
-    before = view->GetPlacement();
-    Wheel({700, 500}, -120);
-    QTest::keyClick(view, Qt::Key_Minus);
-    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, before.m_metresPerPixel);
-    EXPECT_EQ(view->GetPlacement().m_originLat, before.m_originLat);
-    EXPECT_EQ(view->GetPlacement().m_originLon, before.m_originLon);
+    expectStill("coarsest",
+                {{"a notch out",
+                  [&] {
+                      Wheel({700, 500}, -120);
+                  }},
+                 {"-", [&] { QTest::keyClick(view, Qt::Key_Minus); }}});
 }
 
 TEST_F(DaltrixViewNavigationTest, TheWheelTellsTheGroundThatComesUnderThePointer)

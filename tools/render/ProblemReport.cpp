@@ -4,6 +4,7 @@
 
 #include "JsonWriter.h"
 #include "ReadProblems.h"
+#include "VisibleQString.h"
 
 namespace {
 
@@ -78,23 +79,23 @@ QString EnglishProblemMessage(const CReadProblem& problem)
 
 QString WarningLine(const QString& file, const CReadProblem& problem)
 {
-    QString place = QStringLiteral("%1:%2").arg(file).arg(problem.line);
+    QString place = VisibleText(file) + QLatin1Char(':') + QString::number(problem.line);
     if (problem.column > 0)
-        place += QStringLiteral(":%1").arg(problem.column);
+        place += QLatin1Char(':') + QString::number(problem.column);
     return QStringLiteral("%1: warning: %2 [%3]")
         .arg(place, EnglishProblemMessage(problem), QString::fromUtf8(KindName(problem.kind)));
 }
 
 QString ProblemSummary(const QString& file, const CReadProblems& problems)
 {
+    const QString name = VisibleText(file);
     if (problems.IsEmpty())
-        return QStringLiteral("%1: no problems").arg(file);
+        return name + QStringLiteral(": no problems");
+    const QString count = QString::number(problems.Count());
     if (problems.Count() == problems.Kept().size())
-        return QStringLiteral("%1: %2 problems").arg(file).arg(problems.Count());
+        return QStringLiteral("%1: %2 problems").arg(name, count);
     return QStringLiteral("%1: %2 problems, the first %3 listed")
-        .arg(file)
-        .arg(problems.Count())
-        .arg(problems.Kept().size());
+        .arg(name, count, QString::number(problems.Kept().size()));
 }
 
 void WriteJsonProblems(std::ostream& out, const CReadProblems& problems)

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "Geo.h"
+#include "VisibleQString.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ const QString kCheck = QStringLiteral("check");
 
 QString Invalid(const QString& option, const QString& value, const QString& rule)
 {
-    return QStringLiteral("invalid --%1 '%2': %3").arg(option, value, rule);
+    return QStringLiteral("invalid --%1 '%2': %3").arg(option, VisibleText(value), rule);
 }
 
 // The whole value must match; its captures are the numbers in it.
@@ -60,8 +61,7 @@ std::optional<QString> ReadSize(const QCommandLineParser& parser, RenderOptions&
     const QString value = parser.value(kSize);
     const QString rule = QStringLiteral("width and height are whole numbers from 1 to %1, such as 800x600, "
                                         "and together at most %2 pixels")
-                             .arg(kMaxSide)
-                             .arg(kMaxPixels);
+                             .arg(QString::number(kMaxSide), QString::number(kMaxPixels));
     const auto match = MatchWhole(QStringLiteral("(\\d{1,9})x(\\d{1,9})"), value);
     if (!match)
         return Invalid(kSize, value, rule);
@@ -137,18 +137,14 @@ QString OriginToken(double radians, const char* hemispheres)
     const auto units = static_cast<qint64>(std::llround(degrees * 3600.0 * kUnitsPerSecond));
     const qint64 unitsPerMinute = 60 * kUnitsPerSecond;
     const qint64 unitsPerDegree = 60 * unitsPerMinute;
-    QString seconds = QStringLiteral("%1.%2")
-                          .arg(units % unitsPerMinute / kUnitsPerSecond)
-                          .arg(units % kUnitsPerSecond, 10, 10, QLatin1Char('0'));
+    QString seconds = QString::number(units % unitsPerMinute / kUnitsPerSecond) + QLatin1Char('.')
+        + QString::number(units % kUnitsPerSecond).rightJustified(10, QLatin1Char('0'));
     while (seconds.endsWith(QLatin1Char('0')))
         seconds.chop(1);
     if (seconds.endsWith(QLatin1Char('.')))
         seconds.chop(1);
-    return QStringLiteral("%1%2d%3m%4s")
-        .arg(QLatin1Char(hemispheres[radians < 0.0 ? 1 : 0]))
-        .arg(units / unitsPerDegree)
-        .arg(units % unitsPerDegree / unitsPerMinute)
-        .arg(seconds);
+    return QLatin1Char(hemispheres[radians < 0.0 ? 1 : 0]) + QString::number(units / unitsPerDegree) + QLatin1Char('d')
+        + QString::number(units % unitsPerDegree / unitsPerMinute) + QLatin1Char('m') + seconds + QLatin1Char('s');
 }
 
 std::optional<QString> ReadFit(const QCommandLineParser& parser, RenderOptions& options)
@@ -167,8 +163,7 @@ std::optional<QString> ReadPick(const QCommandLineParser& parser, RenderOptions&
     const QString value = parser.value(kPick);
     const auto match = MatchWhole(QStringLiteral("(\\d{1,9}),(\\d{1,9})"), value);
     const QString rule = QStringLiteral("give the pixel as X,Y within the %1x%2 surface, such as 400,300")
-                             .arg(options.size.cx)
-                             .arg(options.size.cy);
+                             .arg(QString::number(options.size.cx), QString::number(options.size.cy));
     if (!match)
         return Invalid(kPick, value, rule);
     const int x = match->captured(1).toInt();
@@ -236,7 +231,8 @@ QStringList RenderArguments(const RenderOptions& options)
     // The shortest text that reads back as the same double.
     arguments << QStringLiteral("--") + kScale
               << QString::number(options.metresPerPixel, 'g', QLocale::FloatingPointShortest);
-    arguments << QStringLiteral("--") + kSize << QStringLiteral("%1x%2").arg(options.size.cx).arg(options.size.cy);
+    arguments << QStringLiteral("--") + kSize
+              << QString::number(options.size.cx) + QLatin1Char('x') + QString::number(options.size.cy);
     if (options.selectLine)
         arguments << QStringLiteral("--") + kSelectLine << QString::number(*options.selectLine);
     if (options.scaleBar)
@@ -288,7 +284,8 @@ void DescribeRenderOptions(QCommandLineParser& parser)
         {kCheck,
          QStringLiteral("Only read the files, one or more, and write each problem the reader meets as "
                         "FILE:LINE:COLUMN: warning: MESSAGE [KIND] on standard output, with a summary of "
-                        "each file on the error stream.")},
+                        "each file on the error stream. Control characters in names and words are written "
+                        "out, as \\x1b.")},
     });
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The scenery source file to read."));
 }
@@ -317,11 +314,11 @@ std::variant<RenderOptions, QString> ReadRenderOptions(const QCommandLineParser&
 
 QString UntoldFormatMessage(const RenderOptions& options)
 {
-    return QStringLiteral("cannot tell the format from the name '%1': give --format").arg(options.output);
+    return QStringLiteral("cannot tell the format from the name '%1': give --format").arg(VisibleText(options.output));
 }
 
 QString LinePastTheEndMessage(const RenderOptions& options, int lineCount)
 {
     return Invalid(kSelectLine, QString::number(*options.selectLine),
-                   QStringLiteral("%1 has %2 lines").arg(options.input).arg(lineCount));
+                   QStringLiteral("%1 has %2 lines").arg(VisibleText(options.input), QString::number(lineCount)));
 }

@@ -20,6 +20,8 @@
 #include "PathText.h"
 #include "ProblemReport.h"
 #include "RenderOptions.h"
+#include "VisibleMessages.h"
+#include "VisibleQString.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ int Fail(int status, const QString& message)
 
 QString CannotOpenMessage(const QString& input, const std::error_code& error)
 {
-    return QStringLiteral("cannot open %1: %2").arg(input, QString::fromStdString(error.message()));
+    return QStringLiteral("cannot open %1: %2").arg(VisibleText(input), QString::fromStdString(error.message()));
 }
 
 // The format that the output's name does not tell is the last mistake told; an
@@ -113,6 +115,7 @@ bool WriteFormat(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement&
 
 int main(int argc, char* argv[])
 {
+    WriteQtMessagesVisibly();
     // The arguments as Qt would read them, all of them the tool's: Qt gets only
     // the program's name.
     QStringList arguments;
@@ -135,7 +138,7 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     DescribeRenderOptions(parser);
     if (!parser.parse(arguments))
-        return Fail(kBadCommandLine, parser.errorText());
+        return Fail(kBadCommandLine, VisibleText(parser.errorText()));
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(0);
     if (parser.isSet(QStringLiteral("version")))
@@ -158,7 +161,7 @@ int main(int argc, char* argv[])
     // A file read whole is no failure, but one without a single object may well
     // be the wrong file.
     if (doc.GetObjects().empty())
-        Tell(QStringLiteral("%1: no drawing found").arg(options.input));
+        Tell(VisibleText(options.input) + QStringLiteral(": no drawing found"));
     const CMapPlacement placement = PlacementFor(doc, options);
     if (options.pick) {
         // A click in select mode, as the view takes it.
@@ -167,11 +170,12 @@ int main(int argc, char* argv[])
     }
     if (options.selectLine && doc.SelectLine(*options.selectLine) == nullptr)
         Tell(QStringLiteral("%1: line %2 comes before the first RefPoint line: nothing is selected")
-                 .arg(options.input)
-                 .arg(*options.selectLine));
+                 .arg(VisibleText(options.input), QString::number(*options.selectLine)));
 
     COutputFile output(options.output);
     if (!output.Open() || !WriteFormat(output.Device(), doc, placement, options) || !output.Commit())
-        return Fail(kCannotWrite, QStringLiteral("cannot write %1: %2").arg(output.Name(), output.ErrorString()));
+        return Fail(
+            kCannotWrite,
+            QStringLiteral("cannot write %1: %2").arg(VisibleText(output.Name()), VisibleText(output.ErrorString())));
     return 0;
 }
