@@ -37,7 +37,9 @@ std::map<unsigned int, QString> StringTable()
         {IDS_EDITOR_ENDED_BY_SIGNAL, QStringLiteral("ｼｸﾞﾅﾙ %1")},
         {IDS_EDITOR_BACKSLASH_AT_END, QStringLiteral("ｴﾃﾞｨﾀのｺﾏﾝﾄﾞが \\ で終わっています")},
         // %1 the line, %2 the file's last line.
-        {IDS_LINE_PAST_END, QStringLiteral("%1 行目はﾌｧｲﾙの最後の行 (%2) より後にあります")},
+        {IDS_LINK_FOLDER_REFUSED_PANE,
+         QStringLiteral("ｴﾃﾞｨﾀからの行を受け取れません: %1 はあなただけのﾌｫﾙﾀﾞではありません")},
+        {IDS_LINE_SERVER_NOT_LISTENING, QStringLiteral("ｴﾃﾞｨﾀからの行を受け取れません: %1 (%2)")},
         {IDS_PROBLEM_COUNT, QStringLiteral("問題 %1 件")},
         {AFX_IDP_FAILED_TO_CREATE_DOC, QStringLiteral("空のﾄﾞｷｭﾒﾝﾄの作成に失敗しました。")},
         // %1 the file, %2 the system's reason.
@@ -64,6 +66,16 @@ std::map<unsigned int, QString> StringTable()
         {IDS_EDITOR_SWITCH_BACKSLASH_AT_END, QStringLiteral("--editor: the command ends with a \\")},
         // %1 the line, %2 the file.
         {IDS_LINE_NOT_TAKEN, QStringLiteral("the daltrix window that shows %2 did not take line %1")},
+        {IDS_LINE_UNKNOWN_SWITCH,
+         QStringLiteral("--line takes no switch %1: a file name that begins with - or / goes after --")},
+        {IDS_LINK_FOLDER_REFUSED,
+         QStringLiteral("no daltrix window can be reached: %1 is not a folder of this user's alone")},
+        {IDS_NO_WINDOW_CAN_OPEN, QStringLiteral("no daltrix window shows %1, and none can open: %2")},
+        {IDS_WINDOW_DID_NOT_SHOW_LINE, QStringLiteral("the daltrix window opened for %1 did not show line %2")},
+        {IDS_NO_DISPLAY_NAMED, QStringLiteral("there is no display: DISPLAY and WAYLAND_DISPLAY are not set")},
+        {IDS_CANNOT_OPEN_WINDOW, QStringLiteral("cannot open a window: %1")},
+        {IDS_UNKNOWN_SWITCH,
+         QStringLiteral("the unknown switch %1 is ignored: a file name that begins with - or / goes after --")},
         {ID_FILE_NEW, QStringLiteral("新規にﾌｧｲﾙを作成\n新規ﾌｧｲﾙ")},
         {ID_FILE_OPEN, QStringLiteral("既存のﾌｧｲﾙを開く\n開く")},
         {ID_FILE_SAVE, QStringLiteral("作業中のﾌｧｲﾙを保存\n保存")},
@@ -106,7 +118,7 @@ std::map<unsigned int, QString> StringTable()
         // Told on the command line, in English as the manual page.
         {IDS_COMMAND_LINE_USAGE,
          QStringLiteral("usage: daltrix [--fit] [FILE]\n"
-                        "       daltrix --line N [FILE]\n"
+                        "       daltrix --line N [[--] FILE]\n"
                         "       daltrix --editor COMMAND [FILE]\n"
                         "       daltrix /p FILE\n"
                         "       daltrix /pt FILE PRINTER DRIVER PORT\n"
@@ -119,15 +131,16 @@ std::map<unsigned int, QString> StringTable()
                         "  --fit       show every file opened in this run whole, as Home does\n"
                         "  --line N    show the block that holds line N, as an editor counts lines, in the\n"
                         "              daltrix window that shows FILE, or without FILE in the one last used, and\n"
-                        "              end; with no such window, open FILE at line N\n"
+                        "              end; with no such window, open FILE at line N in a window of its own\n"
                         "  --editor COMMAND\n"
                         "              the editor that Ctrl+E starts in this run: %f the file, %l the line,\n"
                         "              %c the column, %% a percent sign; without %f the file comes last;\n"
                         "              split into words as a POSIX shell splits them, never given to one\n"
                         "  --help      show this text and end\n"
                         "  --version   show the version and end\n"
+                        "  --          every argument after it is a name, also one that begins with - or /\n"
                         "\n"
-                        "Switches are case-sensitive; other switches are ignored. Qt's own options, such as\n"
+                        "Switches are case-sensitive; other switches are ignored and told. Qt's own options, such as\n"
                         "-style or -platform, are not taken: the environment (QT_QPA_PLATFORM,\n"
                         "QT_STYLE_OVERRIDE) chooses those. See daltrix(1).")},
         {IDS_SETTINGS_NOT_A_FILE,

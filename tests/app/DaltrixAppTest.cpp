@@ -589,7 +589,16 @@ INSTANTIATE_TEST_SUITE_P(
                                     QStringLiteral("no printer available")},
                     CommandLineCase{"QtSessionOptionIsIgnored",
                                     {QStringLiteral("-session"), QStringLiteral("HARBOUR"), QStringLiteral("-p")},
-                                    QStringLiteral("no printer available")}),
+                                    QStringLiteral("no printer available")},
+                    // A name that begins with "-" is an unknown switch, ignored and
+                    // told; after "--" it is the file.
+                    CommandLineCase{"ADashedNameIsAnUnknownSwitch",
+                                    {QStringLiteral("/p"), QStringLiteral("-dash %1.txt")},
+                                    QStringLiteral("the unknown switch -dash %1.txt is ignored: a file name that "
+                                                   "begins with - or / goes after --")},
+                    CommandLineCase{"ADashedNameAfterTheEndOfSwitchesIsTheFile",
+                                    {QStringLiteral("/p"), QStringLiteral("--"), QStringLiteral("-dash %1.txt")},
+                                    QStringLiteral("cannot open -dash %1.txt: ") + SystemReason(ENOENT)}),
     CaseName());
 
 } // namespace

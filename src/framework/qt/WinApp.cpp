@@ -22,6 +22,7 @@
 #include "RecentFileList.h"
 #include "Resources.h"
 #include "SingleDocTemplate.h"
+#include "TerminationSignals.h"
 #include "View.h"
 #include "VisibleQString.h"
 
@@ -50,6 +51,15 @@ CWinApp::~CWinApp()
 
 int CWinApp::Run()
 {
+    // Ended by a signal, the program ends as when its window is closed: the
+    // settings are written and what it holds is let go. A read in progress ends
+    // first, as for a window closed during it.
+    CTerminationSignals termination;
+    QObject::connect(&termination, &CTerminationSignals::Received, [this] {
+        if (CFrameWnd* frame = GetMainWnd())
+            frame->close();
+        QCoreApplication::quit();
+    });
     if (InitInstance())
         QApplication::exec();
     return ExitInstance();
@@ -301,7 +311,7 @@ bool CWinApp::FailStart(const QString& message)
 
 void CWinApp::ReportOnStandardError(const QString& message) const
 {
-    std::fprintf(stderr, "%s: %s\n", qPrintable(m_resources.LoadString(AFX_IDS_APP_TITLE)), qPrintable(message));
+    ::ReportOnStandardError(m_resources, message);
 }
 
 QString CWinApp::DescribeOpenError() const
@@ -312,4 +322,9 @@ QString CWinApp::DescribeOpenError() const
 CWinApp* AfxGetApp()
 {
     return g_pApp;
+}
+
+void ReportOnStandardError(const CResources& resources, const QString& message)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(resources.LoadString(AFX_IDS_APP_TITLE)), qPrintable(message));
 }
