@@ -14,6 +14,16 @@
 #include "GoToLineDlg.h"
 #include "Resources.h"
 
+namespace {
+
+// A problem with no column opens at the start of its line.
+int EditorColumn(CProblemsPane::Place place)
+{
+    return std::max(place.column, 1);
+}
+
+} // namespace
+
 CEditorLink::CEditorLink(CFrameWnd& frame, CDaltrixDoc& doc, CDaltrixView& view, CEditorChoice& editorChoice)
     : m_frame(frame), m_doc(doc), m_view(view), m_editorChoice(editorChoice), m_editorStarter(new CEditorStarter(this))
 {
@@ -54,9 +64,14 @@ void CEditorLink::OnProblemChosen(CProblemsPane::Place place)
         return;
     // Pane 0 keeps what the map said unless the editor has more to say.
     const QString failure = m_editorStarter->Start(m_editorChoice.GetCommand(), m_doc.GetPathName(), place.line,
-                                                   std::max(place.column, 1));
+                                                   EditorColumn(place));
     if (!failure.isEmpty())
         m_frame.SetMessageText(failure);
+}
+
+void CEditorLink::OpenProblemInEditor(CProblemsPane::Place place)
+{
+    OpenInEditor(place.line, EditorColumn(place));
 }
 
 void CEditorLink::OnViewOpenInEditor()

@@ -45,6 +45,8 @@ public:
     // chosen: a user without one goes through the problems on the map alone,
     // and hears of a missing editor from Ctrl+E and the context menu.
     void OnProblemChosen(CProblemsPane::Place place);
+    // The problem in the editor, at its column or else at the line's start.
+    void OpenProblemInEditor(CProblemsPane::Place place);
     // Selects the block that holds the line, as an editor counts lines, and
     // shows it whole; a line before the first block is told in pane 0.
     void ShowLineOfEditor(int editorLine);

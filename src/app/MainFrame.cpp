@@ -1,7 +1,5 @@
 #include "MainFrame.h"
 
-#include <algorithm>
-
 #include "CmdUI.h"
 #include "DaltrixDoc.h"
 #include "DaltrixIds.h"
@@ -77,10 +75,11 @@ int CMainFrame::OnCreate(CCreateContext* context)
     connect(m_problemsPane, &CProblemsPane::ProblemChosen, m_editorLink.get(), &CEditorLink::OnProblemChosen);
     connect(m_problemsPane, &CProblemsPane::ShowOnMapChosen, m_editorLink.get(),
             [this](CProblemsPane::Place place) { m_editorLink->ShowLineOfEditor(place.line); });
-    connect(m_problemsPane, &CProblemsPane::OpenInEditorChosen, m_editorLink.get(),
-            [this](CProblemsPane::Place place) { m_editorLink->OpenInEditor(place.line, std::max(place.column, 1)); });
+    connect(m_problemsPane, &CProblemsPane::OpenInEditorChosen, m_editorLink.get(), &CEditorLink::OpenProblemInEditor);
     m_follower = new CFileFollower(doc, *this);
-    connect(m_follower, &CFileFollower::ContentsRead, this, &CMainFrame::OnContentsRead);
+    connect(m_follower, &CFileFollower::ContentsRead, m_problemsPane, [this](bool anotherFile) {
+        m_problemsPane->ShowProblemsOfRead(GetActiveDocument()->GetProblems(), anotherFile);
+    });
     DragAcceptFiles();
 
     m_toolBar.Create(this, AFX_IDW_TOOLBAR);
@@ -94,17 +93,6 @@ int CMainFrame::OnCreate(CCreateContext* context)
     view.SetMeasureObserver(m_readouts.get());
     SetMessageText({});
     return 0;
-}
-
-void CMainFrame::OnContentsRead(bool anotherFile)
-{
-    const CReadProblems& problems = GetActiveDocument()->GetProblems();
-    const bool hadProblems = m_problemsPane->RowCount() > 0;
-    m_problemsPane->ShowProblems(problems);
-    if (anotherFile)
-        m_problemsPane->setVisible(!problems.IsEmpty());
-    else if (!hadProblems && !problems.IsEmpty())
-        m_problemsPane->show();
 }
 
 void CMainFrame::OnUpdateFrameTitle()

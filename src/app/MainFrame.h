@@ -51,12 +51,6 @@ protected:
     int OnCreate(CCreateContext* context) override;
 
 private:
-    // The problems pane shows the problems of each read. It shows itself when
-    // a file is opened with problems, or read again with problems where the
-    // read before found none, and hides itself for a file without any;
-    // otherwise it stays as the user left it.
-    void OnContentsRead(bool anotherFile);
-
     CStatusBar m_statusBar;
     CToolBar m_toolBar;
     CEditorChoice& m_editorChoice;

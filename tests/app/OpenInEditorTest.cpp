@@ -127,6 +127,21 @@ TEST_F(OpenInEditorTest, AProblemRowOpensItsProblemAndCtrlEAlwaysTheSelectedBloc
     EXPECT_EQ(Pane(3), QStringLiteral("1"));
 }
 
+// A problem that no column fits, as an operand missing at the end of its line,
+// opens the editor at the start of its line.
+TEST_F(OpenInEditorTest, AProblemWithoutAColumnOpensAtTheStartOfItsLine)
+{
+    const QString scenery = WriteFile(QStringLiteral("maps/problem.txt"),
+                                      "RefPoint N1d0m0s E1d0m0s 0 1\nMoveTo 0 0 0\nDrawTo 10 0\n");
+    ASSERT_TRUE(Start({QStringLiteral("--editor"), Recorder(QStringLiteral("--goto %f:%l:%c")), scenery}));
+    QTreeWidget* list = ProblemRows();
+    ASSERT_NE(list, nullptr);
+    list->setCurrentItem(list->topLevelItem(0));
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_EQ(Records(1).size(), 1u);
+    EXPECT_EQ(Records(1)[0].arguments, QStringList({QStringLiteral("--goto"), scenery + QStringLiteral(":3:1")}));
+}
+
 // The row's context menu goes to the problem on the map alone, or opens it in
 // the editor alone.
 TEST_F(OpenInEditorTest, TheContextMenuOfARowShowsItOnTheMapOrOpensItInTheEditor)
