@@ -9,6 +9,7 @@
 #include "LayerDC.h"
 #include "LayerSource.h"
 #include "MeasureLine.h"
+#include "ObjectDrawing.h"
 #include "ScaleBar.h"
 #include "SceneryObject.h"
 
@@ -59,7 +60,7 @@ std::size_t LaterPartStart(Objects objects, VertexCount counted)
 void DrawObject(CDC& dc, const MapDrawing& drawing, std::size_t i)
 {
     const CSceneryObject& object = *drawing.objects[i];
-    object.Draw(&dc, drawing.placement, &object == drawing.selected);
+    DrawSceneryObject(dc, object, drawing.placement, &object == drawing.selected);
 }
 
 void DrawObjects(CDC& dc, const MapDrawing& drawing)
@@ -86,7 +87,7 @@ void DrawObjects(CDC& dc, const MapDrawing& drawing)
         // The later part draws on from where the earlier part leaves the position.
         for (std::size_t i = start; i-- > 0;) {
             double x, y;
-            if (objects[i]->GetEndPosition(drawing.placement, x, y)) {
+            if (EndPositionOf(*objects[i], drawing.placement, x, y)) {
                 layer->MoveTo(x, y);
                 break;
             }

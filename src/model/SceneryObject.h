@@ -9,10 +9,6 @@
 #include "Geo.h"
 #include "GrowableArray.h"
 
-class CDC;
-class CMapPlacement;
-class MapProjection;
-
 // One entry of the point table, already scaled and rotated; alt is never rotated.
 struct LocalPoint {
     double east;
@@ -87,11 +83,14 @@ public:
     void FreeExtra();
     const GeoBounds& GetBounds() const { return m_bounds; }
 
-    void Draw(CDC* dc, const CMapPlacement& placement, bool highlight) const;
-    // Where drawing the object leaves the device context's current position: at
-    // its last vertex, drawn or not. False for an object without vertices, which
-    // leaves the position where it was.
-    bool GetEndPosition(const CMapPlacement& placement, double& x, double& y) const;
+    int GetVertexCount() const { return m_vertexCount; }
+    // The first of the path's GetVertexCount() vertices.
+    const PathVertex* GetPathData() const { return m_path.begin(); }
+    // Whether the first vertex draws a line to it, from wherever the position
+    // was left before the object.
+    bool BeginsDrawing() const { return m_firstPenDown != 0; }
+    // The position of the last vertex; meaningless for an object without vertices.
+    GeoPosition GetLastPosition() const { return {m_lastLat, m_lastLon}; }
     // The smallest squared distance in square metres from the position to the
     // inside of a segment of the path, or 1e8 when no segment qualifies.
     double DistanceSquared(double lat, double lon) const;
@@ -120,8 +119,6 @@ private:
     bool AddPointVertex(int index, int penDown);
     void AddOffsetVertex(double east, double north, double alt, int penDown);
     void AddGeoVertex(double north, double east, double alt, int penDown);
-    // Whether a line between two vertices of the path can show on the surface.
-    bool MayShowOn(const CDC& dc, const MapProjection& project) const;
 
     // The cosine of m_refLat, computed once for all the vertices of a block and
     // again only when the reference latitude has changed.
