@@ -66,7 +66,7 @@ void DrawObject(CDC& dc, const MapDrawing& drawing, std::size_t i)
 void DrawObjects(CDC& dc, const MapDrawing& drawing)
 {
     const Objects objects = drawing.objects;
-    auto* layers = dynamic_cast<CLayerSource*>(&dc);
+    CLayerSource* layers = drawing.twoParts ? dc.GetLayerSource() : nullptr;
     const VertexCount counted = layers ? CountToTwoParts(objects, drawing.twoPartVertices) : VertexCount{};
     const std::unique_ptr<CLayerDC> layer = counted.GoesInTwoParts(drawing.twoPartVertices) ? layers->CreateLayer()
                                                                                             : nullptr;

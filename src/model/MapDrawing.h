@@ -32,7 +32,11 @@ struct MapDrawing {
     const CSceneryObject* selected = nullptr;
     CMapPlacement placement;
     MapExtras extras;
-    // Tests lower it to have small drawings go in two parts.
+    // Whether the drawing may go in two parts at once, on two threads, where
+    // the device context gives layers: a caller that waits for the picture, as
+    // the screen does, lets it.
+    bool twoParts = false;
+    // The fewest vertices a drawing goes in two parts with.
     std::int64_t twoPartVertices = kTwoPartVertices;
 };
 
@@ -40,8 +44,8 @@ struct MapDrawing {
 MapDrawing DrawingOf(const CDaltrixDoc& doc, const CMapPlacement& placement, MapExtras extras = {});
 
 // Draws the map onto the device context; the screen, printing and every file
-// draw it this way. A drawing of many vertices goes in two parts at once where
-// the device context is a CLayerSource: this thread draws the earlier objects,
+// draw it this way. A drawing of many vertices that may go in two parts goes so
+// where the device context gives layers (CDC::GetLayerSource): this thread draws the earlier objects,
 // another the later ones into a layer, which then goes over the earlier ones'
 // lines, pixel for pixel the picture of one part.
 void DrawMap(CDC& dc, const MapDrawing& drawing);

@@ -66,9 +66,12 @@ void CDaltrixView::OnDraw(CDC* dc)
     const bool screen = !dc->IsPrinting();
     const MapExtras extras{.scaleBar = screen, .measureLine = screen ? &m_measureLine : nullptr};
     const CDaltrixDoc* doc = GetDocument();
-    DrawMap(*dc,
-            doc ? DrawingOf(*doc, m_placement, extras)
-                : MapDrawing{.objects = {}, .placement = m_placement, .extras = extras});
+    MapDrawing drawing = doc ? DrawingOf(*doc, m_placement, extras)
+                             : MapDrawing{.objects = {}, .placement = m_placement, .extras = extras};
+    // The user waits for the window: its drawing may go in two parts at once.
+    // A printer's device context gives no layers, so a page goes in one.
+    drawing.twoParts = true;
+    DrawMap(*dc, drawing);
 }
 
 void CDaltrixView::SetPlacement(const CMapPlacement& placement)

@@ -85,6 +85,7 @@ protected:
     void ExpectSamePixels(CSize size, const CMapPlacement& placement) const
     {
         MapDrawing drawing = DrawingOf(*s_doc, placement);
+        drawing.twoParts = true;
         drawing.twoPartVertices = GetParam();
         const QImage plain = Paint(size, [&](QPainter& painter) {
             CPlainPainterDC dc(painter, size);
@@ -233,6 +234,7 @@ TEST_P(SplitDrawing, GivesThePixelsOfThePlainDrawing)
         doc.SelectLine(GetParam().selected + 1);
     const CMapPlacement placement{0.0, 0.0, 1000.0};
     MapDrawing drawing = DrawingOf(doc, placement);
+    drawing.twoParts = true;
     drawing.twoPartVertices = 1;
     ASSERT_EQ(LaterPartStart(drawing), GetParam().laterStart);
     // Odd sizes, where laying the later part over goes a pixel at a time at the

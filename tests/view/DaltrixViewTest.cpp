@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -252,7 +251,6 @@ TEST_F(DaltrixViewTest, ShowsTheSameMapDrawnInTwoParts)
     {
         QPainter painter(&inOnePart);
         CPainterDC dc(painter, {inOnePart.width(), inOnePart.height()});
-        drawing.twoPartVertices = std::numeric_limits<std::int64_t>::max();
         DrawMap(dc, drawing);
     }
     EXPECT_EQ(inTwoParts, inOnePart);

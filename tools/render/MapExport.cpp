@@ -18,7 +18,11 @@ void PaintOnWhite(QPainter& painter, const CDaltrixDoc& doc, const CMapPlacement
 {
     painter.fillRect(0, 0, size.cx, size.cy, Qt::white);
     CPainterDC dc(painter, size);
-    DrawMap(dc, DrawingOf(doc, placement, {.scaleBar = scaleBar}));
+    // A picture is written as soon as it is drawn: the drawing may go in two
+    // parts at once where the surface is an image.
+    MapDrawing drawing = DrawingOf(doc, placement, {.scaleBar = scaleBar});
+    drawing.twoParts = true;
+    DrawMap(dc, drawing);
 }
 
 } // namespace
