@@ -37,7 +37,7 @@ private:
 
 } // namespace
 
-CDaltrixDoc::CDaltrixDoc() : m_twoPartSize(kTwoPartFileSize) {}
+CDaltrixDoc::CDaltrixDoc(ReadOptions readOptions) : m_readOptions(readOptions) {}
 
 CDaltrixDoc::~CDaltrixDoc()
 {
@@ -91,11 +91,11 @@ bool CDaltrixDoc::Reload()
 
 bool CDaltrixDoc::Read(const std::string& path, CSceneryContents& contents)
 {
-    CSceneryReader reader(contents, m_readProgress, m_linesPerProgressReport, m_collectProblems);
+    CSceneryReader reader(contents, m_readProgress, m_linesPerProgressReport, m_readOptions.collectProblems);
     if (!reader.Open(path, m_openError))
         return false;
     const ReadProgressReport report(m_readProgress);
-    ReadToEndInTwoParts(reader, contents, FindSplit(reader, m_twoPartSize));
+    ReadToEndInTwoParts(reader, contents, FindSplit(reader, m_readOptions.twoPartSize));
     // A failed read keeps what was read so far but is no successful open.
     m_openError = reader.GetReadError();
     return !m_openError;

@@ -162,8 +162,7 @@ TEST_P(ReadProblemsTest, AreReportedWhereTheEditorShowsThem)
     EXPECT_EQ(doc.GetProblems().Count(), GetParam().expected.size());
 
     // Collecting them changes nothing of the read.
-    CDaltrixDoc quiet;
-    quiet.SetCollectProblems(false);
+    CDaltrixDoc quiet({.collectProblems = false});
     ASSERT_TRUE(quiet.OnOpenDocument(file.Path()));
     EXPECT_TRUE(quiet.GetProblems().IsEmpty());
     CSceneryContents collected;

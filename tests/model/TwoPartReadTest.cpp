@@ -162,9 +162,8 @@ TEST(TwoPartRead, ProgressIsReportedOnTheCallingThreadInBytesOfTheWholeFile)
         text += std::string(kFirstRef) + Repeat("DrawTo 1 0 1\n", 20);
     const ScratchFile file(text);
     RecordingProgress progress;
-    CDaltrixDoc doc;
+    CDaltrixDoc doc({.twoPartSize = 0});
     doc.SetReadProgress(&progress, 100);
-    doc.SetTwoPartSize(0);
     ASSERT_TRUE(doc.OnOpenDocument(file.Path()));
     ASSERT_FALSE(progress.bytes.empty());
     EXPECT_EQ(progress.size, text.size());

@@ -51,8 +51,7 @@ void ExpectSameReading(const std::string& bytes, const std::string& what, int* s
     ASSERT_TRUE(read.has_value());
     for (const std::uint64_t twoPartSize : {std::uint64_t{UINT64_MAX}, std::uint64_t{0}}) {
         SCOPED_TRACE("two-part size " + std::to_string(twoPartSize));
-        CDaltrixDoc doc;
-        doc.SetTwoPartSize(twoPartSize);
+        CDaltrixDoc doc({.twoPartSize = twoPartSize});
         ASSERT_TRUE(doc.OnOpenDocument(file.Path()));
         ExpectSameAsPlain(doc.GetContents(), *read);
     }
