@@ -41,8 +41,8 @@ GeoBounds FiniteBoundsOf(const CSceneryObject& object)
     // on its own; when it is empty, no vertex has a position.
     if (object.GetBounds().IsEmpty())
         return bounds;
-    for (int i = 0; i < object.m_vertexCount; ++i) {
-        const PathVertex& vertex = object.m_path[i];
+    for (int i = 0; i < object.GetVertexCount(); ++i) {
+        const PathVertex& vertex = object.GetPath()[i];
         if (std::isfinite(vertex.lat) && std::isfinite(vertex.lon))
             bounds.Include(vertex.lat, vertex.lon);
     }

@@ -32,7 +32,7 @@ VertexCount CountToTwoParts(Objects objects, std::int64_t twoPartVertices)
 {
     VertexCount count;
     while (count.objects < objects.size() && !count.GoesInTwoParts(twoPartVertices))
-        count.vertices += objects[count.objects++]->m_vertexCount;
+        count.vertices += objects[count.objects++]->GetVertexCount();
     return count;
 }
 
@@ -42,7 +42,7 @@ std::size_t LaterPartStart(Objects objects, VertexCount counted)
 {
     std::int64_t total = counted.vertices;
     for (std::size_t i = counted.objects; i < objects.size(); ++i)
-        total += objects[i]->m_vertexCount;
+        total += objects[i]->GetVertexCount();
     // The earlier part's pixels are four bytes, the layer's one, and its thread
     // lays the layer over the image at the end: with 45% of the vertices it ends
     // at about the time the later part does. The object that holds the dividing
@@ -50,9 +50,9 @@ std::size_t LaterPartStart(Objects objects, VertexCount counted)
     const std::int64_t earlier = total * 9 / 20;
     std::int64_t first = 0;
     std::size_t split = 0;
-    while (first + objects[split]->m_vertexCount <= earlier)
-        first += objects[split++]->m_vertexCount;
-    if (2 * first + objects[split]->m_vertexCount < 2 * earlier)
+    while (first + objects[split]->GetVertexCount() <= earlier)
+        first += objects[split++]->GetVertexCount();
+    if (2 * first + objects[split]->GetVertexCount() < 2 * earlier)
         ++split;
     return split == 0 ? objects.size() : split;
 }

@@ -49,7 +49,7 @@ void DrawSceneryObject(CDC& dc, const CSceneryObject& object, const CMapPlacemen
     CPen pen(PS_SOLID, 0, highlight ? RGB(255, 0, 0) : RGB(0, 0, 0));
     CPen* previousPen = dc.SelectObject(&pen);
     const MapProjection project(placement);
-    const PathVertex* path = object.GetPathData();
+    const PathVertex* path = object.GetPath().begin();
     const int vertexCount = object.GetVertexCount();
     if (vertexCount == 0 || MayShowOn(dc, object, project)) {
         // The vertices are projected a run at a time, in a loop of arithmetic

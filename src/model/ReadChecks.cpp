@@ -506,8 +506,8 @@ constexpr double kExtentSlack = 1e-9;
 
 bool DrawsALine(const CSceneryObject& object)
 {
-    for (int i = 0; i < object.m_vertexCount; ++i) {
-        if (object.m_path[static_cast<std::size_t>(i)].penDown != 0)
+    for (int i = 0; i < object.GetVertexCount(); ++i) {
+        if (object.GetPath()[static_cast<std::size_t>(i)].penDown != 0)
             return true;
     }
     return false;
@@ -520,10 +520,10 @@ bool DrawsALine(const CSceneryObject& object)
 std::string_view ExtentCrossed(const CSceneryContents& contents, const CSceneryObject& object)
 {
     const GeoBounds& bounds = object.GetBounds();
-    const double south = std::min(bounds.south, object.m_refLat);
-    const double north = std::max(bounds.north, object.m_refLat);
-    const double west = std::min(bounds.west, object.m_refLon);
-    const double east = std::max(bounds.east, object.m_refLon);
+    const double south = std::min(bounds.south, object.GetRefLat());
+    const double north = std::max(bounds.north, object.GetRefLat());
+    const double west = std::min(bounds.west, object.GetRefLon());
+    const double east = std::max(bounds.east, object.GetRefLon());
     if (contents.m_maxNorth && south > *contents.m_maxNorth + kExtentSlack)
         return "MaxNorth";
     if (contents.m_minNorth && north < *contents.m_minNorth - kExtentSlack)
@@ -547,7 +547,7 @@ void CheckDrawings(const CSceneryContents& contents, CReadProblems& problems)
             problems.Add(problem);
             continue;
         }
-        if (object->m_path[0].penDown != 0) {
+        if (object->GetPath()[0].penDown != 0) {
             problem.kind = ProblemKind::DrawsFromBefore;
             problems.Add(problem);
         }

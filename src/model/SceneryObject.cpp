@@ -36,8 +36,7 @@ void CSceneryObject::operator delete(CSceneryObject* object, std::destroying_del
 
 void CSceneryObject::SetReference(std::string_view latitudeToken, std::string_view longitudeToken)
 {
-    m_refLat = DmsToRadians(latitudeToken);
-    m_refLon = DmsToRadians(longitudeToken);
+    SetReference(DmsToRadians(latitudeToken), DmsToRadians(longitudeToken));
 }
 
 void CSceneryObject::SetRotation(double degrees)

@@ -60,6 +60,12 @@ public:
         m_path.UseArena(pathArena);
     }
     void SetReference(std::string_view latitudeToken, std::string_view longitudeToken);
+    // The same, in radians.
+    void SetReference(double lat, double lon)
+    {
+        m_refLat = lat;
+        m_refLon = lon;
+    }
     void SetScale(double scale) { m_scale = scale; }
     void SetLineNumber(int lineNumber) { m_lineNumber = lineNumber; }
     int GetLineNumber() const { return m_lineNumber; }
@@ -84,8 +90,6 @@ public:
     const GeoBounds& GetBounds() const { return m_bounds; }
 
     int GetVertexCount() const { return m_vertexCount; }
-    // The first of the path's GetVertexCount() vertices.
-    const PathVertex* GetPathData() const { return m_path.begin(); }
     // Whether the first vertex draws a line to it, from wherever the position
     // was left before the object.
     bool BeginsDrawing() const { return m_firstPenDown != 0; }
@@ -102,6 +106,20 @@ public:
     // not below the best distance so far need not be measured.
     double DistanceSquaredLowerBound(double lat, double lon, double cosLat) const;
 
+    // The reference position, in radians.
+    double GetRefLat() const { return m_refLat; }
+    double GetRefLon() const { return m_refLon; }
+    double GetScale() const { return m_scale; }
+    // The rotation in radians.
+    double GetRotation() const { return m_rotation; }
+    // The point table's valid entries are its first GetPointCount(), numbered
+    // from GetPointBase() on; the path's are its first GetVertexCount().
+    int GetPointCount() const { return m_pointCount; }
+    int GetPointBase() const { return m_pointBase; }
+    const CLocalPointArray& GetPoints() const { return m_points; }
+    const CPathVertexArray& GetPath() const { return m_path; }
+
+private:
     double m_refLat = 0.0;
     double m_refLon = 0.0;
     double m_scale = -1.0;
@@ -114,8 +132,6 @@ public:
     int m_vertexCount = 0;
     CLocalPointArray m_points;
     CPathVertexArray m_path;
-
-private:
     bool AddPointVertex(int index, int penDown);
     void AddOffsetVertex(double east, double north, double alt, int penDown);
     void AddGeoVertex(double north, double east, double alt, int penDown);

@@ -341,8 +341,8 @@ bool CDaltrixView::GoToLine(int line)
         return false;
     GeoBounds drawing = FiniteBoundsOf(*object);
     // A block that draws nothing is found at its reference point.
-    if (drawing.IsEmpty() && std::isfinite(object->m_refLat) && std::isfinite(object->m_refLon))
-        drawing.Include(object->m_refLat, object->m_refLon);
+    if (drawing.IsEmpty() && std::isfinite(object->GetRefLat()) && std::isfinite(object->GetRefLon()))
+        drawing.Include(object->GetRefLat(), object->GetRefLon());
     if (!drawing.IsEmpty())
         m_placement.ShowWhole(drawing, ClientSize(), m_placement.m_metresPerPixel);
     RecordStep();

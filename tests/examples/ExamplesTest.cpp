@@ -26,9 +26,10 @@ std::vector<std::string> LinesOf(const std::string& path)
 void Step(const CSceneryObject& object, int from, int to, double& north, double& east)
 {
     double fromNorth, fromEast, toNorth, toEast;
-    GeoToOffset(object.m_refLat, object.m_refLon, object.m_path[from].lat, object.m_path[from].lon, fromNorth,
-                fromEast);
-    GeoToOffset(object.m_refLat, object.m_refLon, object.m_path[to].lat, object.m_path[to].lon, toNorth, toEast);
+    GeoToOffset(object.GetRefLat(), object.GetRefLon(), object.GetPath()[from].lat, object.GetPath()[from].lon,
+                fromNorth, fromEast);
+    GeoToOffset(object.GetRefLat(), object.GetRefLon(), object.GetPath()[to].lat, object.GetPath()[to].lon, toNorth,
+                toEast);
     north = toNorth - fromNorth;
     east = toEast - fromEast;
 }
@@ -87,8 +88,8 @@ TEST_P(Examples, EveryObjectIsFoundAtItsRefPointLine)
 TEST_P(Examples, EveryPathStartsWithAMoveAndDrawsSomething)
 {
     for (const auto& object : m_doc.GetObjects()) {
-        ASSERT_GE(object->m_vertexCount, 2) << "object of line " << object->GetLineNumber();
-        EXPECT_EQ(object->m_path[0].penDown, 0) << "object of line " << object->GetLineNumber();
+        ASSERT_GE(object->GetVertexCount(), 2) << "object of line " << object->GetLineNumber();
+        EXPECT_EQ(object->GetPath()[0].penDown, 0) << "object of line " << object->GetLineNumber();
     }
 }
 
@@ -101,8 +102,8 @@ TEST_P(Examples, TheDrawingLiesWithinTheDeclaredExtent)
     ASSERT_LT(south, north);
     ASSERT_LT(west, east);
     for (const auto& object : m_doc.GetObjects()) {
-        for (int i = 0; i < object->m_vertexCount; ++i) {
-            const PathVertex& v = object->m_path[i];
+        for (int i = 0; i < object->GetVertexCount(); ++i) {
+            const PathVertex& v = object->GetPath()[i];
             EXPECT_TRUE(v.lat >= south && v.lat <= north && v.lon >= west && v.lon <= east)
                 << "vertex " << i << " of the object of line " << object->GetLineNumber() << " at "
                 << RadiansToDms(v.lat, 1) << " " << RadiansToDms(v.lon, 0);
@@ -120,7 +121,7 @@ void PiersAreFortyByThreeHundredTwenty(const CDaltrixDoc& doc)
 {
     int piers = 0;
     for (const auto& object : doc.GetObjects()) {
-        if (object->m_vertexCount != 5)
+        if (object->GetVertexCount() != 5)
             continue;
         double north, east;
         Step(*object, 0, 1, north, east);
@@ -141,7 +142,7 @@ void BlocksAreTurnedTwentyThreeDegrees(const CDaltrixDoc& doc)
 {
     int blocks = 0;
     for (const auto& object : doc.GetObjects()) {
-        if (object->m_rotation == 0.0 || object->m_vertexCount != 5)
+        if (object->GetRotation() == 0.0 || object->GetVertexCount() != 5)
             continue;
         double north, east;
         Step(*object, 0, 1, north, east);
@@ -161,9 +162,9 @@ void CoastCrossesTheView(const CDaltrixDoc& doc)
     double west = contents.m_maxEast.value();
     double east = contents.m_minEast.value();
     for (const auto& object : contents.m_objects) {
-        for (int i = 0; i < object->m_vertexCount; ++i) {
-            west = std::min(west, object->m_path[i].lon);
-            east = std::max(east, object->m_path[i].lon);
+        for (int i = 0; i < object->GetVertexCount(); ++i) {
+            west = std::min(west, object->GetPath()[i].lon);
+            east = std::max(east, object->GetPath()[i].lon);
         }
     }
     EXPECT_GT(ExtentWidth(contents), 800000.0);

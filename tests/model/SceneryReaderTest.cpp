@@ -39,8 +39,7 @@ struct Offset {
 std::vector<PathVertex> PathOf(const CSceneryObject& like, const std::vector<Offset>& offsets)
 {
     CSceneryObject expected;
-    expected.m_refLat = like.m_refLat;
-    expected.m_refLon = like.m_refLon;
+    expected.SetReference(like.GetRefLat(), like.GetRefLon());
     expected.SetScale(1.0);
     for (const Offset& o : offsets) {
         if (o.penDown)
@@ -48,18 +47,18 @@ std::vector<PathVertex> PathOf(const CSceneryObject& like, const std::vector<Off
         else
             expected.MoveTo(o.east, o.north, o.alt);
     }
-    return {expected.m_path.begin(), expected.m_path.begin() + expected.m_vertexCount};
+    return {expected.GetPath().begin(), expected.GetPath().begin() + expected.GetVertexCount()};
 }
 
 void ExpectPath(const CSceneryObject& object, const std::vector<Offset>& offsets)
 {
     const std::vector<PathVertex> expected = PathOf(object, offsets);
-    ASSERT_EQ(object.m_vertexCount, static_cast<int>(expected.size()));
+    ASSERT_EQ(object.GetVertexCount(), static_cast<int>(expected.size()));
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(object.m_path[i].lat, expected[i].lat) << "vertex " << i;
-        EXPECT_EQ(object.m_path[i].lon, expected[i].lon) << "vertex " << i;
-        EXPECT_EQ(object.m_path[i].alt, expected[i].alt) << "vertex " << i;
-        EXPECT_EQ(object.m_path[i].penDown, expected[i].penDown) << "vertex " << i;
+        EXPECT_EQ(object.GetPath()[i].lat, expected[i].lat) << "vertex " << i;
+        EXPECT_EQ(object.GetPath()[i].lon, expected[i].lon) << "vertex " << i;
+        EXPECT_EQ(object.GetPath()[i].alt, expected[i].alt) << "vertex " << i;
+        EXPECT_EQ(object.GetPath()[i].penDown, expected[i].penDown) << "vertex " << i;
     }
 }
 
@@ -97,15 +96,15 @@ TEST_F(SceneryFormat, WorkedExample)
 
     const CSceneryObject& a = Object(0);
     EXPECT_EQ(a.GetLineNumber(), 5);
-    EXPECT_EQ(a.m_refLat, DmsToRadians("N35d40m30s"));
-    EXPECT_EQ(a.m_scale, 1.0);
-    EXPECT_EQ(a.m_pointBase, 0);
-    EXPECT_EQ(a.m_pointCount, 4);
+    EXPECT_EQ(a.GetRefLat(), DmsToRadians("N35d40m30s"));
+    EXPECT_EQ(a.GetScale(), 1.0);
+    EXPECT_EQ(a.GetPointBase(), 0);
+    EXPECT_EQ(a.GetPointCount(), 4);
     ExpectPath(a, {{0, 0, 0, 0}, {100, 0, 0, 1}, {100, 50, 0, 1}, {0, 50, 0, 1}, {0, 0, 0, 1}});
 
     const CSceneryObject& b = Object(1);
     EXPECT_EQ(b.GetLineNumber(), 15);
-    EXPECT_EQ(b.m_scale, 2.0);
+    EXPECT_EQ(b.GetScale(), 2.0);
     ExpectPath(b,
                {{-30, -20, 0, 0},
                 {-30, 20, 0, 1},
@@ -145,11 +144,11 @@ TEST_F(SceneryFormat, CarriageReturns)
     const std::string lf = std::string(kRef) + "MoveTo 1 0 2\nDrawTo 3 0 4\n";
     const std::string crlf = "RefPoint N35d40m12.3s E139d45m0s 0 1.0\r\nMoveTo 1 0 2\r\nDrawTo 3 0 4\r\n";
     ASSERT_TRUE(Read(lf));
-    const std::vector<PathVertex> fromLf(m_contents.m_objects[0]->m_path);
+    const std::vector<PathVertex> fromLf(m_contents.m_objects[0]->GetPath());
     ASSERT_TRUE(Read(crlf));
-    ASSERT_EQ(Object(0).m_vertexCount, 2);
-    EXPECT_EQ(Object(0).m_path[1].lat, fromLf[1].lat);
-    EXPECT_EQ(Object(0).m_path[1].lon, fromLf[1].lon);
+    ASSERT_EQ(Object(0).GetVertexCount(), 2);
+    EXPECT_EQ(Object(0).GetPath()[1].lat, fromLf[1].lat);
+    EXPECT_EQ(Object(0).GetPath()[1].lon, fromLf[1].lon);
 
     // A carriage return on its own is an ordinary character, not a line end.
     ASSERT_TRUE(Read("MaxNorth N1d0m0s\rMinEast E1d0m0s\n"));
@@ -162,7 +161,7 @@ TEST_F(SceneryFormat, TheLastLineNeedsNoLineFeed)
 {
     ASSERT_TRUE(Read(std::string(kRef) + "Points 0\n0 0 0\n5 0 5\n10 0 10\nDrawToPt 2"));
     // Without its "/" line the point block took the last line as a point.
-    EXPECT_EQ(Object(0).m_pointCount, 4);
+    EXPECT_EQ(Object(0).GetPointCount(), 4);
     ASSERT_TRUE(Read(std::string(kRef) + "Points 0\n0 0 0\n5 0 5\n10 0 10\n/\nDrawToPt 2"));
     ExpectPath(Object(0), {{10, 10, 0, 1}});
     ASSERT_TRUE(Read(std::string(kRef) + "Points 0\n0 0 0\n/"));
@@ -196,7 +195,7 @@ TEST_F(SceneryFormat, AnIndexLineIsReadWholeUpTo1023Characters)
     ASSERT_LE(indices.size(), 1023u);
     ASSERT_TRUE(Read(std::string(kRef) + "Points 0\n0 0 0\n10 0 0\n/\n3DPoly\n" + indices + "\nMoveTo 7 0 7\n"));
     EXPECT_EQ(m_contents.m_linesRead, 8);
-    EXPECT_EQ(Object(0).m_vertexCount, 500 + 1 + 1);
+    EXPECT_EQ(Object(0).GetVertexCount(), 500 + 1 + 1);
 }
 
 TEST_F(SceneryFormat, OffsetCoordinatesAreWholeMetres)
@@ -227,23 +226,23 @@ TEST_F(SceneryFormat, PointBlocks)
                      + "VecPoints 10\n1 2 3\n\n4 5 6 7 8 9\n7 8 9\n/ end of points\n"
                        "MoveToPt 10\nDrawToPt 11\nDrawToPt 12\n"));
     const CSceneryObject& object = Object(0);
-    EXPECT_EQ(object.m_pointBase, 10);
-    EXPECT_EQ(object.m_pointCount, 3);
+    EXPECT_EQ(object.GetPointBase(), 10);
+    EXPECT_EQ(object.GetPointCount(), 3);
     ExpectPath(object, {{1, 3, 2, 0}, {4, 6, 5, 1}, {7, 9, 8, 1}});
 
     // "/end" does not end the block: it is a point of its own.
     ASSERT_TRUE(Read(std::string(kRef) + "Points 0\n/end 5 7\n/\n"));
-    EXPECT_EQ(Object(0).m_pointCount, 1);
-    EXPECT_EQ(Object(0).m_points[0].east, 0.0);
-    EXPECT_EQ(Object(0).m_points[0].north, 7.0);
-    EXPECT_EQ(Object(0).m_points[0].alt, 5.0);
+    EXPECT_EQ(Object(0).GetPointCount(), 1);
+    EXPECT_EQ(Object(0).GetPoints()[0].east, 0.0);
+    EXPECT_EQ(Object(0).GetPoints()[0].north, 7.0);
+    EXPECT_EQ(Object(0).GetPoints()[0].alt, 5.0);
 }
 
 TEST_F(SceneryFormat, APointBlockWithoutEndTakesTheRestOfTheFile)
 {
     ASSERT_TRUE(Read(std::string(kRef) + "Points 0\n1 0 1\n" + kRef + "MoveToPt 0\n"));
     ASSERT_EQ(m_contents.m_objects.size(), 1u);
-    EXPECT_EQ(Object(0).m_pointCount, 3);
+    EXPECT_EQ(Object(0).GetPointCount(), 3);
     EXPECT_EQ(m_contents.m_linesRead, 5);
 }
 
@@ -279,15 +278,15 @@ TEST_F(SceneryFormat, AnIndexLineOfMoreThan300TokensIsTakenWhole)
     for (int i = 0; i < 400; ++i)
         indices += "0 ";
     ASSERT_TRUE(Read(std::string(kRef) + "Points 0\n0 0 0\n/\n3DPoly\n" + indices + "\n"));
-    EXPECT_EQ(Object(0).m_vertexCount, 401);
+    EXPECT_EQ(Object(0).GetVertexCount(), 401);
 }
 
 TEST_F(SceneryFormat, TwoRefPointsInARowLeaveAnEmptyObject)
 {
     ASSERT_TRUE(Read(std::string(kRef) + kRef + "MoveTo 1 0 1\n"));
     ASSERT_EQ(m_contents.m_objects.size(), 2u);
-    EXPECT_EQ(Object(0).m_vertexCount, 0);
-    EXPECT_EQ(Object(1).m_vertexCount, 1);
+    EXPECT_EQ(Object(0).GetVertexCount(), 0);
+    EXPECT_EQ(Object(1).GetVertexCount(), 1);
 }
 
 TEST_F(SceneryFormat, CommandsBeforeTheFirstRefPointAreIgnored)
@@ -300,7 +299,7 @@ TEST_F(SceneryFormat, CommandsBeforeTheFirstRefPointAreIgnored)
     // point, the second ended the index list, and "0 1 /" was no command.
     ASSERT_EQ(m_contents.m_objects.size(), 1u);
     EXPECT_EQ(Object(0).GetLineNumber(), 10);
-    EXPECT_EQ(Object(0).m_rotation, 0.0);
+    EXPECT_EQ(Object(0).GetRotation(), 0.0);
     ExpectPath(Object(0), {{2, 2, 0, 0}});
 }
 
@@ -310,22 +309,22 @@ TEST_F(SceneryFormat, MissingOperandsReadAsEmptyTokens)
                      + "DotLine 5 6 7 8 9 10\nDrawTo\nRotatedCall 1 2 30\nRotatedCall\nMoveTo 0 0 9\n"
                        "RefPoint N35d40m12.3s\n"));
     ExpectPath(Object(0), {{5, 7, 6, 0}, {8, 10, 9, 1}, {0, 0, 0, 1}, {0, 9, 0, 0}});
-    EXPECT_EQ(Object(0).m_rotation, 0.0);
-    EXPECT_EQ(Object(1).m_refLon, 0.0);
-    EXPECT_EQ(Object(1).m_scale, 0.0);
+    EXPECT_EQ(Object(0).GetRotation(), 0.0);
+    EXPECT_EQ(Object(1).GetRefLon(), 0.0);
+    EXPECT_EQ(Object(1).GetScale(), 0.0);
 }
 
 TEST_F(SceneryFormat, RotationAppliesToWhatFollows)
 {
     ASSERT_TRUE(Read(std::string(kRef) + "MoveTo 100 0 0\nRotatedCall 0 0 30\nDrawTo 100 0 0\n"));
     const CSceneryObject& object = Object(0);
-    EXPECT_EQ(object.m_path[1].lat, 0.6225525447270742);
-    EXPECT_EQ(object.m_path[1].lon, 2.439114375049919);
+    EXPECT_EQ(object.GetPath()[1].lat, 0.6225525447270742);
+    EXPECT_EQ(object.GetPath()[1].lon, 2.439114375049919);
     CSceneryObject unrotated;
     unrotated.SetReference("N35d40m12.3s", "E139d45m0s");
     unrotated.SetScale(1.0);
     unrotated.MoveTo(100, 0, 0);
-    EXPECT_EQ(object.m_path[0].lon, unrotated.m_path[0].lon);
+    EXPECT_EQ(object.GetPath()[0].lon, unrotated.GetPath()[0].lon);
 }
 
 TEST_F(SceneryFormat, ANulEndsTheTextOfItsLine)
@@ -434,11 +433,11 @@ TEST(SceneryReader, ACommandStepReadsTheBlockItOpens)
     // Points 0 and its block up to the "/" on line 11.
     ASSERT_TRUE(reader.ReadCommand());
     EXPECT_EQ(contents.m_linesRead, 11);
-    EXPECT_EQ(contents.m_objects[0]->m_pointCount, 4);
+    EXPECT_EQ(contents.m_objects[0]->GetPointCount(), 4);
     // 3DPoly and its index line, closed back to the first index.
     ASSERT_TRUE(reader.ReadCommand());
     EXPECT_EQ(contents.m_linesRead, 13);
-    EXPECT_EQ(contents.m_objects[0]->m_vertexCount, 5);
+    EXPECT_EQ(contents.m_objects[0]->GetVertexCount(), 5);
 
     reader.ReadToEnd();
     EXPECT_EQ(contents.m_linesRead, 18);

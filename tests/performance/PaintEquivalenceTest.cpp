@@ -139,9 +139,9 @@ TEST_P(PaintEquivalence, AtClickedPlaces)
     for (const GeoPosition& place : ClickPositions(*s_doc, 40, 9))
         ExpectSamePixels(size, {place.lat, place.lon, scales[i++ % 4]});
     const CSceneryObject& hard = *s_doc->GetObjects()[s_doc->GetObjects().size() - 5];
-    for (int v = 0; v < hard.m_vertexCount; ++v) {
+    for (int v = 0; v < hard.GetVertexCount(); ++v) {
         double lat, lon;
-        OffsetToGeo(hard.m_path[v].lat, hard.m_path[v].lon, 3.0, -3.0, lat, lon);
+        OffsetToGeo(hard.GetPath()[v].lat, hard.GetPath()[v].lon, 3.0, -3.0, lat, lon);
         ExpectSamePixels(size, {lat, lon, 1.0});
         ExpectSamePixels(size, {lat, lon, 0.1});
     }

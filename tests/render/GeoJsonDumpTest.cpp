@@ -50,7 +50,7 @@ TEST(GeoJsonDump, WritesOneFeaturePerObjectInDegrees)
         for (const auto& polyline : polylines[i]) {
             QJsonArray positions;
             for (const int v : polyline)
-                positions.append(Position(object.m_path[v]));
+                positions.append(Position(object.GetPath()[v]));
             expected.append(positions);
         }
         EXPECT_EQ(feature["geometry"]["coordinates"].toArray(), expected) << "feature " << i;

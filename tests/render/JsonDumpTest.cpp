@@ -100,24 +100,24 @@ TEST_F(WorkedExample, ReadsBackToTheModelsValuesBitForBit)
     for (qsizetype i = 0; i < objects.size(); ++i) {
         const CSceneryObject& model = *m_doc.GetObjects()[i];
         const QJsonObject object = objects[i].toObject();
-        ExpectSameBits(object["refLat"], model.m_refLat, "refLat");
-        ExpectSameBits(object["refLon"], model.m_refLon, "refLon");
-        ExpectSameBits(object["scale"], model.m_scale, "scale");
-        ExpectSameBits(object["rotation"], model.m_rotation, "rotation");
+        ExpectSameBits(object["refLat"], model.GetRefLat(), "refLat");
+        ExpectSameBits(object["refLon"], model.GetRefLon(), "refLon");
+        ExpectSameBits(object["scale"], model.GetScale(), "scale");
+        ExpectSameBits(object["rotation"], model.GetRotation(), "rotation");
 
         const QJsonArray points = object["points"].toArray();
-        ASSERT_EQ(points.size(), model.m_pointCount);
-        for (int p = 0; p < model.m_pointCount; ++p) {
-            ExpectSameBits(points[p][0], model.m_points[p].east, "east");
-            ExpectSameBits(points[p][1], model.m_points[p].north, "north");
-            ExpectSameBits(points[p][2], model.m_points[p].alt, "alt");
+        ASSERT_EQ(points.size(), model.GetPointCount());
+        for (int p = 0; p < model.GetPointCount(); ++p) {
+            ExpectSameBits(points[p][0], model.GetPoints()[p].east, "east");
+            ExpectSameBits(points[p][1], model.GetPoints()[p].north, "north");
+            ExpectSameBits(points[p][2], model.GetPoints()[p].alt, "alt");
         }
         const QJsonArray path = object["path"].toArray();
-        ASSERT_EQ(path.size(), model.m_vertexCount);
-        for (int v = 0; v < model.m_vertexCount; ++v) {
-            ExpectSameBits(path[v][0], model.m_path[v].lat, "lat");
-            ExpectSameBits(path[v][1], model.m_path[v].lon, "lon");
-            ExpectSameBits(path[v][2], model.m_path[v].alt, "alt");
+        ASSERT_EQ(path.size(), model.GetVertexCount());
+        for (int v = 0; v < model.GetVertexCount(); ++v) {
+            ExpectSameBits(path[v][0], model.GetPath()[v].lat, "lat");
+            ExpectSameBits(path[v][1], model.GetPath()[v].lon, "lon");
+            ExpectSameBits(path[v][2], model.GetPath()[v].alt, "alt");
         }
     }
 }
@@ -130,7 +130,7 @@ TEST(JsonDump, WritesEveryNonFiniteNumberAsNull)
     contents.m_maxNorth = inf;
     contents.m_minEast = -inf;
     auto object = std::make_unique<CSceneryObject>();
-    object->m_refLat = nan;
+    object->SetReference(nan, 0.0);
     object->SetScale(inf);
     object->SetPointBase(0);
     object->AddPoint(1.0, 0.0, -1.0); // scaled: inf, 0 x inf = nan, -inf
