@@ -64,8 +64,8 @@ void CDaltrixDoc::ClearSelection()
 
 void CDaltrixDoc::GetOrigin(double& lat, double& lon) const
 {
-    lat = m_contents.m_maxNorth.value_or(0.0);
-    lon = m_contents.m_minEast.value_or(0.0);
+    lat = m_contents.GetMaxNorth().value_or(0.0);
+    lon = m_contents.GetMinEast().value_or(0.0);
 }
 
 bool CDaltrixDoc::OnOpenDocument(const std::string& path)
@@ -104,9 +104,9 @@ bool CDaltrixDoc::Read(const std::string& path, CSceneryContents& contents)
 void CDaltrixDoc::Reselect(int line)
 {
     // The objects lie in the order of their RefPoint lines.
-    const auto found = std::ranges::lower_bound(m_contents.m_objects, line, {},
+    const auto found = std::ranges::lower_bound(m_contents.GetObjects(), line, {},
                                                 [](const auto& object) { return object->GetLineNumber(); });
-    const bool kept = found != m_contents.m_objects.end() && (*found)->GetLineNumber() == line;
+    const bool kept = found != m_contents.GetObjects().end() && (*found)->GetLineNumber() == line;
     m_pSelected = kept ? found->get() : nullptr;
     m_selectedLine = kept ? line : -1;
     if (m_selectionObserver)
@@ -115,11 +115,11 @@ void CDaltrixDoc::Reselect(int line)
 
 void CDaltrixDoc::SelectNearest(double lat, double lon)
 {
-    if (m_contents.m_objects.empty())
+    if (m_contents.GetObjects().empty())
         return;
     const double cosLat = std::cos(lat);
     double best = kNoDistance;
-    for (const auto& object : m_contents.m_objects) {
+    for (const auto& object : m_contents.GetObjects()) {
         // An object that cannot come nearer than the best so far could only tie.
         if (object->DistanceSquaredLowerBound(lat, lon, cosLat) >= best)
             continue;
@@ -138,9 +138,9 @@ const CSceneryObject* CDaltrixDoc::SelectLine(int line)
 {
     // The objects stand in the order of their RefPoint lines, which the reader
     // numbers upwards.
-    const auto after = std::ranges::upper_bound(m_contents.m_objects, line, {},
+    const auto after = std::ranges::upper_bound(m_contents.GetObjects(), line, {},
                                                 [](const auto& object) { return object->GetLineNumber(); });
-    if (after == m_contents.m_objects.begin())
+    if (after == m_contents.GetObjects().begin())
         return nullptr;
     m_pSelected = std::prev(after)->get();
     m_selectedLine = m_pSelected->GetLineNumber();

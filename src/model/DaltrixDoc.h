@@ -43,19 +43,19 @@ public:
 
     const CSceneryContents& GetContents() const { return m_contents; }
     // Every object of the file, in the order of their RefPoint lines.
-    const std::vector<std::unique_ptr<CSceneryObject>>& GetObjects() const { return m_contents.m_objects; }
+    const std::vector<std::unique_ptr<CSceneryObject>>& GetObjects() const { return m_contents.GetObjects(); }
     // The lines the last read counted.
-    int GetLinesRead() const { return m_contents.m_linesRead; }
+    int GetLinesRead() const { return m_contents.GetLinesRead(); }
     // The lines as an editor counts them, for what tells a line to the user's
     // editor or hears of one from it.
-    const CEditorLines& GetEditorLines() const { return m_contents.m_editorLines; }
+    const CEditorLines& GetEditorLines() const { return m_contents.GetEditorLines(); }
     // What the last read took loosely or dropped, at the editor's lines.
-    const CReadProblems& GetProblems() const { return m_contents.m_problems; }
+    const CReadProblems& GetProblems() const { return m_contents.GetProblems(); }
     // The north-west corner of the declared extent; a side that the file does
     // not declare is 0.0.
     void GetOrigin(double& lat, double& lon) const;
     // The file the contents were read from, as it was when the read opened it.
-    const CFileStamp& GetFileStamp() const { return m_contents.m_fileStamp; }
+    const CFileStamp& GetFileStamp() const { return m_contents.GetFileStamp(); }
 
     // Selects the object whose path passes nearest, within 1000 metres, and tells
     // the selection observer its line number.

@@ -25,8 +25,8 @@ bool DeclaredRange(const std::optional<double>& high, const std::optional<double
 std::optional<GeoBounds> DeclaredBoundsOf(const CSceneryContents& contents)
 {
     GeoBounds bounds;
-    const bool latitudes = DeclaredRange(contents.m_maxNorth, contents.m_minNorth, bounds.south, bounds.north);
-    const bool longitudes = DeclaredRange(contents.m_maxEast, contents.m_minEast, bounds.west, bounds.east);
+    const bool latitudes = DeclaredRange(contents.GetMaxNorth(), contents.GetMinNorth(), bounds.south, bounds.north);
+    const bool longitudes = DeclaredRange(contents.GetMaxEast(), contents.GetMinEast(), bounds.west, bounds.east);
     if (!latitudes && !longitudes)
         return std::nullopt;
     return bounds;
@@ -52,7 +52,7 @@ GeoBounds FiniteBoundsOf(const CSceneryObject& object)
 std::optional<GeoBounds> DrawingBoundsOf(const CSceneryContents& contents)
 {
     GeoBounds bounds;
-    for (const auto& object : contents.m_objects)
+    for (const auto& object : contents.GetObjects())
         bounds.Include(FiniteBoundsOf(*object));
     if (!bounds.IsEmpty())
         return bounds;

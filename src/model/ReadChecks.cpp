@@ -524,13 +524,13 @@ std::string_view ExtentCrossed(const CSceneryContents& contents, const CSceneryO
     const double north = std::max(bounds.north, object.GetRefLat());
     const double west = std::min(bounds.west, object.GetRefLon());
     const double east = std::max(bounds.east, object.GetRefLon());
-    if (contents.m_maxNorth && south > *contents.m_maxNorth + kExtentSlack)
+    if (contents.GetMaxNorth() && south > *contents.GetMaxNorth() + kExtentSlack)
         return "MaxNorth";
-    if (contents.m_minNorth && north < *contents.m_minNorth - kExtentSlack)
+    if (contents.GetMinNorth() && north < *contents.GetMinNorth() - kExtentSlack)
         return "MinNorth";
-    if (contents.m_maxEast && west > *contents.m_maxEast + kExtentSlack)
+    if (contents.GetMaxEast() && west > *contents.GetMaxEast() + kExtentSlack)
         return "MaxEast";
-    if (contents.m_minEast && east < *contents.m_minEast - kExtentSlack)
+    if (contents.GetMinEast() && east < *contents.GetMinEast() - kExtentSlack)
         return "MinEast";
     return {};
 }
@@ -539,9 +539,9 @@ std::string_view ExtentCrossed(const CSceneryContents& contents, const CSceneryO
 
 void CheckDrawings(const CSceneryContents& contents, CReadProblems& problems)
 {
-    for (const auto& object : contents.m_objects) {
+    for (const auto& object : contents.GetObjects()) {
         CReadProblem problem;
-        problem.line = contents.m_editorLines.EditorLine(object->GetLineNumber());
+        problem.line = contents.GetEditorLines().EditorLine(object->GetLineNumber());
         if (!DrawsALine(*object)) {
             problem.kind = ProblemKind::EmptyBlock;
             problems.Add(problem);

@@ -79,7 +79,7 @@ void WaitForRest(CSceneryReader& reader, RestProgress& progress)
 // went without the object that one read would have given it.
 bool BeginsWithItsRefPoint(const CSceneryContents& rest)
 {
-    return !rest.m_objects.empty() && rest.m_objects.front()->GetLineNumber() == 1;
+    return !rest.GetObjects().empty() && rest.GetObjects().front()->GetLineNumber() == 1;
 }
 
 } // namespace
@@ -138,12 +138,12 @@ bool ReadParts(CSceneryReader& reader, CSceneryContents& contents, std::uint64_t
 
 // The looks that only the whole drawing gives, once both parts are in; then
 // the problems in the order of their lines.
-void FinishProblems(const CSceneryReader& reader, CSceneryContents& contents)
+void FinishProblems(const CSceneryReader& reader, const CSceneryContents& contents, CReadProblems& problems)
 {
     if (!reader.CollectsProblems())
         return;
-    CheckDrawings(contents, contents.m_problems);
-    contents.m_problems.SortByLine();
+    CheckDrawings(contents, problems);
+    problems.SortByLine();
 }
 
 } // namespace
@@ -151,6 +151,6 @@ void FinishProblems(const CSceneryReader& reader, CSceneryContents& contents)
 bool ReadToEndInTwoParts(CSceneryReader& reader, CSceneryContents& contents, std::uint64_t split)
 {
     const bool restTaken = ReadParts(reader, contents, split);
-    FinishProblems(reader, contents);
+    FinishProblems(reader, contents, contents.m_problems);
     return restTaken;
 }

@@ -66,7 +66,7 @@ bool ShowsTheFileAsItIs(const CDaltrixDoc& doc, const std::string& path)
 {
     CDaltrixDoc fresh;
     return fresh.OnOpenDocument(path) && DrawingOf(doc) == DrawingOf(fresh)
-        && doc.GetContents().m_maxNorth == fresh.GetContents().m_maxNorth;
+        && doc.GetContents().GetMaxNorth() == fresh.GetContents().GetMaxNorth();
 }
 
 bool HasRed(const QImage& image)

@@ -38,8 +38,8 @@ void Step(const CSceneryObject& object, int from, int to, double& north, double&
 double ExtentWidth(const CSceneryContents& contents)
 {
     double north, east;
-    GeoToOffset(contents.m_maxNorth.value(), contents.m_minEast.value(), contents.m_maxNorth.value(),
-                contents.m_maxEast.value(), north, east);
+    GeoToOffset(contents.GetMaxNorth().value(), contents.GetMinEast().value(), contents.GetMaxNorth().value(),
+                contents.GetMaxEast().value(), north, east);
     return east;
 }
 
@@ -96,9 +96,9 @@ TEST_P(Examples, EveryPathStartsWithAMoveAndDrawsSomething)
 TEST_P(Examples, TheDrawingLiesWithinTheDeclaredExtent)
 {
     const CSceneryContents& contents = m_doc.GetContents();
-    ASSERT_TRUE(contents.m_minNorth && contents.m_maxNorth && contents.m_minEast && contents.m_maxEast);
-    const double south = *contents.m_minNorth, north = *contents.m_maxNorth;
-    const double west = *contents.m_minEast, east = *contents.m_maxEast;
+    ASSERT_TRUE(contents.GetMinNorth() && contents.GetMaxNorth() && contents.GetMinEast() && contents.GetMaxEast());
+    const double south = *contents.GetMinNorth(), north = *contents.GetMaxNorth();
+    const double west = *contents.GetMinEast(), east = *contents.GetMaxEast();
     ASSERT_LT(south, north);
     ASSERT_LT(west, east);
     for (const auto& object : m_doc.GetObjects()) {
@@ -159,16 +159,16 @@ void BlocksAreTurnedTwentyThreeDegrees(const CDaltrixDoc& doc)
 void CoastCrossesTheView(const CDaltrixDoc& doc)
 {
     const CSceneryContents& contents = doc.GetContents();
-    double west = contents.m_maxEast.value();
-    double east = contents.m_minEast.value();
-    for (const auto& object : contents.m_objects) {
+    double west = contents.GetMaxEast().value();
+    double east = contents.GetMinEast().value();
+    for (const auto& object : contents.GetObjects()) {
         for (int i = 0; i < object->GetVertexCount(); ++i) {
             west = std::min(west, object->GetPath()[i].lon);
             east = std::max(east, object->GetPath()[i].lon);
         }
     }
     EXPECT_GT(ExtentWidth(contents), 800000.0);
-    EXPECT_GT((east - west) / (*contents.m_maxEast - *contents.m_minEast), 0.95);
+    EXPECT_GT((east - west) / (*contents.GetMaxEast() - *contents.GetMinEast()), 0.95);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllExamples, Examples,

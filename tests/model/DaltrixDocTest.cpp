@@ -80,8 +80,8 @@ TEST_F(Opening, ClearsTheEarlierDocument)
     EXPECT_TRUE(m_doc.GetObjects().empty());
     EXPECT_EQ(m_doc.GetSelected(), nullptr);
     EXPECT_EQ(m_doc.GetSelectedLine(), -1);
-    EXPECT_EQ(m_doc.GetContents().m_maxNorth, std::nullopt);
-    EXPECT_EQ(m_doc.GetContents().m_minNorth, DmsToRadians("N1d0m0s"));
+    EXPECT_EQ(m_doc.GetContents().GetMaxNorth(), std::nullopt);
+    EXPECT_EQ(m_doc.GetContents().GetMinNorth(), DmsToRadians("N1d0m0s"));
 }
 
 TEST_F(Opening, FilesThatCannotBeOpened)
@@ -239,7 +239,7 @@ TEST(Reloading, ReadsTheFileAgainAndKeepsTheSelectionByItsRefPointLine)
             EXPECT_EQ(VerticesOf(*doc.GetObjects()[i]), VerticesOf(*fresh.GetObjects()[i]));
         }
         EXPECT_EQ(doc.GetLinesRead(), fresh.GetLinesRead());
-        EXPECT_EQ(doc.GetContents().m_maxNorth, fresh.GetContents().m_maxNorth);
+        EXPECT_EQ(doc.GetContents().GetMaxNorth(), fresh.GetContents().GetMaxNorth());
         EXPECT_EQ(doc.GetFileStamp(), StampOfFile(shown.file.Path()));
 
         EXPECT_EQ(doc.GetSelectedLine(), c.selectedAfter);

@@ -178,10 +178,10 @@ TEST_P(HostileFiles, ReadInTwoPartsAsAtOnce)
         SCOPED_TRACE("split at " + std::to_string(split));
         CSceneryContents contents;
         ReadSplitAt(file.Path(), split, contents);
-        EXPECT_EQ(contents.m_linesRead, hostile.linesRead);
-        ASSERT_EQ(contents.m_objects.size(), hostile.vertexCounts.size());
+        EXPECT_EQ(contents.GetLinesRead(), hostile.linesRead);
+        ASSERT_EQ(contents.GetObjects().size(), hostile.vertexCounts.size());
         for (std::size_t i = 0; i < hostile.vertexCounts.size(); ++i)
-            EXPECT_EQ(contents.m_objects[i]->GetVertexCount(), hostile.vertexCounts[i]) << "object " << i;
+            EXPECT_EQ(contents.GetObjects()[i]->GetVertexCount(), hostile.vertexCounts[i]) << "object " << i;
     }
 }
 

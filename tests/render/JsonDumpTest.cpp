@@ -12,6 +12,7 @@
 
 #include "DaltrixDoc.h"
 #include "QStringPrinting.h"
+#include "SceneryContentsFixture.h"
 
 namespace {
 
@@ -90,10 +91,10 @@ TEST_F(WorkedExample, ReadsBackToTheModelsValuesBitForBit)
 {
     const QJsonObject dump = Dump(m_doc);
     const QJsonObject extent = dump["extent"].toObject();
-    ExpectSameBits(extent["maxNorth"], *m_doc.GetContents().m_maxNorth, "maxNorth");
-    ExpectSameBits(extent["minNorth"], *m_doc.GetContents().m_minNorth, "minNorth");
-    ExpectSameBits(extent["maxEast"], *m_doc.GetContents().m_maxEast, "maxEast");
-    ExpectSameBits(extent["minEast"], *m_doc.GetContents().m_minEast, "minEast");
+    ExpectSameBits(extent["maxNorth"], *m_doc.GetContents().GetMaxNorth(), "maxNorth");
+    ExpectSameBits(extent["minNorth"], *m_doc.GetContents().GetMinNorth(), "minNorth");
+    ExpectSameBits(extent["maxEast"], *m_doc.GetContents().GetMaxEast(), "maxEast");
+    ExpectSameBits(extent["minEast"], *m_doc.GetContents().GetMinEast(), "minEast");
 
     const QJsonArray objects = dump["objects"].toArray();
     ASSERT_EQ(objects.size(), static_cast<qsizetype>(m_doc.GetObjects().size()));
@@ -127,15 +128,15 @@ TEST(JsonDump, WritesEveryNonFiniteNumberAsNull)
     constexpr double inf = std::numeric_limits<double>::infinity();
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     CSceneryContents contents;
-    contents.m_maxNorth = inf;
-    contents.m_minEast = -inf;
+    SceneryContentsFixture::SetMaxNorth(contents, inf);
+    SceneryContentsFixture::SetMinEast(contents, -inf);
     auto object = std::make_unique<CSceneryObject>();
     object->SetReference(nan, 0.0);
     object->SetScale(inf);
     object->SetPointBase(0);
     object->AddPoint(1.0, 0.0, -1.0); // scaled: inf, 0 x inf = nan, -inf
     object->AddVertex(-inf, 0.5, nan, 1);
-    contents.m_objects.push_back(std::move(object));
+    SceneryContentsFixture::AddObject(contents, std::move(object));
     CDaltrixDoc doc;
     doc.SetContents(std::move(contents));
 
@@ -156,8 +157,7 @@ TEST(JsonDump, ReportsTheSelection)
     EXPECT_EQ(Dump(doc)["selectedLine"], -1);
     EXPECT_EQ(Dump(doc)["objects"].toArray(), QJsonArray());
     CSceneryContents contents;
-    contents.m_objects.push_back(std::make_unique<CSceneryObject>());
-    contents.m_objects.back()->SetLineNumber(42);
+    SceneryContentsFixture::AddObject(contents, std::make_unique<CSceneryObject>()).SetLineNumber(42);
     doc.SetContents(std::move(contents));
     ASSERT_NE(doc.SelectLine(50), nullptr);
     EXPECT_EQ(Dump(doc)["selectedLine"], 42);

@@ -39,7 +39,7 @@ const CSceneryObject* PlainSelectNearest(const CSceneryContents& contents, doubl
 {
     const CSceneryObject* selected = nullptr;
     double best = 1e6;
-    for (const auto& object : contents.m_objects) {
+    for (const auto& object : contents.GetObjects()) {
         const double d = PlainDistanceSquared(*object, lat, lon);
         if (d < best) {
             selected = object.get();

@@ -56,21 +56,21 @@ std::string DifferenceBetween(const CSceneryObject& a, const CSceneryObject& b)
 
 std::string DifferenceBetween(const CSceneryContents& a, const CSceneryContents& b)
 {
-    if (a.m_linesRead != b.m_linesRead)
+    if (a.GetLinesRead() != b.GetLinesRead())
         return "lines read";
-    if (!Same(a.m_maxNorth, b.m_maxNorth) || !Same(a.m_minNorth, b.m_minNorth) || !Same(a.m_maxEast, b.m_maxEast)
-        || !Same(a.m_minEast, b.m_minEast))
+    if (!Same(a.GetMaxNorth(), b.GetMaxNorth()) || !Same(a.GetMinNorth(), b.GetMinNorth())
+        || !Same(a.GetMaxEast(), b.GetMaxEast()) || !Same(a.GetMinEast(), b.GetMinEast()))
         return "extent";
-    if (a.m_fileStamp != b.m_fileStamp)
+    if (a.GetFileStamp() != b.GetFileStamp())
         return "file stamp";
-    if (a.m_editorLines != b.m_editorLines)
+    if (a.GetEditorLines() != b.GetEditorLines())
         return "editor lines";
-    if (a.m_problems != b.m_problems)
+    if (a.GetProblems() != b.GetProblems())
         return "problems";
-    if (a.m_objects.size() != b.m_objects.size())
+    if (a.GetObjects().size() != b.GetObjects().size())
         return "object count";
-    for (std::size_t n = 0; n < a.m_objects.size(); ++n) {
-        if (std::string difference = DifferenceBetween(*a.m_objects[n], *b.m_objects[n]); !difference.empty())
+    for (std::size_t n = 0; n < a.GetObjects().size(); ++n) {
+        if (std::string difference = DifferenceBetween(*a.GetObjects()[n], *b.GetObjects()[n]); !difference.empty())
             return "object " + std::to_string(n) + ": " + difference;
     }
     return {};

@@ -9,10 +9,10 @@ namespace {
 // An extent that the file does not declare is 0.0, as the map's first origin takes it.
 void WriteExtent(std::ostream& out, const CSceneryContents& contents)
 {
-    out << "{\"maxNorth\":" << Json(contents.m_maxNorth.value_or(0.0))
-        << ",\"minNorth\":" << Json(contents.m_minNorth.value_or(0.0))
-        << ",\"maxEast\":" << Json(contents.m_maxEast.value_or(0.0))
-        << ",\"minEast\":" << Json(contents.m_minEast.value_or(0.0)) << '}';
+    out << "{\"maxNorth\":" << Json(contents.GetMaxNorth().value_or(0.0))
+        << ",\"minNorth\":" << Json(contents.GetMinNorth().value_or(0.0))
+        << ",\"maxEast\":" << Json(contents.GetMaxEast().value_or(0.0))
+        << ",\"minEast\":" << Json(contents.GetMinEast().value_or(0.0)) << '}';
 }
 
 void WriteObject(std::ostream& out, const CSceneryObject& object)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "SceneryContents.h"
+
+// Writes into contents what no read of a small file gives: objects made on
+// their own, a count of lines, an extent, no problems.
+struct SceneryContentsFixture {
+    static std::vector<std::unique_ptr<CSceneryObject>>& Objects(CSceneryContents& contents)
+    {
+        return contents.m_objects;
+    }
+    static CSceneryObject& AddObject(CSceneryContents& contents, std::unique_ptr<CSceneryObject> object)
+    {
+        return *Objects(contents).emplace_back(std::move(object));
+    }
+    static void SetLinesRead(CSceneryContents& contents, int lines) { contents.m_linesRead = lines; }
+    static void SetMaxNorth(CSceneryContents& contents, double lat) { contents.m_maxNorth = lat; }
+    static void SetMinEast(CSceneryContents& contents, double lon) { contents.m_minEast = lon; }
+    static void ClearProblems(CSceneryContents& contents) { contents.m_problems = {}; }
+};
