@@ -43,7 +43,7 @@ public:
 
     const CSceneryContents& GetContents() const { return m_contents; }
     // Every object of the file, in the order of their RefPoint lines.
-    const std::vector<std::unique_ptr<CSceneryObject>>& GetObjects() const { return m_contents.GetObjects(); }
+    const std::vector<SceneryObjectPtr>& GetObjects() const { return m_contents.GetObjects(); }
     // The lines the last read counted.
     int GetLinesRead() const { return m_contents.GetLinesRead(); }
     // The lines as an editor counts them, for what tells a line to the user's

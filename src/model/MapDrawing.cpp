@@ -15,7 +15,7 @@
 
 namespace {
 
-using Objects = std::span<const std::unique_ptr<CSceneryObject>>;
+using Objects = std::span<const SceneryObjectPtr>;
 
 // The vertices of the first objects of a drawing.
 struct VertexCount {

@@ -6,11 +6,11 @@
 #include <span>
 
 #include "MapPlacement.h"
+#include "SceneryObject.h"
 
 class CDC;
 class CDaltrixDoc;
 class CMeasureLine;
-class CSceneryObject;
 
 // What goes over the map where it is asked for: the screen shows it, a printed
 // page never does, and a file only when its caller asks.
@@ -28,7 +28,7 @@ struct MapDrawing {
     // a layer over would cost more than the second part saves.
     static constexpr std::int64_t kTwoPartVertices = 100'000;
 
-    std::span<const std::unique_ptr<CSceneryObject>> objects;
+    std::span<const SceneryObjectPtr> objects;
     const CSceneryObject* selected = nullptr;
     CMapPlacement placement;
     MapExtras extras;

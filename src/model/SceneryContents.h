@@ -36,7 +36,7 @@ public:
 
     // Every object of the file, in the order of their RefPoint lines. An object
     // made by AddObject lives in the arenas below and no longer than they do.
-    const std::vector<std::unique_ptr<CSceneryObject>>& GetObjects() const { return m_objects; }
+    const std::vector<SceneryObjectPtr>& GetObjects() const { return m_objects; }
     // The value of the last line of each kind of extent; none where the file
     // has no such line.
     const std::optional<double>& GetMaxNorth() const { return m_maxNorth; }
@@ -61,7 +61,7 @@ private:
     friend bool ReadToEndInTwoParts(CSceneryReader& reader, CSceneryContents& contents, std::uint64_t split);
     friend struct SceneryContentsFixture;
 
-    std::vector<std::unique_ptr<CSceneryObject>> m_objects;
+    std::vector<SceneryObjectPtr> m_objects;
     std::optional<double> m_maxNorth;
     std::optional<double> m_minNorth;
     std::optional<double> m_maxEast;

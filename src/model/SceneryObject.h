@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <experimental/propagate_const>
 #include <limits>
 #include <memory>
 #include <new>
@@ -28,6 +29,10 @@ struct PathVertex {
 // keeps its own count of valid entries.
 using CLocalPointArray = CGrowableArray<LocalPoint>;
 using CPathVertexArray = CGrowableArray<PathVertex>;
+
+class CSceneryObject;
+// An object held in a list of them; a list that is const gives its objects const.
+using SceneryObjectPtr = std::experimental::propagate_const<std::unique_ptr<CSceneryObject>>;
 
 // One RefPoint block of a scenery file: a reference position, a scale, a rotation,
 // a table of local points and the path its drawing commands made. Offsets become

@@ -136,7 +136,7 @@ TEST_F(PlainReferencesWork, TheSelectionScanMeasuresEverySegment)
     std::error_code error;
     ASSERT_TRUE(reader.Open(s_file->Path(), error));
     reader.ReadToEnd();
-    std::vector<std::unique_ptr<CSceneryObject>>& objects = SceneryContentsFixture::Objects(contents);
+    std::vector<SceneryObjectPtr>& objects = SceneryContentsFixture::Objects(contents);
     int clicks = 0;
     for (std::size_t n = 0; n < objects.size(); ++n) {
         const CSceneryObject& object = *objects[n];

@@ -9,10 +9,7 @@
 // Writes into contents what no read of a small file gives: objects made on
 // their own, a count of lines, an extent, no problems.
 struct SceneryContentsFixture {
-    static std::vector<std::unique_ptr<CSceneryObject>>& Objects(CSceneryContents& contents)
-    {
-        return contents.m_objects;
-    }
+    static std::vector<SceneryObjectPtr>& Objects(CSceneryContents& contents) { return contents.m_objects; }
     static CSceneryObject& AddObject(CSceneryContents& contents, std::unique_ptr<CSceneryObject> object)
     {
         return *Objects(contents).emplace_back(std::move(object));
