@@ -25,15 +25,6 @@ public:
     CSceneryContents& operator=(CSceneryContents&&) noexcept = default;
     ~CSceneryContents();
 
-    // Appends a new object whose tables live in the contents' arenas: the
-    // object of a RefPoint line.
-    CSceneryObject& AddObject();
-    // Takes what a read of a later part of the same file gave, as if this read
-    // had gone on with that part: its objects follow these, their line numbers
-    // and the count of lines going on from this count, and an extent line it
-    // holds comes after those read here.
-    void AppendLaterPart(CSceneryContents&& later);
-
     // Every object of the file, in the order of their RefPoint lines. An object
     // made by AddObject lives in the arenas below and no longer than they do.
     const std::vector<SceneryObjectPtr>& GetObjects() const { return m_objects; }
@@ -60,6 +51,15 @@ private:
     friend class CSceneryReader;
     friend bool ReadToEndInTwoParts(CSceneryReader& reader, CSceneryContents& contents, std::uint64_t split);
     friend struct SceneryContentsFixture;
+
+    // Appends a new object whose tables live in the contents' arenas: the
+    // object of a RefPoint line.
+    CSceneryObject& AddObject();
+    // Takes what a read of a later part of the same file gave, as if this read
+    // had gone on with that part: its objects follow these, their line numbers
+    // and the count of lines going on from this count, and an extent line it
+    // holds comes after those read here.
+    void AppendLaterPart(CSceneryContents&& later);
 
     std::vector<SceneryObjectPtr> m_objects;
     std::optional<double> m_maxNorth;

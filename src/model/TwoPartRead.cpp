@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <stop_token>
 #include <system_error>
@@ -94,7 +95,10 @@ std::uint64_t FindSplit(const CSceneryReader& reader, std::uint64_t twoPartSize)
 
 namespace {
 
-bool ReadParts(CSceneryReader& reader, CSceneryContents& contents, std::uint64_t split)
+// Joins the rest to the contents.
+using Join = std::function<void(CSceneryContents&& rest)>;
+
+bool ReadParts(CSceneryReader& reader, std::uint64_t split, const Join& join)
 {
     if (split == 0) {
         reader.ReadToEnd();
@@ -126,7 +130,7 @@ bool ReadParts(CSceneryReader& reader, CSceneryContents& contents, std::uint64_t
     worker.join();
     reader.CountInProgress(nullptr);
     if (stoppedAtSplit && progress.whole && BeginsWithItsRefPoint(rest)) {
-        contents.AppendLaterPart(std::move(rest));
+        join(std::move(rest));
         return true;
     }
     // The rest's memory goes back before the read goes on over the rest.
@@ -150,7 +154,8 @@ void FinishProblems(const CSceneryReader& reader, const CSceneryContents& conten
 
 bool ReadToEndInTwoParts(CSceneryReader& reader, CSceneryContents& contents, std::uint64_t split)
 {
-    const bool restTaken = ReadParts(reader, contents, split);
+    const bool restTaken = ReadParts(reader, split,
+                                     [&](CSceneryContents&& rest) { contents.AppendLaterPart(std::move(rest)); });
     FinishProblems(reader, contents, contents.m_problems);
     return restTaken;
 }

@@ -181,13 +181,13 @@ TEST(TwoPartRead, ProgressIsReportedOnTheCallingThreadInBytesOfTheWholeFile)
 TEST(TwoPartRead, LineNumbersOfTheRestGoOnFromTheFirstPartAndStopAtTheLargestInt)
 {
     CSceneryContents first;
-    first.AddObject().SetLineNumber(7);
+    SceneryContentsFixture::AddObject(first).SetLineNumber(7);
     SceneryContentsFixture::SetLinesRead(first, INT_MAX - 3);
     CSceneryContents rest;
     for (const int line : {1, 2, 3, 4, 9})
-        rest.AddObject().SetLineNumber(line);
+        SceneryContentsFixture::AddObject(rest).SetLineNumber(line);
     SceneryContentsFixture::SetLinesRead(rest, 12);
-    first.AppendLaterPart(std::move(rest));
+    SceneryContentsFixture::AppendLaterPart(first, std::move(rest));
     std::vector<int> lines;
     for (const auto& object : first.GetObjects())
         lines.push_back(object->GetLineNumber());
