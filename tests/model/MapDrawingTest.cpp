@@ -4,13 +4,11 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include "DaltrixDoc.h"
-#include "LayerDC.h"
-#include "LayerSource.h"
+#include "LayerCountingDC.h"
 #include "PixelPaths.h"
 #include "RecordingDC.h"
 #include "ScaleBar.h"
@@ -53,22 +51,6 @@ TEST(MapDrawing, DrawsTheObjectsInOrderWithTheSelectedInRedAndTheExtrasWhenAsked
         }
     }
 }
-
-// A device context that gives layers and counts how often it is asked for one;
-// it has no image memory, so it never gives one.
-class CLayerCountingDC : public CRecordingDC, public CLayerSource {
-public:
-    using CRecordingDC::CRecordingDC;
-    CLayerSource* GetLayerSource() override { return this; }
-    std::unique_ptr<CLayerDC> CreateLayer() override
-    {
-        ++layersAskedFor;
-        return nullptr;
-    }
-    void DrawLayer(const CLayerDC&) override { ADD_FAILURE() << "no layer was given"; }
-
-    int layersAskedFor = 0;
-};
 
 // Whether a drawing goes on two threads is its caller's choice: a surface with
 // layers is asked for one only when the drawing may go in two parts and has
