@@ -45,9 +45,9 @@ MapDrawing DrawingOf(const CDaltrixDoc& doc, const CMapPlacement& placement, Map
 
 // Draws the map onto the device context; the screen, printing and every file
 // draw it this way. A drawing of many vertices that may go in two parts goes so
-// where the device context gives layers (CDC::GetLayerSource): this thread draws the earlier objects,
-// another the later ones into a layer, which then goes over the earlier ones'
-// lines, pixel for pixel the picture of one part.
+// where the device context gives layers (CDC::GetLayerSource): this thread
+// draws the earlier objects, another the later ones into a layer, which then
+// goes over the earlier ones' lines, pixel for pixel the picture of one part.
 void DrawMap(CDC& dc, const MapDrawing& drawing);
 
 // The first object of the later part of a drawing in two, which holds about 55%

@@ -137,6 +137,7 @@ private:
     int m_vertexCount = 0;
     CLocalPointArray m_points;
     CPathVertexArray m_path;
+
     bool AddPointVertex(int index, int penDown);
     void AddOffsetVertex(double east, double north, double alt, int penDown);
     void AddGeoVertex(double north, double east, double alt, int penDown);
