@@ -69,9 +69,9 @@ TEST_F(MapNavigationTest, HomeShowsTheWholeDrawingOfEachExample)
         double left = view->width(), top = view->height(), right = 0.0, bottom = 0.0;
         const auto* doc = m_frame->GetActiveDocument();
         for (const auto& object : doc->GetObjects()) {
-            for (int i = 0; i < object->m_vertexCount; ++i) {
+            for (int i = 0; i < object->GetVertexCount(); ++i) {
                 double x, y;
-                view->GetPlacement().GeoToPixel(object->m_path[i].lat, object->m_path[i].lon, x, y);
+                view->GetPlacement().GeoToPixel(object->GetPath()[i].lat, object->GetPath()[i].lon, x, y);
                 left = std::min(left, x);
                 top = std::min(top, y);
                 right = std::max(right, x);

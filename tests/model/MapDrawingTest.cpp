@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DaltrixDoc.h"
+#include "LayerCountingDC.h"
 #include "PixelPaths.h"
 #include "RecordingDC.h"
 #include "ScaleBar.h"
@@ -35,6 +36,7 @@ TEST(MapDrawing, DrawsTheObjectsInOrderWithTheSelectedInRedAndTheExtrasWhenAsked
     for (const std::int64_t twoPartVertices : {kOnePartAlways, std::int64_t{1}}) {
         for (const bool scaleBar : {false, true}) {
             MapDrawing drawing = DrawingOf(doc, placement, {.scaleBar = scaleBar});
+            drawing.twoParts = true;
             drawing.twoPartVertices = twoPartVertices;
             CRecordingDC dc({800, 600});
             DrawMap(dc, drawing);
@@ -47,6 +49,32 @@ TEST(MapDrawing, DrawsTheObjectsInOrderWithTheSelectedInRedAndTheExtrasWhenAsked
             EXPECT_EQ(dc.GetRects(), barAlone.GetRects()) << scaleBar;
             EXPECT_EQ(dc.GetTexts(), barAlone.GetTexts()) << scaleBar;
         }
+    }
+}
+
+// Whether a drawing goes on two threads is its caller's choice: a surface with
+// layers is asked for one only when the drawing may go in two parts and has
+// the vertices for it.
+TEST(MapDrawing, AsksTheSurfaceForALayerOnlyWhenItsCallerLetsItGoInTwoParts)
+{
+    CSceneryContents contents;
+    AddPixelPath(contents, {{10.5, 10.5, 0}, {20.5, 10.5, 1}});
+    AddPixelPath(contents, {{15.5, 5.5, 0}, {15.5, 15.5, 1}});
+    CDaltrixDoc doc;
+    doc.SetContents(std::move(contents));
+    const struct {
+        bool twoParts;
+        std::int64_t twoPartVertices;
+        int layersAskedFor;
+    } cases[] = {{false, 1, 0}, {true, 1, 1}, {true, 5, 0}, {false, MapDrawing::kTwoPartVertices, 0}};
+    for (const auto& c : cases) {
+        MapDrawing drawing = DrawingOf(doc, {0.0, 0.0, 1000.0});
+        drawing.twoParts = c.twoParts;
+        drawing.twoPartVertices = c.twoPartVertices;
+        CLayerCountingDC dc({800, 600});
+        DrawMap(dc, drawing);
+        EXPECT_EQ(dc.layersAskedFor, c.layersAskedFor) << c.twoParts << " from " << c.twoPartVertices;
+        EXPECT_EQ(dc.GetLines().size(), 2u);
     }
 }
 

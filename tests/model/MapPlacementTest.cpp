@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DaltrixDoc.h"
+#include "ObjectDrawing.h"
 #include "RecordingDC.h"
 #include "SeededSequence.h"
 
@@ -76,8 +77,9 @@ TEST(MapPlacement, GroundToPixelIsWhereTheDrawWalkPutsAVertex)
                 expected.back().x2 = magnifiedX, expected.back().y2 = magnifiedY;
         }
         CRecordingDC dc({1 << 30, 1 << 30});
-        object.Draw(&dc, {placement.m_originLat, placement.m_originLon, placement.m_metresPerPixel / kMagnification},
-                    false);
+        DrawSceneryObject(dc, object,
+                          {placement.m_originLat, placement.m_originLon, placement.m_metresPerPixel / kMagnification},
+                          false);
         EXPECT_EQ(dc.GetLines(), expected) << placement.m_metresPerPixel;
     }
 }

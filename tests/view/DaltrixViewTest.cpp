@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -26,6 +25,7 @@
 #include "DaltrixIds.h"
 #include "DaltrixView.h"
 #include "Geo.h"
+#include "LayerCountingDC.h"
 #include "MapDrawing.h"
 #include "PainterDC.h"
 #include "PixelPaths.h"
@@ -252,7 +252,6 @@ TEST_F(DaltrixViewTest, ShowsTheSameMapDrawnInTwoParts)
     {
         QPainter painter(&inOnePart);
         CPainterDC dc(painter, {inOnePart.width(), inOnePart.height()});
-        drawing.twoPartVertices = std::numeric_limits<std::int64_t>::max();
         DrawMap(dc, drawing);
     }
     EXPECT_EQ(inTwoParts, inOnePart);
@@ -260,6 +259,11 @@ TEST_F(DaltrixViewTest, ShowsTheSameMapDrawnInTwoParts)
     EXPECT_EQ(inTwoParts.pixelColor(100, 100), QColor(Qt::black));
     EXPECT_EQ(inTwoParts.pixelColor(200, 120), QColor(Qt::red));
     EXPECT_EQ(inTwoParts.pixelColor(200, 130), QColor(Qt::black));
+
+    // The window lets its drawing go in two parts.
+    CLayerCountingDC counting({inOnePart.width(), inOnePart.height()});
+    view.OnDraw(&counting);
+    EXPECT_EQ(counting.layersAskedFor, 1);
 }
 
 // Records each drawing that printing asks for, and the surface it draws on.
