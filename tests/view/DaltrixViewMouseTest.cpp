@@ -19,31 +19,27 @@
 
 namespace {
 
+// Where a click at the pixel puts the map on this 800 x 600 view, at the scale:
+// the placement re-centres it (MapPlacementTest holds the numbers).
+CMapPlacement ClickedAt(CMapPlacement placement, QPoint pixel, double metresPerPixel)
+{
+    placement.ZoomAt(pixel.x(), pixel.y(), {800, 600}, metresPerPixel);
+    return placement;
+}
+
 TEST_F(DaltrixViewMouseTest, LeftClickInZoomModeHalvesTheScaleAndCentresTheClickedPoint)
 {
-    Click(Qt::LeftButton, {400, 300});
-
-    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
-    EXPECT_NEAR(view->GetPlacement().m_originLat, -0.0235619449, 5e-11);
-    EXPECT_NEAR(view->GetPlacement().m_originLon, 0.0313810122, 5e-11);
-    double clickLat, clickLon;
-    OffsetToGeo(0.0, 0.0, -300 * 1000.0, 400 * 1000.0, clickLat, clickLon);
-    EXPECT_NEAR(clickLat, -0.04712388981, 5e-12);
-    EXPECT_NEAR(clickLon, 0.06283185308, 5e-12);
-    // The east-west step took the clicked point's latitude, the drawing takes the
-    // new origin's: the point lands a third of a pixel right of the centre.
-    double north, east;
-    GeoToOffset(view->GetPlacement().m_originLat, view->GetPlacement().m_originLon, clickLat, clickLon, north, east);
-    EXPECT_NEAR(east / 500.0, 400.33, 0.005);
-    EXPECT_NEAR(-(north / 500.0), 300.0, 1e-6);
+    for (const QPoint pixel : {QPoint(400, 300), QPoint(100, 500)}) {
+        const CMapPlacement before = view->GetPlacement();
+        Click(Qt::LeftButton, pixel);
+        EXPECT_EQ(view->GetPlacement(), ClickedAt(before, pixel, before.FinerScale())) << pixel.x() << "," << pixel.y();
+    }
 }
 
 TEST_F(DaltrixViewMouseTest, ShiftOrControlChangesNothing)
 {
     Click(Qt::LeftButton, {400, 300}, Qt::ShiftModifier | Qt::ControlModifier);
-    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
-    EXPECT_NEAR(view->GetPlacement().m_originLat, -0.0235619449, 5e-11);
-    EXPECT_NEAR(view->GetPlacement().m_originLon, 0.0313810122, 5e-11);
+    EXPECT_EQ(view->GetPlacement(), ClickedAt({}, {400, 300}, CMapPlacement{}.FinerScale()));
 }
 
 TEST_F(DaltrixViewMouseTest, AnOddWidthDropsTheHalfPixel)
@@ -102,45 +98,42 @@ TEST_F(DaltrixViewMouseTest, ADoubleClickZoomsOneStep)
     EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
 }
 
-TEST_F(DaltrixViewMouseTest, FourteenLeftClicksReachTheFinestScaleAndTheFifteenthOnlyRecentres)
+// At an end of the ladder a click keeps the scale and still re-centres.
+TEST_F(DaltrixViewMouseTest, AtTheFinestScaleALeftClickOnlyRecentres)
 {
-    for (int click = 0; click < 14; ++click)
-        Click(Qt::LeftButton, {400, 300});
-    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, CMapPlacement::kFinestMetresPerPixel);
-
-    const double lat = view->GetPlacement().m_originLat, lon = view->GetPlacement().m_originLon;
+    SetScale(*view, CMapPlacement::kFinestMetresPerPixel);
+    const CMapPlacement before = view->GetPlacement();
     Click(Qt::LeftButton, {100, 100});
     EXPECT_EQ(view->GetPlacement().m_metresPerPixel, CMapPlacement::kFinestMetresPerPixel);
-    EXPECT_GT(view->GetPlacement().m_originLat, lat);
-    EXPECT_LT(view->GetPlacement().m_originLon, lon);
+    EXPECT_GT(view->GetPlacement().m_originLat, before.m_originLat);
+    EXPECT_LT(view->GetPlacement().m_originLon, before.m_originLon);
+    EXPECT_EQ(view->GetPlacement(), ClickedAt(before, {100, 100}, CMapPlacement::kFinestMetresPerPixel));
 }
 
-TEST_F(DaltrixViewMouseTest, FourRightClicksReachTheCoarsestScaleAndTheFifthOnlyRecentres)
+TEST_F(DaltrixViewMouseTest, AtTheCoarsestScaleARightClickOnlyRecentres)
 {
-    for (int click = 0; click < 4; ++click)
-        Click(Qt::RightButton, {400, 300});
-    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, CMapPlacement::kCoarsestMetresPerPixel);
-
-    const double lon = view->GetPlacement().m_originLon;
+    SetScale(*view, CMapPlacement::kCoarsestMetresPerPixel);
+    const CMapPlacement before = view->GetPlacement();
     Click(Qt::RightButton, {700, 300});
     EXPECT_EQ(view->GetPlacement().m_metresPerPixel, CMapPlacement::kCoarsestMetresPerPixel);
-    EXPECT_GT(view->GetPlacement().m_originLon, lon);
+    EXPECT_GT(view->GetPlacement().m_originLon, before.m_originLon);
+    EXPECT_EQ(view->GetPlacement(), ClickedAt(before, {700, 300}, CMapPlacement::kCoarsestMetresPerPixel));
 }
 
-TEST_F(DaltrixViewMouseTest, TheEndsOfTheLadderAreStrict)
+// A left click takes the next finer scale of the ladder, a right click the next
+// coarser one, at its ends too (MapPlacementTest holds the ladder's numbers).
+TEST_F(DaltrixViewMouseTest, EachClickTakesTheNextScaleOfTheLadder)
 {
-    struct Step {
-        Qt::MouseButton button;
-        double before;
-        double after;
-    };
-    constexpr double kIn = CMapPlacement::kZoomInLimit;
-    constexpr double kOut = CMapPlacement::kZoomOutLimit;
-    for (const Step& step : {Step{Qt::LeftButton, kIn, kIn}, Step{Qt::LeftButton, 0.1000001, 0.05000005},
-                             Step{Qt::RightButton, kOut, kOut}, Step{Qt::RightButton, 9999.0, 19998.0}}) {
-        SetScale(*view, step.before);
-        Click(step.button, {400, 300});
-        EXPECT_EQ(view->GetPlacement().m_metresPerPixel, step.after) << "from " << step.before;
+    for (const double scale : {CMapPlacement::kStartMetresPerPixel, CMapPlacement::kFinestMetresPerPixel,
+                               CMapPlacement::kCoarsestMetresPerPixel}) {
+        SetScale(*view, scale);
+        Click(Qt::LeftButton, {400, 300});
+        EXPECT_EQ(view->GetPlacement().m_metresPerPixel, CMapPlacement({0.0, 0.0, scale}).FinerScale())
+            << "from " << scale;
+        SetScale(*view, scale);
+        Click(Qt::RightButton, {400, 300});
+        EXPECT_EQ(view->GetPlacement().m_metresPerPixel, CMapPlacement({0.0, 0.0, scale}).CoarserScale())
+            << "from " << scale;
     }
 }
 
@@ -164,9 +157,7 @@ TEST_F(DaltrixViewMouseTest, RightClickInSelectModeOnlyRecentres)
     view->OnZoomMode();
     Click(Qt::RightButton, {400, 300});
 
-    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0);
-    EXPECT_EQ(view->GetPlacement().m_originLat, 0.0);
-    EXPECT_NEAR(view->GetPlacement().m_originLon, -6.98287e-05, 5e-10);
+    EXPECT_EQ(view->GetPlacement(), ClickedAt({}, {400, 300}, CMapPlacement::kStartMetresPerPixel));
     EXPECT_EQ(doc.GetSelected(), doc.GetObjects()[0].get());
     EXPECT_TRUE(selection.lines.empty());
 }

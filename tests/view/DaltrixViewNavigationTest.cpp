@@ -81,9 +81,7 @@ TEST_F(DaltrixViewNavigationTest, TheWheelAndTheKeysStopAtTheEndsOfTheLadder)
             EXPECT_EQ(view->GetPlacement().m_originLon, before.m_originLon) << end << ": " << what;
         }
     };
-    for (int notch = 0; notch < 14; ++notch)
-        Wheel({100, 100}, 120);
-    ASSERT_EQ(view->GetPlacement().m_metresPerPixel, CMapPlacement::kFinestMetresPerPixel);
+    SetScale(*view, CMapPlacement::kFinestMetresPerPixel);
     expectStill("finest",
                 {{"a notch in",
                   [&] {
@@ -92,9 +90,7 @@ TEST_F(DaltrixViewNavigationTest, TheWheelAndTheKeysStopAtTheEndsOfTheLadder)
                  {"+", [&] { QTest::keyClick(view, Qt::Key_Plus); }},
                  {"=", [&] { QTest::keyClick(view, Qt::Key_Equal); }}});
 
-    for (int step = 0; step < 18; ++step)
-        QTest::keyClick(view, Qt::Key_Minus);
-    ASSERT_EQ(view->GetPlacement().m_metresPerPixel, CMapPlacement::kCoarsestMetresPerPixel);
+    SetScale(*view, CMapPlacement::kCoarsestMetresPerPixel);
     expectStill("coarsest",
                 {{"a notch out",
                   [&] {

@@ -24,11 +24,10 @@
 
 namespace {
 
-TEST_F(DaltrixViewTest, StartsAtLatitudeAndLongitudeZeroInZoomModeAt1000MetresPerPixel)
+// The map's first placement is the placement's own (MapPlacementTest holds it).
+TEST_F(DaltrixViewTest, StartsAtTheFirstPlacementInZoomMode)
 {
-    EXPECT_EQ(view.GetPlacement().m_originLat, 0.0);
-    EXPECT_EQ(view.GetPlacement().m_originLon, 0.0);
-    EXPECT_EQ(view.GetPlacement().m_metresPerPixel, 1000.0);
+    EXPECT_EQ(view.GetPlacement(), CMapPlacement{});
     EXPECT_EQ(view.GetZoomMode(), 1);
 }
 
