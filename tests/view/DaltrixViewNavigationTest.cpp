@@ -67,7 +67,9 @@ TEST_F(DaltrixViewNavigationTest, TurnsAddUpToNotchesAndATurnBackDropsTheRest)
     EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
 }
 
-// The wheel and the keys step along the clicks' ladder; at its ends nothing moves.
+// The wheel and the keys step along the clicks' ladder; at its ends nothing moves,
+// not even by the rounding that zooming about a point away from the equator
+// would bring.
 TEST_F(DaltrixViewNavigationTest, TheWheelAndTheKeysStopAtTheEndsOfTheLadder)
 {
     // Each of the actions leaves the placement as it was before the first.
@@ -81,7 +83,7 @@ TEST_F(DaltrixViewNavigationTest, TheWheelAndTheKeysStopAtTheEndsOfTheLadder)
             EXPECT_EQ(view->GetPlacement().m_originLon, before.m_originLon) << end << ": " << what;
         }
     };
-    SetScale(*view, CMapPlacement::kFinestMetresPerPixel);
+    view->SetPlacement({0.6754, 2.6183, CMapPlacement::kFinestMetresPerPixel});
     expectStill("finest",
                 {{"a notch in",
                   [&] {
@@ -90,7 +92,7 @@ TEST_F(DaltrixViewNavigationTest, TheWheelAndTheKeysStopAtTheEndsOfTheLadder)
                  {"+", [&] { QTest::keyClick(view, Qt::Key_Plus); }},
                  {"=", [&] { QTest::keyClick(view, Qt::Key_Equal); }}});
 
-    SetScale(*view, CMapPlacement::kCoarsestMetresPerPixel);
+    view->SetPlacement({-1.05, -0.31, CMapPlacement::kCoarsestMetresPerPixel});
     expectStill("coarsest",
                 {{"a notch out",
                   [&] {
