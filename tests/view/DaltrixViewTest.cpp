@@ -40,12 +40,17 @@ TEST_F(DaltrixViewTest, EachObjectDrawsWithItsOwnPenAndTheSelectedOneIsRed)
     doc.SetContents(std::move(contents));
     doc.SelectLine(2);
 
+    // The screen shows the document's map, its selection in red, with the scale
+    // bar: the map drawing's pens and lines (MapDrawingTest holds them).
     const CRecordingDC dc = Paint();
-
-    EXPECT_EQ(dc.GetLines(),
-              (std::vector<RecordedLine>{{10, 10, 20, 10, kBlack}, {10, 30, 20, 30, kRed}, {10, 50, 20, 50, kBlack}}));
-    // One pen selected and then the previous one restored, per object.
-    EXPECT_EQ(dc.GetPenSelections(), (std::vector<COLORREF>{kBlack, kBlack, kRed, kBlack, kBlack, kBlack}));
+    CRecordingDC drawn({800, 600});
+    DrawMap(drawn, DrawingOf(doc, view.GetPlacement(), {.scaleBar = true}));
+    EXPECT_EQ(dc.GetLines(), drawn.GetLines());
+    EXPECT_EQ(dc.GetPenSelections(), drawn.GetPenSelections());
+    EXPECT_EQ(dc.GetTexts(), drawn.GetTexts());
+    EXPECT_EQ(dc.GetRects(), drawn.GetRects());
+    ASSERT_EQ(dc.GetLines().size(), 3u);
+    EXPECT_EQ(dc.GetLines()[1].colour, kRed);
     EXPECT_EQ(dc.GetCurrentPen().GetColour(), kBlack);
 }
 
@@ -59,15 +64,6 @@ TEST_F(DaltrixViewTest, WithoutSelectionEveryPathIsBlack)
     ASSERT_EQ(dc.GetLines().size(), 2u);
     for (const RecordedLine& line : dc.GetLines())
         EXPECT_EQ(line.colour, kBlack);
-}
-
-TEST_F(DaltrixViewTest, APathStartingWithADrawVertexContinuesFromThePreviousObject)
-{
-    CSceneryContents contents;
-    AddPixelPath(contents, {{10.5, 10.5, 0}, {20.5, 20.5, 1}});
-    AddPixelPath(contents, {{30.5, 40.5, 1}});
-    doc.SetContents(std::move(contents));
-    EXPECT_EQ(Paint().GetLines(), (std::vector<RecordedLine>{{10, 10, 20, 20, kBlack}, {20, 20, 30, 40, kBlack}}));
 }
 
 TEST_F(DaltrixViewTest, InitialUpdateTakesTheDeclaredCornerAndKeepsScaleAndMode)
