@@ -70,7 +70,7 @@ TEST_F(DaltrixViewMeasureTest, LeavingMeasureModeReturnsToTheModeBefore)
     if (view->GetZoomMode() != 1)
         view->OnZoomMode();
     Click(Qt::LeftButton, {400, 300});
-    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, Stepped(CMapPlacement::kStartMetresPerPixel, 1));
 
     // The zoom-mode button switches the mode as ever and ends measure mode.
     view->OnMeasureMode();
@@ -83,9 +83,10 @@ TEST_F(DaltrixViewMeasureTest, TheWheelTheMiddleDragAndTheKeysKeepWorking)
 {
     view->OnMeasureMode();
     Wheel({400, 300}, 120);
-    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
+    const double finer = Stepped(CMapPlacement::kStartMetresPerPixel, 1);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, finer);
     QTest::keyClick(view, Qt::Key_Minus);
-    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, Stepped(finer, -1));
     QTest::keyClick(view, Qt::Key_Right);
     EXPECT_GT(view->GetPlacement().m_originLon, 0.0);
     const double lat = view->GetPlacement().m_originLat;

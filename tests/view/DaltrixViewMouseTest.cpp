@@ -64,7 +64,8 @@ TEST_F(DaltrixViewMouseTest, WithAButtonHeldOnlyWhatHappensOverTheViewReachesIt)
     QWindow* window = frame.windowHandle();
     QTest::mouseMove(window, {400, 300});
     QTest::mousePress(window, Qt::LeftButton, {}, {400, 300});
-    ASSERT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
+    const double finer = Stepped(CMapPlacement::kStartMetresPerPixel, 1);
+    ASSERT_EQ(view->GetPlacement().m_metresPerPixel, finer);
     const double lat = view->GetPlacement().m_originLat, lon = view->GetPlacement().m_originLon;
     const std::size_t reported = pointer.positions.size();
 
@@ -74,20 +75,20 @@ TEST_F(DaltrixViewMouseTest, WithAButtonHeldOnlyWhatHappensOverTheViewReachesIt)
         EXPECT_EQ(pointer.positions.size(), reported) << outside.x() << "," << outside.y();
     }
     QTest::mousePress(window, Qt::RightButton, {}, {900, 300});
-    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, finer);
     EXPECT_EQ(view->GetPlacement().m_originLat, lat);
     EXPECT_EQ(view->GetPlacement().m_originLon, lon);
 
     // Back over the view, with both buttons still held, the read-outs follow again.
     QTest::mouseMove(window, {2, 3});
     double pointerLat, pointerLon;
-    OffsetToGeo(lat, lon, -3 * 500.0, 2 * 500.0, pointerLat, pointerLon);
+    OffsetToGeo(lat, lon, -3 * finer, 2 * finer, pointerLat, pointerLon);
     ASSERT_EQ(pointer.positions.size(), reported + 1);
     EXPECT_EQ(pointer.positions.back().lat, pointerLat);
     EXPECT_EQ(pointer.positions.back().lon, pointerLon);
     QTest::mouseRelease(window, Qt::RightButton, {}, {2, 3});
     QTest::mouseRelease(window, Qt::LeftButton, {}, {2, 3});
-    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, finer);
 }
 
 TEST_F(DaltrixViewMouseTest, ADoubleClickZoomsOneStep)
@@ -95,7 +96,7 @@ TEST_F(DaltrixViewMouseTest, ADoubleClickZoomsOneStep)
     // Through the window, as the platform delivers it: press, release, double
     // click, release.
     QTest::mouseDClick(frame.windowHandle(), Qt::LeftButton, {}, {400, 300});
-    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, Stepped(CMapPlacement::kStartMetresPerPixel, 1));
 }
 
 // At an end of the ladder a click keeps the scale and still re-centres.
@@ -141,7 +142,7 @@ TEST_F(DaltrixViewMouseTest, ALeftThenARightClickRestoreTheScaleButNotTheOrigin)
 {
     Click(Qt::LeftButton, {100, 500});
     Click(Qt::RightButton, {100, 500});
-    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, Stepped(Stepped(CMapPlacement::kStartMetresPerPixel, 1), -1));
     // Each click re-centres on its own clicked point.
     EXPECT_NE(view->GetPlacement().m_originLat, 0.0);
     EXPECT_NE(view->GetPlacement().m_originLon, 0.0);

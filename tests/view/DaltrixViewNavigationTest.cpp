@@ -19,7 +19,8 @@
 
 namespace {
 
-// One notch in, one out, two out, one in; then two half notches. Each leaves the
+// One notch in, one out, two out, one in; then two half notches, each turn
+// taking the steps along the ladder that it completes. Each leaves the
 // drawn lines under the pointer where they were, whether the pointer rests on
 // the middle of a pixel or off it.
 TEST_F(DaltrixViewNavigationTest, TheWheelZoomsAboutThePointerAndKeepsTheLineUnderIt)
@@ -29,14 +30,15 @@ TEST_F(DaltrixViewNavigationTest, TheWheelZoomsAboutThePointerAndKeepsTheLineUnd
         ASSERT_TRUE(Drawn(pointer));
         const struct {
             int delta;
-            double metresPerPixel;
-        } turns[] = {{120, 500.0}, {-120, 1000.0}, {-120, 2000.0}, {-120, 4000.0}, {120, 2000.0},
-                     {60, 2000.0}, {60, 1000.0},   {-60, 1000.0},  {-60, 2000.0}};
+            int finer;
+        } turns[] = {{120, 1}, {-120, -1}, {-120, -1}, {-120, -1}, {120, 1}, {60, 0}, {60, 1}, {-60, 0}, {-60, -1}};
+        double metresPerPixel = CMapPlacement::kStartMetresPerPixel;
         for (const auto& turn : turns) {
             Wheel(pointer, turn.delta);
-            EXPECT_EQ(view->GetPlacement().m_metresPerPixel, turn.metresPerPixel) << turn.delta;
+            metresPerPixel = Stepped(metresPerPixel, turn.finer);
+            EXPECT_EQ(view->GetPlacement().m_metresPerPixel, metresPerPixel) << turn.delta;
             EXPECT_TRUE(Drawn(pointer)) << pointer.x() << "," << pointer.y() << " after " << turn.delta << " to "
-                                        << turn.metresPerPixel;
+                                        << metresPerPixel;
         }
     }
 }
@@ -45,10 +47,11 @@ TEST_F(DaltrixViewNavigationTest, ANotchInAndOneOutGiveTheOriginBack)
 {
     view->OnZoomMode(); // the wheel zooms in select mode too
     const GeoPosition origin{view->GetPlacement().m_originLat, view->GetPlacement().m_originLon};
+    const double finer = Stepped(CMapPlacement::kStartMetresPerPixel, 1);
     Wheel({123, 456}, 120);
-    ASSERT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
+    ASSERT_EQ(view->GetPlacement().m_metresPerPixel, finer);
     Wheel({123, 456}, -120);
-    ASSERT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0);
+    ASSERT_EQ(view->GetPlacement().m_metresPerPixel, Stepped(finer, -1));
     const QPointF back = PixelOf(origin);
     EXPECT_LT(std::abs(back.x()), 1e-6);
     EXPECT_LT(std::abs(back.y()), 1e-6);
@@ -59,12 +62,13 @@ TEST_F(DaltrixViewNavigationTest, TurnsAddUpToNotchesAndATurnBackDropsTheRest)
     Wheel({400, 300}, 60);
     Wheel({400, 300}, -60);
     Wheel({400, 300}, 60);
-    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 1000.0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, CMapPlacement::kStartMetresPerPixel);
     Wheel({400, 300}, 240);
-    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 250.0);
+    const double twoFiner = Stepped(CMapPlacement::kStartMetresPerPixel, 2);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, twoFiner);
     Wheel({400, 300}, -100);
     Wheel({400, 300}, -20);
-    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, Stepped(twoFiner, -1));
 }
 
 // The wheel and the keys step along the clicks' ladder; at its ends nothing moves,
@@ -208,17 +212,17 @@ TEST_F(DaltrixViewNavigationTest, PlusEqualsAndMinusZoomAboutTheCentre)
     const struct {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        double metresPerPixel;
+        int finer;
     } keys[] = {
-        {Qt::Key_Plus, Qt::ShiftModifier, 500.0},    {Qt::Key_Plus, Qt::KeypadModifier, 500.0},
-        {Qt::Key_Equal, Qt::NoModifier, 500.0},      {Qt::Key_Minus, Qt::NoModifier, 2000.0},
-        {Qt::Key_Minus, Qt::KeypadModifier, 2000.0},
+        {Qt::Key_Plus, Qt::ShiftModifier, 1},    {Qt::Key_Plus, Qt::KeypadModifier, 1},
+        {Qt::Key_Equal, Qt::NoModifier, 1},      {Qt::Key_Minus, Qt::NoModifier, -1},
+        {Qt::Key_Minus, Qt::KeypadModifier, -1},
     };
-    for (const auto& [key, modifiers, metresPerPixel] : keys) {
+    for (const auto& [key, modifiers, finer] : keys) {
         view->SetPlacement({});
         const GeoPosition centre = view->GetPlacement().PixelToGeo(400.5, 300.5);
         QTest::keyClick(view, key, modifiers);
-        EXPECT_EQ(view->GetPlacement().m_metresPerPixel, metresPerPixel) << key;
+        EXPECT_EQ(view->GetPlacement().m_metresPerPixel, Stepped(CMapPlacement::kStartMetresPerPixel, finer)) << key;
         const QPointF at = PixelOf(centre);
         EXPECT_NEAR(at.x(), 400.5, 1e-6) << key;
         EXPECT_NEAR(at.y(), 300.5, 1e-6) << key;

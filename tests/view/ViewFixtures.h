@@ -14,6 +14,7 @@
 
 #include "DaltrixDoc.h"
 #include "DaltrixView.h"
+#include "MapPlacement.h"
 #include "PixelPaths.h"
 #include "RecordingDC.h"
 #include "RecordingPointerObserver.h"
@@ -26,6 +27,19 @@ inline constexpr COLORREF kRed = RGB(255, 0, 0);
 inline void SetScale(CDaltrixView& view, double metresPerPixel)
 {
     view.SetPlacement({view.GetPlacement().m_originLat, view.GetPlacement().m_originLon, metresPerPixel});
+}
+
+// The scale the given number of steps along the ladder from the given one,
+// finer for a positive number and coarser for a negative one, as the placement
+// steps: what the view adds is which steps it takes, not the ladder's numbers.
+inline double Stepped(double metresPerPixel, int finer)
+{
+    CMapPlacement placement{0.0, 0.0, metresPerPixel};
+    for (; finer > 0; --finer)
+        placement.m_metresPerPixel = placement.FinerScale();
+    for (; finer < 0; ++finer)
+        placement.m_metresPerPixel = placement.CoarserScale();
+    return placement.m_metresPerPixel;
 }
 
 class DaltrixViewTest : public testing::Test {
