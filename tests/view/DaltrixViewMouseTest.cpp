@@ -100,25 +100,24 @@ TEST_F(DaltrixViewMouseTest, ADoubleClickZoomsOneStep)
 }
 
 // At an end of the ladder a click keeps the scale and still re-centres.
-TEST_F(DaltrixViewMouseTest, AtTheFinestScaleALeftClickOnlyRecentres)
+TEST_F(DaltrixViewMouseTest, AtAnEndOfTheLadderAClickOnlyRecentres)
 {
-    SetScale(*view, CMapPlacement::kFinestMetresPerPixel);
-    const CMapPlacement before = view->GetPlacement();
-    Click(Qt::LeftButton, {100, 100});
-    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, CMapPlacement::kFinestMetresPerPixel);
-    EXPECT_GT(view->GetPlacement().m_originLat, before.m_originLat);
-    EXPECT_LT(view->GetPlacement().m_originLon, before.m_originLon);
-    EXPECT_EQ(view->GetPlacement(), ClickedAt(before, {100, 100}, CMapPlacement::kFinestMetresPerPixel));
-}
-
-TEST_F(DaltrixViewMouseTest, AtTheCoarsestScaleARightClickOnlyRecentres)
-{
-    SetScale(*view, CMapPlacement::kCoarsestMetresPerPixel);
-    const CMapPlacement before = view->GetPlacement();
-    Click(Qt::RightButton, {700, 300});
-    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, CMapPlacement::kCoarsestMetresPerPixel);
-    EXPECT_GT(view->GetPlacement().m_originLon, before.m_originLon);
-    EXPECT_EQ(view->GetPlacement(), ClickedAt(before, {700, 300}, CMapPlacement::kCoarsestMetresPerPixel));
+    const struct {
+        Qt::MouseButton button;
+        double metresPerPixel;
+        QPoint pixel;
+    } clicks[] = {
+        {Qt::LeftButton, CMapPlacement::kFinestMetresPerPixel, {100, 100}},
+        {Qt::RightButton, CMapPlacement::kCoarsestMetresPerPixel, {700, 300}},
+    };
+    for (const auto& [button, metresPerPixel, pixel] : clicks) {
+        SetScale(*view, metresPerPixel);
+        const CMapPlacement before = view->GetPlacement();
+        Click(button, pixel);
+        EXPECT_EQ(view->GetPlacement().m_metresPerPixel, metresPerPixel);
+        EXPECT_NE(view->GetPlacement(), before) << metresPerPixel;
+        EXPECT_EQ(view->GetPlacement(), ClickedAt(before, pixel, metresPerPixel)) << metresPerPixel;
+    }
 }
 
 // A left click takes the next finer scale of the ladder, a right click the next
