@@ -8,6 +8,7 @@
 #include <QTest>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "PainterDC.h"
 #include "PixelPaths.h"
 #include "RecordingDC.h"
+#include "ScaleBar.h"
 #include "ScratchFile.h"
 #include "ViewFixtures.h"
 
@@ -233,11 +235,15 @@ TEST_F(DaltrixViewTest, APageThatCannotBeWrittenIsReportedAsNotPrinted)
 // The screen shows the scale bar at the bottom left; a printed page does not.
 TEST_F(DaltrixViewTest, TheScaleBarIsOnTheScreenOnly)
 {
+    // The bar is the scale bar's own drawing (ScaleBarTest holds its lengths).
     const CRecordingDC screen = Paint();
-    // At 1000 metres per pixel about the equator a pixel is 1001 metres.
-    ASSERT_EQ(screen.GetTexts().size(), 1u);
-    EXPECT_EQ(screen.GetTexts()[0].text, "100 km");
-    EXPECT_EQ(screen.GetRects().size(), 6u);
+    CRecordingDC barAlone({800, 600});
+    const std::optional<CScaleBar> bar = CScaleBar::For(view.GetPlacement(), barAlone.GetSize());
+    ASSERT_TRUE(bar);
+    bar->Draw(barAlone);
+    ASSERT_FALSE(screen.GetTexts().empty());
+    EXPECT_EQ(screen.GetTexts(), barAlone.GetTexts());
+    EXPECT_EQ(screen.GetRects(), barAlone.GetRects());
 
     CRecordingDC page({4800, 6600});
     page.SetPrinting(true);
