@@ -10,6 +10,7 @@
 #include "DaltrixIds.h"
 #include "DaltrixView.h"
 #include "DrawingBounds.h"
+#include "MapPlacement.h"
 #include "ScratchFile.h"
 #include "SingleDocTemplate.h"
 
@@ -39,7 +40,7 @@ TEST_F(MapNavigationTest, ReadOutsSelectionAndZoomReachTheFrame)
 
     QTest::mouseClick(Button(ID_ZOOM_MODE), Qt::LeftButton);
     QTest::mouseClick(view, Qt::LeftButton, {}, {100, 50});
-    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, CMapPlacement{}.FinerScale());
 }
 
 // The keys act at once: the view has the focus as soon as the window opens.
@@ -52,7 +53,7 @@ TEST_F(MapNavigationTest, TheViewHasTheFocusWhenTheWindowOpens)
     QTest::keyClick(m_frame->windowHandle(), Qt::Key_Right);
     EXPECT_GT(view->GetPlacement().m_originLon, 0.0);
     QTest::keyClick(m_frame->windowHandle(), Qt::Key_Minus);
-    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 2000.0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, CMapPlacement{}.CoarserScale());
 }
 
 // Home shows every example whole, as large as the ladder allows: at the next

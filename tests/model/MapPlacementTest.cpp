@@ -84,11 +84,15 @@ TEST(MapPlacement, GroundToPixelIsWhereTheDrawWalkPutsAVertex)
     }
 }
 
+// A step coarser undoes a step finer all along the ladder.
 TEST(MapPlacement, TheLadderRunsFrom1000By2ToTheKForKFromMinus14To4)
 {
     CMapPlacement placement;
-    for (int step = 1; step <= 14; ++step)
+    for (int step = 1; step <= 14; ++step) {
+        const double before = placement.m_metresPerPixel;
         placement.m_metresPerPixel = placement.FinerScale();
+        EXPECT_EQ(placement.CoarserScale(), before) << step;
+    }
     EXPECT_EQ(placement.m_metresPerPixel, 0.06103515625);
     EXPECT_EQ(placement.FinerScale(), 0.06103515625);
     EXPECT_EQ(CMapPlacement::kFinestMetresPerPixel, 0.06103515625);
