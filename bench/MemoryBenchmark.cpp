@@ -42,7 +42,7 @@ int main(int argc, char** argv)
 
     double dataBytes = 0;
     for (const auto& object : doc.GetObjects())
-        dataBytes += 32.0 * object->m_vertexCount + 24.0 * object->m_pointCount;
+        dataBytes += 32.0 * object->GetVertexCount() + 24.0 * object->GetPointCount();
     PrintFigure(argv[2], (peak - before) * 1024 / 1e6, dataBytes / 1e6, "MB");
     if (argc == 4) {
         doc.SetPathName(argv[1]);

@@ -38,8 +38,11 @@ void Register(const std::string& name, const CDaltrixDoc& doc, QImage& image, CM
     benchmark::RegisterBenchmark((name + "Drawing").c_str(),
                                  [&doc, &image, placement](benchmark::State& state) {
                                      for (auto _ : state)
-                                         Paint<CPainterDC>(image,
-                                                           [&](CDC& dc) { DrawMap(dc, DrawingOf(doc, placement)); });
+                                         Paint<CPainterDC>(image, [&](CDC& dc) {
+                                             MapDrawing drawing = DrawingOf(doc, placement);
+                                             drawing.twoParts = true;
+                                             DrawMap(dc, drawing);
+                                         });
                                  })
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()

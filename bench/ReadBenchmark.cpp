@@ -29,8 +29,7 @@ int main(int argc, char** argv)
     const auto read = [&](bool collectProblems) {
         return [&path, collectProblems](benchmark::State& state) {
             for (auto _ : state) {
-                CDaltrixDoc doc;
-                doc.SetCollectProblems(collectProblems);
+                CDaltrixDoc doc({.collectProblems = collectProblems});
                 if (!doc.OnOpenDocument(path))
                     state.SkipWithError("the file cannot be read");
                 benchmark::DoNotOptimize(doc.GetObjects().size());

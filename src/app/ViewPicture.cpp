@@ -8,18 +8,9 @@
 #include "MapExport.h"
 #include "OutputFile.h"
 #include "PathText.h"
-#include "RenderOptions.h"
 #include "Resources.h"
 
 namespace {
-
-std::optional<RenderFormat> PictureFormatOf(const QString& path)
-{
-    const std::optional<RenderFormat> format = FormatNamed(QFileInfo(path).suffix());
-    if (format == RenderFormat::Png || format == RenderFormat::Svg || format == RenderFormat::Pdf)
-        return format;
-    return std::nullopt;
-}
 
 // The same file whatever the name: a link to it or another hard link of it
 // counts, since the picture would take its place.
@@ -36,7 +27,7 @@ bool IsTheDocumentsFile(const QString& path, const CDaltrixDoc& doc)
 std::optional<QString> SaveViewPicture(const QString& path, const CDaltrixDoc& doc, const CMapPlacement& placement,
                                        CSize size, const CResources& resources)
 {
-    const std::optional<RenderFormat> format = PictureFormatOf(path);
+    const std::optional<PictureFormat> format = PictureFormatNamed(QFileInfo(path).suffix());
     if (!format)
         return resources.LoadString(IDS_PICTURE_FORMAT_UNKNOWN);
     if (IsTheDocumentsFile(path, doc))

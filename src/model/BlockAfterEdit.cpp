@@ -15,8 +15,8 @@ bool SameValue(double one, double other)
 
 bool SameReference(const CSceneryObject& one, const CSceneryObject& other)
 {
-    return SameValue(one.m_refLat, other.m_refLat) && SameValue(one.m_refLon, other.m_refLon)
-        && SameValue(one.m_scale, other.m_scale);
+    return SameValue(one.GetRefLat(), other.GetRefLat()) && SameValue(one.GetRefLon(), other.GetRefLon())
+        && SameValue(one.GetScale(), other.GetScale());
 }
 
 // Of the objects from first to last, not included, that match, the one whose
@@ -41,12 +41,12 @@ const CSceneryObject* Nearest(const SceneryObjects& objects, std::size_t first, 
 
 bool IsSameBlock(const CSceneryObject& one, const CSceneryObject& other)
 {
-    if (!SameReference(one, other) || !SameValue(one.m_rotation, other.m_rotation)
-        || one.m_vertexCount != other.m_vertexCount)
+    if (!SameReference(one, other) || !SameValue(one.GetRotation(), other.GetRotation())
+        || one.GetVertexCount() != other.GetVertexCount())
         return false;
-    for (int index = 0; index < one.m_vertexCount; ++index) {
-        const PathVertex& a = one.m_path[index];
-        const PathVertex& b = other.m_path[index];
+    for (int index = 0; index < one.GetVertexCount(); ++index) {
+        const PathVertex& a = one.GetPath()[index];
+        const PathVertex& b = other.GetPath()[index];
         if (!SameValue(a.lat, b.lat) || !SameValue(a.lon, b.lon) || !SameValue(a.alt, b.alt) || a.penDown != b.penDown)
             return false;
     }

@@ -6,7 +6,7 @@
 
 #include "SceneryObject.h"
 
-using SceneryObjects = std::vector<std::unique_ptr<CSceneryObject>>;
+using SceneryObjects = std::vector<SceneryObjectPtr>;
 
 // Whether two objects are the same block, wherever it stands in its file: the
 // same reference position, scale and rotation, and the same path.

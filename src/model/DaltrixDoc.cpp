@@ -38,7 +38,7 @@ private:
 
 } // namespace
 
-CDaltrixDoc::CDaltrixDoc() : m_twoPartSize(kTwoPartFileSize) {}
+CDaltrixDoc::CDaltrixDoc(ReadOptions readOptions) : m_readOptions(readOptions) {}
 
 CDaltrixDoc::~CDaltrixDoc()
 {
@@ -65,8 +65,8 @@ void CDaltrixDoc::ClearSelection()
 
 void CDaltrixDoc::GetOrigin(double& lat, double& lon) const
 {
-    lat = m_contents.m_maxNorth.value_or(0.0);
-    lon = m_contents.m_minEast.value_or(0.0);
+    lat = m_contents.GetMaxNorth().value_or(0.0);
+    lon = m_contents.GetMinEast().value_or(0.0);
 }
 
 bool CDaltrixDoc::OnOpenDocument(const std::string& path)
@@ -85,9 +85,10 @@ bool CDaltrixDoc::Reload()
         return false;
     const CSceneryObject* kept = nullptr;
     if (m_pSelected != nullptr) {
-        const auto& objects = m_contents.m_objects;
-        const auto selected = std::ranges::find(objects, m_pSelected, &std::unique_ptr<CSceneryObject>::get);
-        kept = FindBlockAfterEdit(objects, static_cast<std::size_t>(selected - objects.begin()), read.m_objects);
+        const auto& objects = m_contents.GetObjects();
+        const auto selected = std::ranges::find_if(objects,
+                                                   [this](const auto& object) { return object.get() == m_pSelected; });
+        kept = FindBlockAfterEdit(objects, static_cast<std::size_t>(selected - objects.begin()), read.GetObjects());
     }
     SetContents(std::move(read));
     Reselect(kept);
@@ -97,11 +98,11 @@ bool CDaltrixDoc::Reload()
 
 bool CDaltrixDoc::Read(const std::string& path, CSceneryContents& contents)
 {
-    CSceneryReader reader(contents, m_readProgress, m_linesPerProgressReport, m_collectProblems);
+    CSceneryReader reader(contents, m_readProgress, m_linesPerProgressReport, m_readOptions.collectProblems);
     if (!reader.Open(path, m_openError))
         return false;
     const ReadProgressReport report(m_readProgress);
-    ReadToEndInTwoParts(reader, contents, FindSplit(reader, m_twoPartSize));
+    ReadToEndInTwoParts(reader, contents, FindSplit(reader, m_readOptions.twoPartSize));
     // A failed read keeps what was read so far but is no successful open.
     m_openError = reader.GetReadError();
     return !m_openError;
@@ -117,11 +118,11 @@ void CDaltrixDoc::Reselect(const CSceneryObject* object)
 
 void CDaltrixDoc::SelectNearest(double lat, double lon)
 {
-    if (m_contents.m_objects.empty())
+    if (m_contents.GetObjects().empty())
         return;
     const double cosLat = std::cos(lat);
     double best = kNoDistance;
-    for (const auto& object : m_contents.m_objects) {
+    for (const auto& object : m_contents.GetObjects()) {
         // An object that cannot come nearer than the best so far could only tie.
         if (object->DistanceSquaredLowerBound(lat, lon, cosLat) >= best)
             continue;
@@ -140,9 +141,9 @@ const CSceneryObject* CDaltrixDoc::SelectLine(int line)
 {
     // The objects stand in the order of their RefPoint lines, which the reader
     // numbers upwards.
-    const auto after = std::ranges::upper_bound(m_contents.m_objects, line, {},
+    const auto after = std::ranges::upper_bound(m_contents.GetObjects(), line, {},
                                                 [](const auto& object) { return object->GetLineNumber(); });
-    if (after == m_contents.m_objects.begin())
+    if (after == m_contents.GetObjects().begin())
         return nullptr;
     m_pSelected = std::prev(after)->get();
     m_selectedLine = m_pSelected->GetLineNumber();

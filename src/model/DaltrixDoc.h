@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -9,6 +8,7 @@
 
 #include "Document.h"
 #include "FileStamp.h"
+#include "ReadOptions.h"
 #include "ReadProblems.h"
 #include "ReadProgress.h"
 #include "SceneryContents.h"
@@ -21,7 +21,7 @@ class CSelectionObserver;
 // nothing is ever written back.
 class CDaltrixDoc : public CDocument {
 public:
-    CDaltrixDoc();
+    explicit CDaltrixDoc(ReadOptions readOptions = {});
     ~CDaltrixDoc() override;
 
     // Clears the document and reads the file into its contents, so that a
@@ -44,22 +44,19 @@ public:
 
     const CSceneryContents& GetContents() const { return m_contents; }
     // Every object of the file, in the order of their RefPoint lines.
-    const std::vector<std::unique_ptr<CSceneryObject>>& GetObjects() const { return m_contents.m_objects; }
+    const std::vector<SceneryObjectPtr>& GetObjects() const { return m_contents.GetObjects(); }
     // The lines the last read counted.
-    int GetLinesRead() const { return m_contents.m_linesRead; }
+    int GetLinesRead() const { return m_contents.GetLinesRead(); }
     // The lines as an editor counts them, for what tells a line to the user's
     // editor or hears of one from it.
-    const CEditorLines& GetEditorLines() const { return m_contents.m_editorLines; }
+    const CEditorLines& GetEditorLines() const { return m_contents.GetEditorLines(); }
     // What the last read took loosely or dropped, at the editor's lines.
-    const CReadProblems& GetProblems() const { return m_contents.m_problems; }
-    // Whether reads collect the problems; they do unless told otherwise.
-    void SetCollectProblems(bool collect) { m_collectProblems = collect; }
-    bool CollectsProblems() const { return m_collectProblems; }
+    const CReadProblems& GetProblems() const { return m_contents.GetProblems(); }
     // The north-west corner of the declared extent; a side that the file does
     // not declare is 0.0.
     void GetOrigin(double& lat, double& lon) const;
     // The file the contents were read from, as it was when the read opened it.
-    const CFileStamp& GetFileStamp() const { return m_contents.m_fileStamp; }
+    const CFileStamp& GetFileStamp() const { return m_contents.GetFileStamp(); }
 
     // Selects the object whose path passes nearest, within 1000 metres, and tells
     // the selection observer its line number.
@@ -83,9 +80,6 @@ public:
         m_readProgress = progress;
         m_linesPerProgressReport = linesPerReport;
     }
-    // Files of more than this many bytes are read in two parts at once
-    // (TwoPartRead.h); a test lowers it to have small files read so.
-    void SetTwoPartSize(std::uint64_t bytes) { m_twoPartSize = bytes; }
 
 private:
     // Reads the file into the contents, telling the progress; false when the
@@ -100,6 +94,5 @@ private:
     CSelectionObserver* m_selectionObserver = nullptr;
     CReadProgress* m_readProgress = nullptr;
     int m_linesPerProgressReport = CReadProgress::kLinesPerReport;
-    std::uint64_t m_twoPartSize;
-    bool m_collectProblems = true;
+    ReadOptions m_readOptions;
 };

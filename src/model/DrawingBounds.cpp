@@ -25,8 +25,8 @@ bool DeclaredRange(const std::optional<double>& high, const std::optional<double
 std::optional<GeoBounds> DeclaredBoundsOf(const CSceneryContents& contents)
 {
     GeoBounds bounds;
-    const bool latitudes = DeclaredRange(contents.m_maxNorth, contents.m_minNorth, bounds.south, bounds.north);
-    const bool longitudes = DeclaredRange(contents.m_maxEast, contents.m_minEast, bounds.west, bounds.east);
+    const bool latitudes = DeclaredRange(contents.GetMaxNorth(), contents.GetMinNorth(), bounds.south, bounds.north);
+    const bool longitudes = DeclaredRange(contents.GetMaxEast(), contents.GetMinEast(), bounds.west, bounds.east);
     if (!latitudes && !longitudes)
         return std::nullopt;
     return bounds;
@@ -41,8 +41,8 @@ GeoBounds FiniteBoundsOf(const CSceneryObject& object)
     // on its own; when it is empty, no vertex has a position.
     if (object.GetBounds().IsEmpty())
         return bounds;
-    for (int i = 0; i < object.m_vertexCount; ++i) {
-        const PathVertex& vertex = object.m_path[i];
+    for (int i = 0; i < object.GetVertexCount(); ++i) {
+        const PathVertex& vertex = object.GetPath()[i];
         if (std::isfinite(vertex.lat) && std::isfinite(vertex.lon))
             bounds.Include(vertex.lat, vertex.lon);
     }
@@ -52,7 +52,7 @@ GeoBounds FiniteBoundsOf(const CSceneryObject& object)
 std::optional<GeoBounds> DrawingBoundsOf(const CSceneryContents& contents)
 {
     GeoBounds bounds;
-    for (const auto& object : contents.m_objects)
+    for (const auto& object : contents.GetObjects())
         bounds.Include(FiniteBoundsOf(*object));
     if (!bounds.IsEmpty())
         return bounds;

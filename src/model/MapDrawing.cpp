@@ -9,12 +9,13 @@
 #include "LayerDC.h"
 #include "LayerSource.h"
 #include "MeasureLine.h"
+#include "ObjectDrawing.h"
 #include "ScaleBar.h"
 #include "SceneryObject.h"
 
 namespace {
 
-using Objects = std::span<const std::unique_ptr<CSceneryObject>>;
+using Objects = std::span<const SceneryObjectPtr>;
 
 // The vertices of the first objects of a drawing.
 struct VertexCount {
@@ -31,7 +32,7 @@ VertexCount CountToTwoParts(Objects objects, std::int64_t twoPartVertices)
 {
     VertexCount count;
     while (count.objects < objects.size() && !count.GoesInTwoParts(twoPartVertices))
-        count.vertices += objects[count.objects++]->m_vertexCount;
+        count.vertices += objects[count.objects++]->GetVertexCount();
     return count;
 }
 
@@ -41,7 +42,7 @@ std::size_t LaterPartStart(Objects objects, VertexCount counted)
 {
     std::int64_t total = counted.vertices;
     for (std::size_t i = counted.objects; i < objects.size(); ++i)
-        total += objects[i]->m_vertexCount;
+        total += objects[i]->GetVertexCount();
     // The earlier part's pixels are four bytes, the layer's one, and its thread
     // lays the layer over the image at the end: with 45% of the vertices it ends
     // at about the time the later part does. The object that holds the dividing
@@ -49,9 +50,9 @@ std::size_t LaterPartStart(Objects objects, VertexCount counted)
     const std::int64_t earlier = total * 9 / 20;
     std::int64_t first = 0;
     std::size_t split = 0;
-    while (first + objects[split]->m_vertexCount <= earlier)
-        first += objects[split++]->m_vertexCount;
-    if (2 * first + objects[split]->m_vertexCount < 2 * earlier)
+    while (first + objects[split]->GetVertexCount() <= earlier)
+        first += objects[split++]->GetVertexCount();
+    if (2 * first + objects[split]->GetVertexCount() < 2 * earlier)
         ++split;
     return split == 0 ? objects.size() : split;
 }
@@ -59,13 +60,13 @@ std::size_t LaterPartStart(Objects objects, VertexCount counted)
 void DrawObject(CDC& dc, const MapDrawing& drawing, std::size_t i)
 {
     const CSceneryObject& object = *drawing.objects[i];
-    object.Draw(&dc, drawing.placement, &object == drawing.selected);
+    DrawSceneryObject(dc, object, drawing.placement, &object == drawing.selected);
 }
 
 void DrawObjects(CDC& dc, const MapDrawing& drawing)
 {
     const Objects objects = drawing.objects;
-    auto* layers = dynamic_cast<CLayerSource*>(&dc);
+    CLayerSource* layers = drawing.twoParts ? dc.GetLayerSource() : nullptr;
     const VertexCount counted = layers ? CountToTwoParts(objects, drawing.twoPartVertices) : VertexCount{};
     const std::unique_ptr<CLayerDC> layer = counted.GoesInTwoParts(drawing.twoPartVertices) ? layers->CreateLayer()
                                                                                             : nullptr;
@@ -86,7 +87,7 @@ void DrawObjects(CDC& dc, const MapDrawing& drawing)
         // The later part draws on from where the earlier part leaves the position.
         for (std::size_t i = start; i-- > 0;) {
             double x, y;
-            if (objects[i]->GetEndPosition(drawing.placement, x, y)) {
+            if (EndPositionOf(*objects[i], drawing.placement, x, y)) {
                 layer->MoveTo(x, y);
                 break;
             }

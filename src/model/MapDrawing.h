@@ -2,15 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <span>
 
 #include "MapPlacement.h"
+#include "SceneryObject.h"
 
 class CDC;
 class CDaltrixDoc;
 class CMeasureLine;
-class CSceneryObject;
 
 // What goes over the map where it is asked for: the screen shows it, a printed
 // page never does, and a file only when its caller asks.
@@ -28,11 +27,15 @@ struct MapDrawing {
     // a layer over would cost more than the second part saves.
     static constexpr std::int64_t kTwoPartVertices = 100'000;
 
-    std::span<const std::unique_ptr<CSceneryObject>> objects;
+    std::span<const SceneryObjectPtr> objects;
     const CSceneryObject* selected = nullptr;
     CMapPlacement placement;
     MapExtras extras;
-    // Tests lower it to have small drawings go in two parts.
+    // Whether the drawing may go in two parts at once, on two threads, where
+    // the device context gives layers: a caller that waits for the picture, as
+    // the screen does, lets it.
+    bool twoParts = false;
+    // The fewest vertices a drawing goes in two parts with.
     std::int64_t twoPartVertices = kTwoPartVertices;
 };
 
@@ -40,10 +43,10 @@ struct MapDrawing {
 MapDrawing DrawingOf(const CDaltrixDoc& doc, const CMapPlacement& placement, MapExtras extras = {});
 
 // Draws the map onto the device context; the screen, printing and every file
-// draw it this way. A drawing of many vertices goes in two parts at once where
-// the device context is a CLayerSource: this thread draws the earlier objects,
-// another the later ones into a layer, which then goes over the earlier ones'
-// lines, pixel for pixel the picture of one part.
+// draw it this way. A drawing of many vertices that may go in two parts goes so
+// where the device context gives layers (CDC::GetLayerSource): this thread
+// draws the earlier objects, another the later ones into a layer, which then
+// goes over the earlier ones' lines, pixel for pixel the picture of one part.
 void DrawMap(CDC& dc, const MapDrawing& drawing);
 
 // The first object of the later part of a drawing in two, which holds about 55%

@@ -530,8 +530,8 @@ constexpr double kExtentSlack = 1e-9;
 
 bool DrawsALine(const CSceneryObject& object)
 {
-    for (int i = 0; i < object.m_vertexCount; ++i) {
-        if (object.m_path[static_cast<std::size_t>(i)].penDown != 0)
+    for (int i = 0; i < object.GetVertexCount(); ++i) {
+        if (object.GetPath()[static_cast<std::size_t>(i)].penDown != 0)
             return true;
     }
     return false;
@@ -544,17 +544,17 @@ bool DrawsALine(const CSceneryObject& object)
 std::string_view ExtentCrossed(const CSceneryContents& contents, const CSceneryObject& object)
 {
     const GeoBounds& bounds = object.GetBounds();
-    const double south = std::min(bounds.south, object.m_refLat);
-    const double north = std::max(bounds.north, object.m_refLat);
-    const double west = std::min(bounds.west, object.m_refLon);
-    const double east = std::max(bounds.east, object.m_refLon);
-    if (contents.m_maxNorth && south > *contents.m_maxNorth + kExtentSlack)
+    const double south = std::min(bounds.south, object.GetRefLat());
+    const double north = std::max(bounds.north, object.GetRefLat());
+    const double west = std::min(bounds.west, object.GetRefLon());
+    const double east = std::max(bounds.east, object.GetRefLon());
+    if (contents.GetMaxNorth() && south > *contents.GetMaxNorth() + kExtentSlack)
         return "MaxNorth";
-    if (contents.m_minNorth && north < *contents.m_minNorth - kExtentSlack)
+    if (contents.GetMinNorth() && north < *contents.GetMinNorth() - kExtentSlack)
         return "MinNorth";
-    if (contents.m_maxEast && west > *contents.m_maxEast + kExtentSlack)
+    if (contents.GetMaxEast() && west > *contents.GetMaxEast() + kExtentSlack)
         return "MaxEast";
-    if (contents.m_minEast && east < *contents.m_minEast - kExtentSlack)
+    if (contents.GetMinEast() && east < *contents.GetMinEast() - kExtentSlack)
         return "MinEast";
     return {};
 }
@@ -563,15 +563,15 @@ std::string_view ExtentCrossed(const CSceneryContents& contents, const CSceneryO
 
 void CheckDrawings(const CSceneryContents& contents, CReadProblems& problems)
 {
-    for (const auto& object : contents.m_objects) {
+    for (const auto& object : contents.GetObjects()) {
         CReadProblem problem;
-        problem.line = contents.m_editorLines.EditorLine(object->GetLineNumber());
+        problem.line = contents.GetEditorLines().EditorLine(object->GetLineNumber());
         if (!DrawsALine(*object)) {
             problem.kind = ProblemKind::EmptyBlock;
             problems.Add(problem);
             continue;
         }
-        if (object->m_path[0].penDown != 0) {
+        if (object->GetPath()[0].penDown != 0) {
             problem.kind = ProblemKind::DrawsFromBefore;
             problems.Add(problem);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <experimental/propagate_const>
 #include <limits>
 #include <memory>
 #include <new>
@@ -8,10 +9,6 @@
 
 #include "Geo.h"
 #include "GrowableArray.h"
-
-class CDC;
-class CMapPlacement;
-class MapProjection;
 
 // One entry of the point table, already scaled and rotated; alt is never rotated.
 struct LocalPoint {
@@ -32,6 +29,10 @@ struct PathVertex {
 // keeps its own count of valid entries.
 using CLocalPointArray = CGrowableArray<LocalPoint>;
 using CPathVertexArray = CGrowableArray<PathVertex>;
+
+class CSceneryObject;
+// An object held in a list of them; a list that is const gives its objects const.
+using SceneryObjectPtr = std::experimental::propagate_const<std::unique_ptr<CSceneryObject>>;
 
 // One RefPoint block of a scenery file: a reference position, a scale, a rotation,
 // a table of local points and the path its drawing commands made. Offsets become
@@ -64,6 +65,12 @@ public:
         m_path.UseArena(pathArena);
     }
     void SetReference(std::string_view latitudeToken, std::string_view longitudeToken);
+    // The same, in radians.
+    void SetReference(double lat, double lon)
+    {
+        m_refLat = lat;
+        m_refLon = lon;
+    }
     void SetScale(double scale) { m_scale = scale; }
     void SetLineNumber(int lineNumber) { m_lineNumber = lineNumber; }
     int GetLineNumber() const { return m_lineNumber; }
@@ -87,11 +94,12 @@ public:
     void FreeExtra();
     const GeoBounds& GetBounds() const { return m_bounds; }
 
-    void Draw(CDC* dc, const CMapPlacement& placement, bool highlight) const;
-    // Where drawing the object leaves the device context's current position: at
-    // its last vertex, drawn or not. False for an object without vertices, which
-    // leaves the position where it was.
-    bool GetEndPosition(const CMapPlacement& placement, double& x, double& y) const;
+    int GetVertexCount() const { return m_vertexCount; }
+    // Whether the first vertex draws a line to it, from wherever the position
+    // was left before the object.
+    bool BeginsDrawing() const { return m_firstPenDown != 0; }
+    // The position of the last vertex; meaningless for an object without vertices.
+    GeoPosition GetLastPosition() const { return {m_lastLat, m_lastLon}; }
     // The smallest squared distance in square metres from the position to the
     // inside of a segment of the path, or 1e8 when no segment qualifies.
     double DistanceSquared(double lat, double lon) const;
@@ -103,6 +111,20 @@ public:
     // not below the best distance so far need not be measured.
     double DistanceSquaredLowerBound(double lat, double lon, double cosLat) const;
 
+    // The reference position, in radians.
+    double GetRefLat() const { return m_refLat; }
+    double GetRefLon() const { return m_refLon; }
+    double GetScale() const { return m_scale; }
+    // The rotation in radians.
+    double GetRotation() const { return m_rotation; }
+    // The point table's valid entries are its first GetPointCount(), numbered
+    // from GetPointBase() on; the path's are its first GetVertexCount().
+    int GetPointCount() const { return m_pointCount; }
+    int GetPointBase() const { return m_pointBase; }
+    const CLocalPointArray& GetPoints() const { return m_points; }
+    const CPathVertexArray& GetPath() const { return m_path; }
+
+private:
     double m_refLat = 0.0;
     double m_refLon = 0.0;
     double m_scale = -1.0;
@@ -116,12 +138,9 @@ public:
     CLocalPointArray m_points;
     CPathVertexArray m_path;
 
-private:
     bool AddPointVertex(int index, int penDown);
     void AddOffsetVertex(double east, double north, double alt, int penDown);
     void AddGeoVertex(double north, double east, double alt, int penDown);
-    // Whether a line between two vertices of the path can show on the surface.
-    bool MayShowOn(const CDC& dc, const MapProjection& project) const;
 
     // The cosine of m_refLat, computed once for all the vertices of a block and
     // again only when the reference latitude has changed.

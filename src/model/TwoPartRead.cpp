@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <stop_token>
 #include <system_error>
@@ -79,7 +80,7 @@ void WaitForRest(CSceneryReader& reader, RestProgress& progress)
 // went without the object that one read would have given it.
 bool BeginsWithItsRefPoint(const CSceneryContents& rest)
 {
-    return !rest.m_objects.empty() && rest.m_objects.front()->GetLineNumber() == 1;
+    return !rest.GetObjects().empty() && rest.GetObjects().front()->GetLineNumber() == 1;
 }
 
 } // namespace
@@ -94,7 +95,10 @@ std::uint64_t FindSplit(const CSceneryReader& reader, std::uint64_t twoPartSize)
 
 namespace {
 
-bool ReadParts(CSceneryReader& reader, CSceneryContents& contents, std::uint64_t split)
+// Joins the rest to the contents.
+using Join = std::function<void(CSceneryContents&& rest)>;
+
+bool ReadParts(CSceneryReader& reader, std::uint64_t split, const Join& join)
 {
     if (split == 0) {
         reader.ReadToEnd();
@@ -126,7 +130,7 @@ bool ReadParts(CSceneryReader& reader, CSceneryContents& contents, std::uint64_t
     worker.join();
     reader.CountInProgress(nullptr);
     if (stoppedAtSplit && progress.whole && BeginsWithItsRefPoint(rest)) {
-        contents.AppendLaterPart(std::move(rest));
+        join(std::move(rest));
         return true;
     }
     // The rest's memory goes back before the read goes on over the rest.
@@ -138,19 +142,20 @@ bool ReadParts(CSceneryReader& reader, CSceneryContents& contents, std::uint64_t
 
 // The looks that only the whole drawing gives, once both parts are in; then
 // the problems in the order of their lines.
-void FinishProblems(const CSceneryReader& reader, CSceneryContents& contents)
+void FinishProblems(const CSceneryReader& reader, const CSceneryContents& contents, CReadProblems& problems)
 {
     if (!reader.CollectsProblems())
         return;
-    CheckDrawings(contents, contents.m_problems);
-    contents.m_problems.SortByLine();
+    CheckDrawings(contents, problems);
+    problems.SortByLine();
 }
 
 } // namespace
 
 bool ReadToEndInTwoParts(CSceneryReader& reader, CSceneryContents& contents, std::uint64_t split)
 {
-    const bool restTaken = ReadParts(reader, contents, split);
-    FinishProblems(reader, contents);
+    const bool restTaken = ReadParts(reader, split,
+                                     [&](CSceneryContents&& rest) { contents.AppendLaterPart(std::move(rest)); });
+    FinishProblems(reader, contents, contents.m_problems);
     return restTaken;
 }

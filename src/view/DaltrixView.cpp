@@ -66,9 +66,12 @@ void CDaltrixView::OnDraw(CDC* dc)
     const bool screen = !dc->IsPrinting();
     const MapExtras extras{.scaleBar = screen, .measureLine = screen ? &m_measureLine : nullptr};
     const CDaltrixDoc* doc = GetDocument();
-    DrawMap(*dc,
-            doc ? DrawingOf(*doc, m_placement, extras)
-                : MapDrawing{.objects = {}, .placement = m_placement, .extras = extras});
+    MapDrawing drawing = doc ? DrawingOf(*doc, m_placement, extras)
+                             : MapDrawing{.objects = {}, .placement = m_placement, .extras = extras};
+    // The user waits for the window: its drawing may go in two parts at once.
+    // A printer's device context gives no layers, so a page goes in one.
+    drawing.twoParts = true;
+    DrawMap(*dc, drawing);
 }
 
 void CDaltrixView::SetPlacement(const CMapPlacement& placement)
@@ -341,9 +344,9 @@ bool CDaltrixView::GoToLine(int line)
     // at its reference point at the present scale.
     if (const GeoBounds drawing = FiniteBoundsOf(*object); !drawing.IsEmpty()) {
         m_placement.ShowWhole(drawing, ClientSize());
-    } else if (std::isfinite(object->m_refLat) && std::isfinite(object->m_refLon)) {
+    } else if (std::isfinite(object->GetRefLat()) && std::isfinite(object->GetRefLon())) {
         GeoBounds reference;
-        reference.Include(object->m_refLat, object->m_refLon);
+        reference.Include(object->GetRefLat(), object->GetRefLon());
         m_placement.CentreOn(reference, ClientSize());
     }
     RecordStep();

@@ -54,9 +54,9 @@ Vertices DrawingOf(const CDaltrixDoc& doc)
 {
     Vertices vertices;
     for (const auto& object : doc.GetObjects()) {
-        for (int i = 0; i < object->m_vertexCount; ++i)
-            vertices.emplace_back(object->GetLineNumber(), object->m_path[i].lat, object->m_path[i].lon,
-                                  object->m_path[i].penDown);
+        for (int i = 0; i < object->GetVertexCount(); ++i)
+            vertices.emplace_back(object->GetLineNumber(), object->GetPath()[i].lat, object->GetPath()[i].lon,
+                                  object->GetPath()[i].penDown);
     }
     return vertices;
 }
@@ -66,7 +66,7 @@ bool ShowsTheFileAsItIs(const CDaltrixDoc& doc, const std::string& path)
 {
     CDaltrixDoc fresh;
     return fresh.OnOpenDocument(path) && DrawingOf(doc) == DrawingOf(fresh)
-        && doc.GetContents().m_maxNorth == fresh.GetContents().m_maxNorth;
+        && doc.GetContents().GetMaxNorth() == fresh.GetContents().GetMaxNorth();
 }
 
 bool HasRed(const QImage& image)
@@ -143,7 +143,7 @@ protected:
         double y = -1;
         for (const auto& object : Doc().GetObjects()) {
             if (object->GetLineNumber() == line)
-                View().GetPlacement().GeoToPixel(object->m_refLat, object->m_refLon, x, y);
+                View().GetPlacement().GeoToPixel(object->GetRefLat(), object->GetRefLon(), x, y);
         }
         return {static_cast<int>(x), static_cast<int>(y)};
     }

@@ -23,6 +23,7 @@
 #include "Geo.h"
 #include "MainFrame.h"
 #include "Resources.h"
+#include "SceneryContentsFixture.h"
 #include "ScratchFile.h"
 #include "SingleDocTemplate.h"
 #include "StatusReadouts.h"
@@ -167,7 +168,7 @@ TEST_F(MainFrameTest, DocumentWritesTheSelectionPane)
 {
     auto* doc = m_frame->GetActiveDocument();
     CSceneryContents contents;
-    contents.m_objects.push_back(std::make_unique<CSceneryObject>());
+    SceneryContentsFixture::AddObject(contents, std::make_unique<CSceneryObject>());
     doc->SetContents(std::move(contents));
     doc->SelectNearest(0.0, 0.0);
     EXPECT_EQ(Pane(3), QStringLiteral("-1"));

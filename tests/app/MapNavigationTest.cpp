@@ -10,6 +10,7 @@
 #include "DaltrixIds.h"
 #include "DaltrixView.h"
 #include "DrawingBounds.h"
+#include "MapPlacement.h"
 #include "ScratchFile.h"
 #include "SingleDocTemplate.h"
 
@@ -39,7 +40,7 @@ TEST_F(MapNavigationTest, ReadOutsSelectionAndZoomReachTheFrame)
 
     QTest::mouseClick(Button(ID_ZOOM_MODE), Qt::LeftButton);
     QTest::mouseClick(view, Qt::LeftButton, {}, {100, 50});
-    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 500.0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, CMapPlacement{}.FinerScale());
 }
 
 // The keys act at once: the view has the focus as soon as the window opens.
@@ -52,7 +53,7 @@ TEST_F(MapNavigationTest, TheViewHasTheFocusWhenTheWindowOpens)
     QTest::keyClick(m_frame->windowHandle(), Qt::Key_Right);
     EXPECT_GT(view->GetPlacement().m_originLon, 0.0);
     QTest::keyClick(m_frame->windowHandle(), Qt::Key_Minus);
-    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 2000.0);
+    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, CMapPlacement{}.CoarserScale());
 }
 
 // Home shows every example whole, as large as the ladder allows: at the next
@@ -69,9 +70,9 @@ TEST_F(MapNavigationTest, HomeShowsTheWholeDrawingOfEachExample)
         double left = view->width(), top = view->height(), right = 0.0, bottom = 0.0;
         const auto* doc = m_frame->GetActiveDocument();
         for (const auto& object : doc->GetObjects()) {
-            for (int i = 0; i < object->m_vertexCount; ++i) {
+            for (int i = 0; i < object->GetVertexCount(); ++i) {
                 double x, y;
-                view->GetPlacement().GeoToPixel(object->m_path[i].lat, object->m_path[i].lon, x, y);
+                view->GetPlacement().GeoToPixel(object->GetPath()[i].lat, object->GetPath()[i].lon, x, y);
                 left = std::min(left, x);
                 top = std::min(top, y);
                 right = std::max(right, x);

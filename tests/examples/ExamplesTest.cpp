@@ -26,9 +26,10 @@ std::vector<std::string> LinesOf(const std::string& path)
 void Step(const CSceneryObject& object, int from, int to, double& north, double& east)
 {
     double fromNorth, fromEast, toNorth, toEast;
-    GeoToOffset(object.m_refLat, object.m_refLon, object.m_path[from].lat, object.m_path[from].lon, fromNorth,
-                fromEast);
-    GeoToOffset(object.m_refLat, object.m_refLon, object.m_path[to].lat, object.m_path[to].lon, toNorth, toEast);
+    GeoToOffset(object.GetRefLat(), object.GetRefLon(), object.GetPath()[from].lat, object.GetPath()[from].lon,
+                fromNorth, fromEast);
+    GeoToOffset(object.GetRefLat(), object.GetRefLon(), object.GetPath()[to].lat, object.GetPath()[to].lon, toNorth,
+                toEast);
     north = toNorth - fromNorth;
     east = toEast - fromEast;
 }
@@ -37,8 +38,8 @@ void Step(const CSceneryObject& object, int from, int to, double& north, double&
 double ExtentWidth(const CSceneryContents& contents)
 {
     double north, east;
-    GeoToOffset(contents.m_maxNorth.value(), contents.m_minEast.value(), contents.m_maxNorth.value(),
-                contents.m_maxEast.value(), north, east);
+    GeoToOffset(contents.GetMaxNorth().value(), contents.GetMinEast().value(), contents.GetMaxNorth().value(),
+                contents.GetMaxEast().value(), north, east);
     return east;
 }
 
@@ -87,22 +88,22 @@ TEST_P(Examples, EveryObjectIsFoundAtItsRefPointLine)
 TEST_P(Examples, EveryPathStartsWithAMoveAndDrawsSomething)
 {
     for (const auto& object : m_doc.GetObjects()) {
-        ASSERT_GE(object->m_vertexCount, 2) << "object of line " << object->GetLineNumber();
-        EXPECT_EQ(object->m_path[0].penDown, 0) << "object of line " << object->GetLineNumber();
+        ASSERT_GE(object->GetVertexCount(), 2) << "object of line " << object->GetLineNumber();
+        EXPECT_EQ(object->GetPath()[0].penDown, 0) << "object of line " << object->GetLineNumber();
     }
 }
 
 TEST_P(Examples, TheDrawingLiesWithinTheDeclaredExtent)
 {
     const CSceneryContents& contents = m_doc.GetContents();
-    ASSERT_TRUE(contents.m_minNorth && contents.m_maxNorth && contents.m_minEast && contents.m_maxEast);
-    const double south = *contents.m_minNorth, north = *contents.m_maxNorth;
-    const double west = *contents.m_minEast, east = *contents.m_maxEast;
+    ASSERT_TRUE(contents.GetMinNorth() && contents.GetMaxNorth() && contents.GetMinEast() && contents.GetMaxEast());
+    const double south = *contents.GetMinNorth(), north = *contents.GetMaxNorth();
+    const double west = *contents.GetMinEast(), east = *contents.GetMaxEast();
     ASSERT_LT(south, north);
     ASSERT_LT(west, east);
     for (const auto& object : m_doc.GetObjects()) {
-        for (int i = 0; i < object->m_vertexCount; ++i) {
-            const PathVertex& v = object->m_path[i];
+        for (int i = 0; i < object->GetVertexCount(); ++i) {
+            const PathVertex& v = object->GetPath()[i];
             EXPECT_TRUE(v.lat >= south && v.lat <= north && v.lon >= west && v.lon <= east)
                 << "vertex " << i << " of the object of line " << object->GetLineNumber() << " at "
                 << RadiansToDms(v.lat, 1) << " " << RadiansToDms(v.lon, 0);
@@ -120,7 +121,7 @@ void PiersAreFortyByThreeHundredTwenty(const CDaltrixDoc& doc)
 {
     int piers = 0;
     for (const auto& object : doc.GetObjects()) {
-        if (object->m_vertexCount != 5)
+        if (object->GetVertexCount() != 5)
             continue;
         double north, east;
         Step(*object, 0, 1, north, east);
@@ -141,7 +142,7 @@ void BlocksAreTurnedTwentyThreeDegrees(const CDaltrixDoc& doc)
 {
     int blocks = 0;
     for (const auto& object : doc.GetObjects()) {
-        if (object->m_rotation == 0.0 || object->m_vertexCount != 5)
+        if (object->GetRotation() == 0.0 || object->GetVertexCount() != 5)
             continue;
         double north, east;
         Step(*object, 0, 1, north, east);
@@ -158,16 +159,16 @@ void BlocksAreTurnedTwentyThreeDegrees(const CDaltrixDoc& doc)
 void CoastCrossesTheView(const CDaltrixDoc& doc)
 {
     const CSceneryContents& contents = doc.GetContents();
-    double west = contents.m_maxEast.value();
-    double east = contents.m_minEast.value();
-    for (const auto& object : contents.m_objects) {
-        for (int i = 0; i < object->m_vertexCount; ++i) {
-            west = std::min(west, object->m_path[i].lon);
-            east = std::max(east, object->m_path[i].lon);
+    double west = contents.GetMaxEast().value();
+    double east = contents.GetMinEast().value();
+    for (const auto& object : contents.GetObjects()) {
+        for (int i = 0; i < object->GetVertexCount(); ++i) {
+            west = std::min(west, object->GetPath()[i].lon);
+            east = std::max(east, object->GetPath()[i].lon);
         }
     }
     EXPECT_GT(ExtentWidth(contents), 800000.0);
-    EXPECT_GT((east - west) / (*contents.m_maxEast - *contents.m_minEast), 0.95);
+    EXPECT_GT((east - west) / (*contents.GetMaxEast() - *contents.GetMinEast()), 0.95);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllExamples, Examples,

@@ -101,10 +101,12 @@ void CheckObjects(const CDaltrixDoc& doc)
 {
     int previousLine = 0;
     for (const auto& object : doc.GetObjects()) {
-        Require(object->m_pointCount >= 0 && object->m_pointCount <= static_cast<int>(object->m_points.size()));
-        Require(object->m_vertexCount >= 0 && object->m_vertexCount <= static_cast<int>(object->m_path.size()));
-        for (int i = 0; i < object->m_vertexCount; ++i)
-            Require(object->m_path[i].penDown == 0 || object->m_path[i].penDown == 1);
+        Require(object->GetPointCount() >= 0
+                && object->GetPointCount() <= static_cast<int>(object->GetPoints().size()));
+        Require(object->GetVertexCount() >= 0
+                && object->GetVertexCount() <= static_cast<int>(object->GetPath().size()));
+        for (int i = 0; i < object->GetVertexCount(); ++i)
+            Require(object->GetPath()[i].penDown == 0 || object->GetPath()[i].penDown == 1);
         Require(object->GetLineNumber() > previousLine && object->GetLineNumber() <= doc.GetLinesRead());
         previousLine = object->GetLineNumber();
     }
@@ -212,13 +214,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SelectAndCompare(doc, observer, originLat, originLon);
     int measured = 0;
     for (const auto& object : doc.GetObjects()) {
-        if (object->m_vertexCount < 2)
+        if (object->GetVertexCount() < 2)
             continue;
         // From its own first vertex, at the finest scale, most of an object lies
         // far outside the surface; near the middle of its first segment it is
         // close enough to be selected.
-        const PathVertex& first = object->m_path[0];
-        const PathVertex& second = object->m_path[1];
+        const PathVertex& first = object->GetPath()[0];
+        const PathVertex& second = object->GetPath()[1];
         if (measured == 0)
             DrawAt(doc, {800, 600}, first.lat, first.lon, kFinestScale);
         SelectAndCompare(doc, observer, (first.lat + second.lat) / 2 + 1e-6, (first.lon + second.lon) / 2);

@@ -80,8 +80,8 @@ TEST_F(Opening, ClearsTheEarlierDocument)
     EXPECT_TRUE(m_doc.GetObjects().empty());
     EXPECT_EQ(m_doc.GetSelected(), nullptr);
     EXPECT_EQ(m_doc.GetSelectedLine(), -1);
-    EXPECT_EQ(m_doc.GetContents().m_maxNorth, std::nullopt);
-    EXPECT_EQ(m_doc.GetContents().m_minNorth, DmsToRadians("N1d0m0s"));
+    EXPECT_EQ(m_doc.GetContents().GetMaxNorth(), std::nullopt);
+    EXPECT_EQ(m_doc.GetContents().GetMinNorth(), DmsToRadians("N1d0m0s"));
 }
 
 TEST_F(Opening, FilesThatCannotBeOpened)
@@ -175,7 +175,7 @@ struct ShownFile {
         doc.SetPathName(file.Path());
         for (const auto& object : doc.GetObjects()) {
             if (object->GetLineNumber() == selectedLine)
-                doc.SelectNearest(object->m_refLat, object->m_refLon);
+                doc.SelectNearest(object->GetRefLat(), object->GetRefLon());
         }
         EXPECT_EQ(doc.GetSelectedLine(), selectedLine);
         doc.SetSelectionObserver(&selection);
@@ -192,9 +192,9 @@ struct ShownFile {
 std::vector<std::tuple<double, double, double, int>> VerticesOf(const CSceneryObject& object)
 {
     std::vector<std::tuple<double, double, double, int>> vertices;
-    for (int i = 0; i < object.m_vertexCount; ++i)
-        vertices.emplace_back(object.m_path[i].lat, object.m_path[i].lon, object.m_path[i].alt,
-                              object.m_path[i].penDown);
+    for (int i = 0; i < object.GetVertexCount(); ++i)
+        vertices.emplace_back(object.GetPath()[i].lat, object.GetPath()[i].lon, object.GetPath()[i].alt,
+                              object.GetPath()[i].penDown);
     return vertices;
 }
 
@@ -239,7 +239,7 @@ TEST(Reloading, ReadsTheFileAgainAndKeepsTheSelectedBlock)
             EXPECT_EQ(VerticesOf(*doc.GetObjects()[i]), VerticesOf(*fresh.GetObjects()[i]));
         }
         EXPECT_EQ(doc.GetLinesRead(), fresh.GetLinesRead());
-        EXPECT_EQ(doc.GetContents().m_maxNorth, fresh.GetContents().m_maxNorth);
+        EXPECT_EQ(doc.GetContents().GetMaxNorth(), fresh.GetContents().GetMaxNorth());
         EXPECT_EQ(doc.GetFileStamp(), StampOfFile(shown.file.Path()));
 
         EXPECT_EQ(doc.GetSelectedLine(), c.selectedAfter);
@@ -286,7 +286,7 @@ TEST(Reloading, AReadThatFailsChangesNothing)
         EXPECT_EQ(doc.GetOpenError(), c.error);
         ASSERT_EQ(doc.GetObjects().size(), 2u);
         EXPECT_EQ(doc.GetObjects()[0].get(), first);
-        EXPECT_EQ(doc.GetObjects()[0]->m_vertexCount, 2);
+        EXPECT_EQ(doc.GetObjects()[0]->GetVertexCount(), 2);
         EXPECT_EQ(doc.GetSelected(), selected);
         EXPECT_EQ(doc.GetSelectedLine(), 5);
         EXPECT_EQ(doc.GetLinesRead(), 7);
@@ -306,7 +306,7 @@ TEST(Reloading, TheOldDrawingStaysWhileTheFileIsRead)
         {
             RecordingProgress::OnReadProgress(bytesRead, fileSize);
             objectsSeen.push_back(doc.GetObjects().size());
-            verticesSeen.push_back(doc.GetObjects()[0]->m_vertexCount);
+            verticesSeen.push_back(doc.GetObjects()[0]->GetVertexCount());
         }
         const CDaltrixDoc& doc;
         std::vector<std::size_t> objectsSeen;

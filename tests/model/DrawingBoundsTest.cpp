@@ -13,6 +13,7 @@
 #include "Geo.h"
 #include "MapPlacement.h"
 #include "SceneryContents.h"
+#include "SceneryContentsFixture.h"
 #include "ScratchFile.h"
 
 namespace {
@@ -30,10 +31,10 @@ void ExpectBounds(const GeoBounds& bounds, double south, double north, double we
 
 CSceneryObject& AddObject(CSceneryContents& contents, const std::vector<GeoPosition>& vertices)
 {
-    contents.m_objects.push_back(std::make_unique<CSceneryObject>());
+    CSceneryObject& object = SceneryContentsFixture::AddObject(contents, std::make_unique<CSceneryObject>());
     for (const GeoPosition& vertex : vertices)
-        contents.m_objects.back()->AddVertex(vertex.lat, vertex.lon, 0.0, 1);
-    return *contents.m_objects.back();
+        object.AddVertex(vertex.lat, vertex.lon, 0.0, 1);
+    return object;
 }
 
 // A vertex with a coordinate that is infinite or no number lies nowhere: it
@@ -56,7 +57,7 @@ TEST(DrawingBounds, OnlyFiniteVerticesCount)
     const std::optional<GeoBounds> drawing = DrawingBoundsOf(contents);
     ASSERT_TRUE(drawing);
     ExpectBounds(*drawing, -0.05, 0.2, 0.1, 0.2);
-    EXPECT_TRUE(FiniteBoundsOf(*contents.m_objects[2]).IsEmpty());
+    EXPECT_TRUE(FiniteBoundsOf(*contents.GetObjects()[2]).IsEmpty());
 }
 
 struct DeclaredCase {

@@ -161,7 +161,7 @@ TEST_P(HostileFiles, ReadToTheEndIntoBoundedObjects)
     EXPECT_EQ(doc.GetLinesRead(), hostile.linesRead);
     ASSERT_EQ(doc.GetObjects().size(), hostile.vertexCounts.size());
     for (std::size_t i = 0; i < hostile.vertexCounts.size(); ++i)
-        EXPECT_EQ(doc.GetObjects()[i]->m_vertexCount, hostile.vertexCounts[i]) << "object " << i;
+        EXPECT_EQ(doc.GetObjects()[i]->GetVertexCount(), hostile.vertexCounts[i]) << "object " << i;
 
     ExpectDrawsInsideTheSurface(doc);
     RecordingSelectionObserver observer;
@@ -178,10 +178,10 @@ TEST_P(HostileFiles, ReadInTwoPartsAsAtOnce)
         SCOPED_TRACE("split at " + std::to_string(split));
         CSceneryContents contents;
         ReadSplitAt(file.Path(), split, contents);
-        EXPECT_EQ(contents.m_linesRead, hostile.linesRead);
-        ASSERT_EQ(contents.m_objects.size(), hostile.vertexCounts.size());
+        EXPECT_EQ(contents.GetLinesRead(), hostile.linesRead);
+        ASSERT_EQ(contents.GetObjects().size(), hostile.vertexCounts.size());
         for (std::size_t i = 0; i < hostile.vertexCounts.size(); ++i)
-            EXPECT_EQ(contents.m_objects[i]->m_vertexCount, hostile.vertexCounts[i]) << "object " << i;
+            EXPECT_EQ(contents.GetObjects()[i]->GetVertexCount(), hostile.vertexCounts[i]) << "object " << i;
     }
 }
 
@@ -194,7 +194,7 @@ protected:
         const ScratchFile file(text);
         ASSERT_TRUE(m_doc.OnOpenDocument(file.Path()));
     }
-    const PathVertex& Vertex(std::size_t object, int i) { return m_doc.GetObjects().at(object)->m_path[i]; }
+    const PathVertex& Vertex(std::size_t object, int i) { return m_doc.GetObjects().at(object)->GetPath()[i]; }
 
     CDaltrixDoc m_doc;
 };
@@ -206,21 +206,21 @@ TEST_F(HostileValues, OverlongNumbersSaturateOrOverflowToInfinity)
     expected.SetReference("N1d0m0s", "E1d0m0s");
     expected.SetScale(1.0);
     expected.MoveTo(INT_MAX, INT_MIN, 0.0);
-    EXPECT_EQ(Vertex(0, 0).lat, expected.m_path[0].lat);
-    EXPECT_EQ(Vertex(0, 0).lon, expected.m_path[0].lon);
+    EXPECT_EQ(Vertex(0, 0).lat, expected.GetPath()[0].lat);
+    EXPECT_EQ(Vertex(0, 0).lon, expected.GetPath()[0].lon);
     // Offsets of DrawTo are integers, so 1e999 reads as 1 and -1e999 as -1.
     expected.DrawTo(1.0, 1.0, -1.0);
-    EXPECT_EQ(Vertex(0, 1).lat, expected.m_path[1].lat);
+    EXPECT_EQ(Vertex(0, 1).lat, expected.GetPath()[1].lat);
     EXPECT_EQ(Vertex(0, 1).alt, -1.0);
     // Building sizes saturate before they are halved.
     expected.MoveTo(-(INT_MAX / 2), -(INT_MIN / 2), 0.0);
-    EXPECT_EQ(Vertex(0, 2).lon, expected.m_path[2].lon);
-    EXPECT_EQ(Vertex(0, 2).lat, expected.m_path[2].lat);
+    EXPECT_EQ(Vertex(0, 2).lon, expected.GetPath()[2].lon);
+    EXPECT_EQ(Vertex(0, 2).lat, expected.GetPath()[2].lat);
 
     const CSceneryObject& second = *m_doc.GetObjects().at(1);
-    EXPECT_EQ(second.m_refLat, DmsToRadians("N2147483647d0m0s"));
-    EXPECT_EQ(second.m_refLon, INFINITY); // the seconds outweigh any degrees
-    EXPECT_EQ(second.m_scale, 1e308);
+    EXPECT_EQ(second.GetRefLat(), DmsToRadians("N2147483647d0m0s"));
+    EXPECT_EQ(second.GetRefLon(), INFINITY); // the seconds outweigh any degrees
+    EXPECT_EQ(second.GetScale(), 1e308);
 }
 
 TEST_F(HostileValues, NonFiniteFactorsGiveNonFinitePositionsThatNeitherDrawNorSelect)
@@ -232,7 +232,7 @@ TEST_F(HostileValues, NonFiniteFactorsGiveNonFinitePositionsThatNeitherDrawNorSe
     EXPECT_EQ(Vertex(1, 0).lat, -INFINITY);
     EXPECT_TRUE(std::isnan(Vertex(2, 0).lat)); // the cosine of an infinite rotation
     EXPECT_TRUE(std::isnan(Vertex(2, 0).lon));
-    EXPECT_EQ(m_doc.GetObjects().at(3)->m_refLat, INFINITY);
+    EXPECT_EQ(m_doc.GetObjects().at(3)->GetRefLat(), INFINITY);
     EXPECT_TRUE(std::isnan(Vertex(3, 1).lon)); // the cosine of an infinite latitude
 
     for (const double metresPerPixel : {1000.0, kFinestScale}) {

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
+#include <ostream>
+#include <utility>
 #include <vector>
 
+#include "CaseName.h"
 #include "DaltrixDoc.h"
+#include "LayerCountingDC.h"
 #include "PixelPaths.h"
 #include "RecordingDC.h"
 #include "ScaleBar.h"
@@ -35,6 +39,7 @@ TEST(MapDrawing, DrawsTheObjectsInOrderWithTheSelectedInRedAndTheExtrasWhenAsked
     for (const std::int64_t twoPartVertices : {kOnePartAlways, std::int64_t{1}}) {
         for (const bool scaleBar : {false, true}) {
             MapDrawing drawing = DrawingOf(doc, placement, {.scaleBar = scaleBar});
+            drawing.twoParts = true;
             drawing.twoPartVertices = twoPartVertices;
             CRecordingDC dc({800, 600});
             DrawMap(dc, drawing);
@@ -47,6 +52,32 @@ TEST(MapDrawing, DrawsTheObjectsInOrderWithTheSelectedInRedAndTheExtrasWhenAsked
             EXPECT_EQ(dc.GetRects(), barAlone.GetRects()) << scaleBar;
             EXPECT_EQ(dc.GetTexts(), barAlone.GetTexts()) << scaleBar;
         }
+    }
+}
+
+// Whether a drawing goes on two threads is its caller's choice: a surface with
+// layers is asked for one only when the drawing may go in two parts and has
+// the vertices for it.
+TEST(MapDrawing, AsksTheSurfaceForALayerOnlyWhenItsCallerLetsItGoInTwoParts)
+{
+    CSceneryContents contents;
+    AddPixelPath(contents, {{10.5, 10.5, 0}, {20.5, 10.5, 1}});
+    AddPixelPath(contents, {{15.5, 5.5, 0}, {15.5, 15.5, 1}});
+    CDaltrixDoc doc;
+    doc.SetContents(std::move(contents));
+    const struct {
+        bool twoParts;
+        std::int64_t twoPartVertices;
+        int layersAskedFor;
+    } cases[] = {{false, 1, 0}, {true, 1, 1}, {true, 5, 0}, {false, MapDrawing::kTwoPartVertices, 0}};
+    for (const auto& c : cases) {
+        MapDrawing drawing = DrawingOf(doc, {0.0, 0.0, 1000.0});
+        drawing.twoParts = c.twoParts;
+        drawing.twoPartVertices = c.twoPartVertices;
+        CLayerCountingDC dc({800, 600});
+        DrawMap(dc, drawing);
+        EXPECT_EQ(dc.layersAskedFor, c.layersAskedFor) << c.twoParts << " from " << c.twoPartVertices;
+        EXPECT_EQ(dc.GetLines().size(), 2u);
     }
 }
 
@@ -97,5 +128,55 @@ TEST(MapDrawing, TheLaterPartStartsWhereItHoldsAbout55PercentOfTheVertices)
             << testing::PrintToString(c.vertices) << " from " << c.twoPartVertices;
     }
 }
+
+struct PathCase {
+    const char* name;
+    CSize surface;
+    std::vector<PixelVertex> path;
+    std::vector<RecordedLine> expected;
+};
+
+// Every move vertex sets the position wherever it lies; every draw vertex draws
+// from it; the device context clips to the surface.
+const PathCase kPathCases[] = {
+    {"move vertex just inside the old window",
+     {4000, 3000},
+     {{2999.9, -0.5, 0}, {2999.9, 50.2, 1}},
+     {{2999, 0, 2999, 50, kBlack}}},
+    {"move vertex beyond 3000 units on a wide page",
+     {4000, 3000},
+     {{3000.5, 10.5, 0}, {3500.5, 10.5, 1}},
+     {{3000, 10, 3500, 10, kBlack}}},
+    {"polyline starting far outside",
+     {800, 600},
+     {{-5000.5, 100.5, 0}, {100.5, 100.5, 1}, {100.5, 200.5, 1}},
+     {{-1, 100, 100, 100, kBlack}, {100, 100, 100, 200, kBlack}}},
+    {"draw vertex far outside", {800, 600}, {{10.5, 20.5, 0}, {100000.5, 100010.5, 1}}, {{10, 20, 590, 600, kBlack}}},
+    {"path starting with a draw vertex", {800, 600}, {{50.5, 60.5, 1}}, {{0, 0, 50, 60, kBlack}}},
+    {"no vertices", {800, 600}, {}, {}},
+};
+
+void PrintTo(const PathCase& path, std::ostream* out)
+{
+    *out << path.name << ": " << path.surface.cx << 'x' << path.surface.cy << ',';
+    for (const PixelVertex& vertex : path.path)
+        *out << (vertex.penDown ? " to " : " move ") << '(' << vertex.x << ", " << vertex.y << ')';
+}
+
+class MapDrawingPathTest : public testing::TestWithParam<PathCase> {};
+
+TEST_P(MapDrawingPathTest, DrawsTheClippedPolyline)
+{
+    const PathCase& path = GetParam();
+    CSceneryContents contents;
+    AddPixelPath(contents, path.path);
+    CDaltrixDoc doc;
+    doc.SetContents(std::move(contents));
+    CRecordingDC dc(path.surface);
+    DrawMap(dc, DrawingOf(doc, {}));
+    EXPECT_EQ(dc.GetLines(), path.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, MapDrawingPathTest, testing::ValuesIn(kPathCases), CaseName());
 
 } // namespace

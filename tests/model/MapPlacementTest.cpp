@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DaltrixDoc.h"
+#include "ObjectDrawing.h"
 #include "RecordingDC.h"
 #include "SeededSequence.h"
 
@@ -76,17 +77,22 @@ TEST(MapPlacement, GroundToPixelIsWhereTheDrawWalkPutsAVertex)
                 expected.back().x2 = magnifiedX, expected.back().y2 = magnifiedY;
         }
         CRecordingDC dc({1 << 30, 1 << 30});
-        object.Draw(&dc, {placement.m_originLat, placement.m_originLon, placement.m_metresPerPixel / kMagnification},
-                    false);
+        DrawSceneryObject(dc, object,
+                          {placement.m_originLat, placement.m_originLon, placement.m_metresPerPixel / kMagnification},
+                          false);
         EXPECT_EQ(dc.GetLines(), expected) << placement.m_metresPerPixel;
     }
 }
 
+// A step coarser undoes a step finer all along the ladder.
 TEST(MapPlacement, TheLadderRunsFrom1000By2ToTheKForKFromMinus14To4)
 {
     CMapPlacement placement;
-    for (int step = 1; step <= 14; ++step)
+    for (int step = 1; step <= 14; ++step) {
+        const double before = placement.m_metresPerPixel;
         placement.m_metresPerPixel = placement.FinerScale();
+        EXPECT_EQ(placement.CoarserScale(), before) << step;
+    }
     EXPECT_EQ(placement.m_metresPerPixel, 0.06103515625);
     EXPECT_EQ(placement.FinerScale(), 0.06103515625);
     EXPECT_EQ(CMapPlacement::kFinestMetresPerPixel, 0.06103515625);

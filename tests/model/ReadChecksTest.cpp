@@ -16,6 +16,7 @@
 #include "CaseName.h"
 #include "DaltrixDoc.h"
 #include "ReadingDifference.h"
+#include "SceneryContentsFixture.h"
 #include "SceneryGenerator.h"
 #include "SceneryReader.h"
 #include "ScratchFile.h"
@@ -192,8 +193,7 @@ TEST_P(ReadProblemsTest, AreReportedWhereTheEditorShowsThem)
     EXPECT_EQ(doc.GetProblems().Count(), GetParam().expected.size());
 
     // Collecting them changes nothing of the read.
-    CDaltrixDoc quiet;
-    quiet.SetCollectProblems(false);
+    CDaltrixDoc quiet({.collectProblems = false});
     ASSERT_TRUE(quiet.OnOpenDocument(file.Path()));
     EXPECT_TRUE(quiet.GetProblems().IsEmpty());
     CSceneryContents collected;
@@ -201,8 +201,8 @@ TEST_P(ReadProblemsTest, AreReportedWhereTheEditorShowsThem)
     std::error_code error;
     ASSERT_TRUE(reader.Open(file.Path(), error));
     ReadToEndInTwoParts(reader, collected, 0);
-    EXPECT_EQ(collected.m_problems, doc.GetProblems());
-    collected.m_problems = {};
+    EXPECT_EQ(collected.GetProblems(), doc.GetProblems());
+    SceneryContentsFixture::ClearProblems(collected);
     EXPECT_EQ(DifferenceBetween(collected, quiet.GetContents()), "");
 }
 

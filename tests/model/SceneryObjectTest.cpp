@@ -23,29 +23,29 @@ CSceneryObject MakeObject(double scale, double rotationDegrees = 0.0)
 TEST(SceneryObject, StartsEmpty)
 {
     const CSceneryObject object;
-    EXPECT_EQ(object.m_scale, -1.0);
-    EXPECT_EQ(object.m_rotation, 0.0);
-    EXPECT_EQ(object.m_pointCount, 0);
-    EXPECT_EQ(object.m_pointBase, -1);
-    EXPECT_EQ(object.m_vertexCount, 0);
-    EXPECT_EQ(object.m_points.size(), 30u);
-    EXPECT_TRUE(object.m_path.empty());
+    EXPECT_EQ(object.GetScale(), -1.0);
+    EXPECT_EQ(object.GetRotation(), 0.0);
+    EXPECT_EQ(object.GetPointCount(), 0);
+    EXPECT_EQ(object.GetPointBase(), -1);
+    EXPECT_EQ(object.GetVertexCount(), 0);
+    EXPECT_EQ(object.GetPoints().size(), 30u);
+    EXPECT_TRUE(object.GetPath().empty());
 }
 
 TEST(SceneryObject, AddPointScalesAndRotates)
 {
     CSceneryObject plain = MakeObject(1.0);
     plain.AddPoint(10, 20, 5);
-    EXPECT_EQ(plain.m_points[0].east, 10.0);
-    EXPECT_EQ(plain.m_points[0].north, 20.0);
-    EXPECT_EQ(plain.m_points[0].alt, 5.0);
+    EXPECT_EQ(plain.GetPoints()[0].east, 10.0);
+    EXPECT_EQ(plain.GetPoints()[0].north, 20.0);
+    EXPECT_EQ(plain.GetPoints()[0].alt, 5.0);
 
     // 90 degrees with pi as 3.141592654 has a cosine of -2.05e-10, not zero.
     CSceneryObject turned = MakeObject(2.0, 90.0);
     turned.AddPoint(0, 100, 3);
-    EXPECT_EQ(turned.m_points[0].east, 200.0);
-    EXPECT_NEAR(turned.m_points[0].north, -4.1e-08, 1e-10);
-    EXPECT_EQ(turned.m_points[0].alt, 6.0);
+    EXPECT_EQ(turned.GetPoints()[0].east, 200.0);
+    EXPECT_NEAR(turned.GetPoints()[0].north, -4.1e-08, 1e-10);
+    EXPECT_EQ(turned.GetPoints()[0].alt, 6.0);
 }
 
 TEST(SceneryObject, RotatedOffsetBecomesAPosition)
@@ -57,8 +57,8 @@ TEST(SceneryObject, RotatedOffsetBecomesAPosition)
     EXPECT_EQ(north, -50.00000000592083);
 
     object.DrawTo(100, 0, 0);
-    ASSERT_EQ(object.m_vertexCount, 1);
-    const PathVertex& vertex = object.m_path[0];
+    ASSERT_EQ(object.GetVertexCount(), 1);
+    const PathVertex& vertex = object.GetPath()[0];
     EXPECT_EQ(vertex.lat, 0.6225525447270742);
     EXPECT_EQ(vertex.lon, 2.439114375049919);
     EXPECT_EQ(vertex.penDown, 1);
@@ -73,8 +73,8 @@ TEST(SceneryObject, ZeroRotationLeavesOffsetsAlone)
     CSceneryObject never = MakeObject(1.0);
     rotatedBack.AddPoint(12.5, -7.25, 1);
     never.AddPoint(12.5, -7.25, 1);
-    EXPECT_EQ(rotatedBack.m_points[0].east, never.m_points[0].east);
-    EXPECT_EQ(rotatedBack.m_points[0].north, never.m_points[0].north);
+    EXPECT_EQ(rotatedBack.GetPoints()[0].east, never.GetPoints()[0].east);
+    EXPECT_EQ(rotatedBack.GetPoints()[0].north, never.GetPoints()[0].north);
 }
 
 TEST(SceneryObject, OffsetAndPointTableLandOnTheSameVertex)
@@ -86,10 +86,10 @@ TEST(SceneryObject, OffsetAndPointTableLandOnTheSameVertex)
         object.SetPointBase(0);
         object.AddPoint(-5, -10, 0);
         object.DrawToPt(0);
-        ASSERT_EQ(object.m_vertexCount, 3);
+        ASSERT_EQ(object.GetVertexCount(), 3);
         for (int i = 1; i < 3; ++i) {
-            EXPECT_EQ(object.m_path[i].lat, object.m_path[0].lat) << rotation;
-            EXPECT_EQ(object.m_path[i].lon, object.m_path[0].lon) << rotation;
+            EXPECT_EQ(object.GetPath()[i].lat, object.GetPath()[0].lat) << rotation;
+            EXPECT_EQ(object.GetPath()[i].lon, object.GetPath()[0].lon) << rotation;
         }
     }
 }
@@ -100,9 +100,9 @@ TEST(SceneryObject, AltIsScaledButNeverRotated)
     object.AddPoint(1, 1, 2);
     object.MoveTo(1, 1, 2);
     object.DrawTo(1, 1, -4);
-    EXPECT_EQ(object.m_points[0].alt, 6.0);
-    EXPECT_EQ(object.m_path[0].alt, 6.0);
-    EXPECT_EQ(object.m_path[1].alt, -12.0);
+    EXPECT_EQ(object.GetPoints()[0].alt, 6.0);
+    EXPECT_EQ(object.GetPath()[0].alt, 6.0);
+    EXPECT_EQ(object.GetPath()[1].alt, -12.0);
 }
 
 TEST(SceneryObject, TablesGrowByTenEntries)
@@ -110,22 +110,22 @@ TEST(SceneryObject, TablesGrowByTenEntries)
     CSceneryObject object = MakeObject(1.0);
     for (int i = 0; i < 30; ++i)
         object.AddPoint(i, 0, 0);
-    EXPECT_EQ(object.m_points.size(), 30u);
+    EXPECT_EQ(object.GetPoints().size(), 30u);
     object.AddPoint(30, 0, 0);
-    EXPECT_EQ(object.m_points.size(), 40u);
+    EXPECT_EQ(object.GetPoints().size(), 40u);
     for (int i = 31; i < 41; ++i)
         object.AddPoint(i, 0, 0);
-    EXPECT_EQ(object.m_points.size(), 50u);
-    EXPECT_EQ(object.m_pointCount, 41);
+    EXPECT_EQ(object.GetPoints().size(), 50u);
+    EXPECT_EQ(object.GetPointCount(), 41);
 
     object.AddVertex(0, 0, 0, 0);
-    EXPECT_EQ(object.m_path.size(), 10u);
+    EXPECT_EQ(object.GetPath().size(), 10u);
     for (int i = 1; i < 10; ++i)
         object.AddVertex(0, 0, 0, 1);
-    EXPECT_EQ(object.m_path.size(), 10u);
+    EXPECT_EQ(object.GetPath().size(), 10u);
     object.AddVertex(0, 0, 0, 1);
-    EXPECT_EQ(object.m_path.size(), 20u);
-    EXPECT_EQ(object.m_vertexCount, 11);
+    EXPECT_EQ(object.GetPath().size(), 20u);
+    EXPECT_EQ(object.GetVertexCount(), 11);
 }
 
 TEST(SceneryObject, PointIndicesCountFromTheBase)
@@ -143,9 +143,9 @@ TEST(SceneryObject, PointIndicesCountFromTheBase)
         object.MoveToPt(c.index);
         CSceneryObject expected = MakeObject(1.0);
         expected.MoveTo(100.0 * c.entry, 0, 0);
-        ASSERT_EQ(object.m_vertexCount, 1);
-        EXPECT_EQ(object.m_path[0].lon, expected.m_path[0].lon) << c.base << ' ' << c.index;
-        EXPECT_EQ(object.m_path[0].penDown, 0);
+        ASSERT_EQ(object.GetVertexCount(), 1);
+        EXPECT_EQ(object.GetPath()[0].lon, expected.GetPath()[0].lon) << c.base << ' ' << c.index;
+        EXPECT_EQ(object.GetPath()[0].penDown, 0);
     }
 }
 
@@ -174,8 +174,8 @@ TEST(SceneryObject, IndicesOutsideTheTableAddNoVertex)
             object.AddPoint(i, i, 0);
         object.MoveToPt(c.index);
         object.DrawToPt(c.index);
-        EXPECT_EQ(object.m_vertexCount, 0) << c.base << ' ' << c.index;
-        EXPECT_EQ(object.m_pointCount, c.points);
+        EXPECT_EQ(object.GetVertexCount(), 0) << c.base << ' ' << c.index;
+        EXPECT_EQ(object.GetPointCount(), c.points);
     }
 }
 
@@ -188,14 +188,14 @@ TEST(SceneryObject, ClearPointsRefillsFromTheFirstEntry)
     object.MoveToPt(1);
     object.ClearPoints();
     object.AddPoint(9, 9, 9);
-    EXPECT_EQ(object.m_pointCount, 1);
-    EXPECT_EQ(object.m_points.size(), 30u);
-    EXPECT_EQ(object.m_points[0].east, 9.0);
-    EXPECT_EQ(object.m_points[1].east, 2.0);
+    EXPECT_EQ(object.GetPointCount(), 1);
+    EXPECT_EQ(object.GetPoints().size(), 30u);
+    EXPECT_EQ(object.GetPoints()[0].east, 9.0);
+    EXPECT_EQ(object.GetPoints()[1].east, 2.0);
     // The vertex made from the earlier table stays as it was.
     CSceneryObject expected = MakeObject(1.0);
     expected.MoveTo(2, 2, 2);
-    EXPECT_EQ(object.m_path[0].lat, expected.m_path[0].lat);
+    EXPECT_EQ(object.GetPath()[0].lat, expected.GetPath()[0].lat);
 }
 
 TEST(SceneryObject, MoveAndDrawToTheSamePoint)
@@ -205,11 +205,11 @@ TEST(SceneryObject, MoveAndDrawToTheSamePoint)
     object.AddPoint(4, 5, 6);
     object.MoveToPt(0);
     object.DrawToPt(0);
-    ASSERT_EQ(object.m_vertexCount, 2);
-    EXPECT_EQ(object.m_path[0].lat, object.m_path[1].lat);
-    EXPECT_EQ(object.m_path[0].lon, object.m_path[1].lon);
-    EXPECT_EQ(object.m_path[0].penDown, 0);
-    EXPECT_EQ(object.m_path[1].penDown, 1);
+    ASSERT_EQ(object.GetVertexCount(), 2);
+    EXPECT_EQ(object.GetPath()[0].lat, object.GetPath()[1].lat);
+    EXPECT_EQ(object.GetPath()[0].lon, object.GetPath()[1].lon);
+    EXPECT_EQ(object.GetPath()[0].penDown, 0);
+    EXPECT_EQ(object.GetPath()[1].penDown, 1);
 }
 
 // An object made in arenas takes its own memory and its tables' storage from
@@ -234,8 +234,8 @@ TEST(SceneryObject, AnObjectInArenasLeavesItsMemoryToThem)
 
     auto copy = std::make_unique<CSceneryObject>(*object);
     object.reset();
-    ASSERT_EQ(copy->m_vertexCount, 2);
-    EXPECT_EQ(copy->m_path[1].penDown, 1);
+    ASSERT_EQ(copy->GetVertexCount(), 2);
+    EXPECT_EQ(copy->GetPath()[1].penDown, 1);
 }
 
 } // namespace

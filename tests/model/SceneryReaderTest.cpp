@@ -16,6 +16,7 @@
 #include "ReadProgress.h"
 #include "ReadingDifference.h"
 #include "SceneryContents.h"
+#include "SceneryContentsFixture.h"
 #include "ScratchFile.h"
 
 namespace {
@@ -39,8 +40,7 @@ struct Offset {
 std::vector<PathVertex> PathOf(const CSceneryObject& like, const std::vector<Offset>& offsets)
 {
     CSceneryObject expected;
-    expected.m_refLat = like.m_refLat;
-    expected.m_refLon = like.m_refLon;
+    expected.SetReference(like.GetRefLat(), like.GetRefLon());
     expected.SetScale(1.0);
     for (const Offset& o : offsets) {
         if (o.penDown)
@@ -48,18 +48,18 @@ std::vector<PathVertex> PathOf(const CSceneryObject& like, const std::vector<Off
         else
             expected.MoveTo(o.east, o.north, o.alt);
     }
-    return {expected.m_path.begin(), expected.m_path.begin() + expected.m_vertexCount};
+    return {expected.GetPath().begin(), expected.GetPath().begin() + expected.GetVertexCount()};
 }
 
 void ExpectPath(const CSceneryObject& object, const std::vector<Offset>& offsets)
 {
     const std::vector<PathVertex> expected = PathOf(object, offsets);
-    ASSERT_EQ(object.m_vertexCount, static_cast<int>(expected.size()));
+    ASSERT_EQ(object.GetVertexCount(), static_cast<int>(expected.size()));
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(object.m_path[i].lat, expected[i].lat) << "vertex " << i;
-        EXPECT_EQ(object.m_path[i].lon, expected[i].lon) << "vertex " << i;
-        EXPECT_EQ(object.m_path[i].alt, expected[i].alt) << "vertex " << i;
-        EXPECT_EQ(object.m_path[i].penDown, expected[i].penDown) << "vertex " << i;
+        EXPECT_EQ(object.GetPath()[i].lat, expected[i].lat) << "vertex " << i;
+        EXPECT_EQ(object.GetPath()[i].lon, expected[i].lon) << "vertex " << i;
+        EXPECT_EQ(object.GetPath()[i].alt, expected[i].alt) << "vertex " << i;
+        EXPECT_EQ(object.GetPath()[i].penDown, expected[i].penDown) << "vertex " << i;
     }
 }
 
@@ -78,7 +78,7 @@ protected:
         reader.ReadToEnd();
         return !reader.GetReadError();
     }
-    const CSceneryObject& Object(std::size_t i) { return *m_contents.m_objects.at(i); }
+    const CSceneryObject& Object(std::size_t i) { return *m_contents.GetObjects().at(i); }
 
     CSceneryContents m_contents;
 };
@@ -88,24 +88,24 @@ constexpr const char* kRef = "RefPoint N35d40m12.3s E139d45m0s 0 1.0\n";
 TEST_F(SceneryFormat, WorkedExample)
 {
     ASSERT_TRUE(Read(WorkedExample()));
-    EXPECT_EQ(m_contents.m_linesRead, 18);
-    ASSERT_EQ(m_contents.m_objects.size(), 2u);
-    EXPECT_EQ(m_contents.m_maxNorth, DmsToRadians("N35d41m0s"));
-    EXPECT_EQ(m_contents.m_minNorth, DmsToRadians("N35d40m0s"));
-    EXPECT_EQ(m_contents.m_maxEast, DmsToRadians("E139d46m0s"));
-    EXPECT_EQ(m_contents.m_minEast, DmsToRadians("E139d45m0s"));
+    EXPECT_EQ(m_contents.GetLinesRead(), 18);
+    ASSERT_EQ(m_contents.GetObjects().size(), 2u);
+    EXPECT_EQ(m_contents.GetMaxNorth(), DmsToRadians("N35d41m0s"));
+    EXPECT_EQ(m_contents.GetMinNorth(), DmsToRadians("N35d40m0s"));
+    EXPECT_EQ(m_contents.GetMaxEast(), DmsToRadians("E139d46m0s"));
+    EXPECT_EQ(m_contents.GetMinEast(), DmsToRadians("E139d45m0s"));
 
     const CSceneryObject& a = Object(0);
     EXPECT_EQ(a.GetLineNumber(), 5);
-    EXPECT_EQ(a.m_refLat, DmsToRadians("N35d40m30s"));
-    EXPECT_EQ(a.m_scale, 1.0);
-    EXPECT_EQ(a.m_pointBase, 0);
-    EXPECT_EQ(a.m_pointCount, 4);
+    EXPECT_EQ(a.GetRefLat(), DmsToRadians("N35d40m30s"));
+    EXPECT_EQ(a.GetScale(), 1.0);
+    EXPECT_EQ(a.GetPointBase(), 0);
+    EXPECT_EQ(a.GetPointCount(), 4);
     ExpectPath(a, {{0, 0, 0, 0}, {100, 0, 0, 1}, {100, 50, 0, 1}, {0, 50, 0, 1}, {0, 0, 0, 1}});
 
     const CSceneryObject& b = Object(1);
     EXPECT_EQ(b.GetLineNumber(), 15);
-    EXPECT_EQ(b.m_scale, 2.0);
+    EXPECT_EQ(b.GetScale(), 2.0);
     ExpectPath(b,
                {{-30, -20, 0, 0},
                 {-30, 20, 0, 1},
@@ -119,17 +119,17 @@ TEST_F(SceneryFormat, WorkedExample)
 TEST_F(SceneryFormat, ExtentLinesOnlyAndTheLaterValueWins)
 {
     ASSERT_TRUE(Read("MaxNorth N1d0m0s\nMinEast W2d0m0s\nMaxNorth N3d0m0s\n"));
-    EXPECT_TRUE(m_contents.m_objects.empty());
-    EXPECT_EQ(m_contents.m_maxNorth, DmsToRadians("N3d0m0s"));
-    EXPECT_EQ(m_contents.m_minEast, DmsToRadians("W2d0m0s"));
+    EXPECT_TRUE(m_contents.GetObjects().empty());
+    EXPECT_EQ(m_contents.GetMaxNorth(), DmsToRadians("N3d0m0s"));
+    EXPECT_EQ(m_contents.GetMinEast(), DmsToRadians("W2d0m0s"));
 }
 
 TEST_F(SceneryFormat, CommandWordsAreExactAndCaseSensitive)
 {
     ASSERT_TRUE(Read("refpoint N1d0m0s E1d0m0s 0 1\nMAXNORTH N1d0m0s\nXRefPoint N1d0m0s E1d0m0s 0 1\n"
                      "RefPointA N1d0m0s E1d0m0s 0 1\nMoveto 1 2 3\nMoveTo 1 0 2\nDrawTo2 5 0 5\n"));
-    ASSERT_EQ(m_contents.m_objects.size(), 1u);
-    EXPECT_EQ(m_contents.m_maxNorth, std::nullopt);
+    ASSERT_EQ(m_contents.GetObjects().size(), 1u);
+    EXPECT_EQ(m_contents.GetMaxNorth(), std::nullopt);
     EXPECT_EQ(Object(0).GetLineNumber(), 4);
     ExpectPath(Object(0), {{1, 2, 0, 0}});
 }
@@ -145,28 +145,28 @@ TEST_F(SceneryFormat, CarriageReturns)
     const std::string lf = std::string(kRef) + "MoveTo 1 0 2\nDrawTo 3 0 4\n";
     const std::string crlf = "RefPoint N35d40m12.3s E139d45m0s 0 1.0\r\nMoveTo 1 0 2\r\nDrawTo 3 0 4\r\n";
     ASSERT_TRUE(Read(lf));
-    const std::vector<PathVertex> fromLf(m_contents.m_objects[0]->m_path);
+    const std::vector<PathVertex> fromLf(m_contents.GetObjects()[0]->GetPath());
     ASSERT_TRUE(Read(crlf));
-    ASSERT_EQ(Object(0).m_vertexCount, 2);
-    EXPECT_EQ(Object(0).m_path[1].lat, fromLf[1].lat);
-    EXPECT_EQ(Object(0).m_path[1].lon, fromLf[1].lon);
+    ASSERT_EQ(Object(0).GetVertexCount(), 2);
+    EXPECT_EQ(Object(0).GetPath()[1].lat, fromLf[1].lat);
+    EXPECT_EQ(Object(0).GetPath()[1].lon, fromLf[1].lon);
 
     // A carriage return on its own is an ordinary character, not a line end.
     ASSERT_TRUE(Read("MaxNorth N1d0m0s\rMinEast E1d0m0s\n"));
-    EXPECT_EQ(m_contents.m_linesRead, 1);
-    EXPECT_EQ(m_contents.m_maxNorth, DmsToRadians("N1d0m0s"));
-    EXPECT_EQ(m_contents.m_minEast, std::nullopt);
+    EXPECT_EQ(m_contents.GetLinesRead(), 1);
+    EXPECT_EQ(m_contents.GetMaxNorth(), DmsToRadians("N1d0m0s"));
+    EXPECT_EQ(m_contents.GetMinEast(), std::nullopt);
 }
 
 TEST_F(SceneryFormat, TheLastLineNeedsNoLineFeed)
 {
     ASSERT_TRUE(Read(std::string(kRef) + "Points 0\n0 0 0\n5 0 5\n10 0 10\nDrawToPt 2"));
     // Without its "/" line the point block took the last line as a point.
-    EXPECT_EQ(Object(0).m_pointCount, 4);
+    EXPECT_EQ(Object(0).GetPointCount(), 4);
     ASSERT_TRUE(Read(std::string(kRef) + "Points 0\n0 0 0\n5 0 5\n10 0 10\n/\nDrawToPt 2"));
     ExpectPath(Object(0), {{10, 10, 0, 1}});
     ASSERT_TRUE(Read(std::string(kRef) + "Points 0\n0 0 0\n/"));
-    EXPECT_EQ(m_contents.m_linesRead, 4);
+    EXPECT_EQ(m_contents.GetLinesRead(), 4);
 }
 
 TEST_F(SceneryFormat, LongLinesAreReadInPiecesAndEachPieceCounts)
@@ -183,8 +183,8 @@ TEST_F(SceneryFormat, LongLinesAreReadInPiecesAndEachPieceCounts)
     // The remainder of a split line is read as a line of its own.
     const std::string split = std::string(255, ' ') + "MaxNorth N2d0m0s\n";
     ASSERT_TRUE(Read(split));
-    EXPECT_EQ(m_contents.m_maxNorth, DmsToRadians("N2d0m0s"));
-    EXPECT_EQ(m_contents.m_linesRead, 2);
+    EXPECT_EQ(m_contents.GetMaxNorth(), DmsToRadians("N2d0m0s"));
+    EXPECT_EQ(m_contents.GetLinesRead(), 2);
 }
 
 TEST_F(SceneryFormat, AnIndexLineIsReadWholeUpTo1023Characters)
@@ -195,8 +195,8 @@ TEST_F(SceneryFormat, AnIndexLineIsReadWholeUpTo1023Characters)
     indices += "/";
     ASSERT_LE(indices.size(), 1023u);
     ASSERT_TRUE(Read(std::string(kRef) + "Points 0\n0 0 0\n10 0 0\n/\n3DPoly\n" + indices + "\nMoveTo 7 0 7\n"));
-    EXPECT_EQ(m_contents.m_linesRead, 8);
-    EXPECT_EQ(Object(0).m_vertexCount, 500 + 1 + 1);
+    EXPECT_EQ(m_contents.GetLinesRead(), 8);
+    EXPECT_EQ(Object(0).GetVertexCount(), 500 + 1 + 1);
 }
 
 TEST_F(SceneryFormat, OffsetCoordinatesAreWholeMetres)
@@ -227,24 +227,24 @@ TEST_F(SceneryFormat, PointBlocks)
                      + "VecPoints 10\n1 2 3\n\n4 5 6 7 8 9\n7 8 9\n/ end of points\n"
                        "MoveToPt 10\nDrawToPt 11\nDrawToPt 12\n"));
     const CSceneryObject& object = Object(0);
-    EXPECT_EQ(object.m_pointBase, 10);
-    EXPECT_EQ(object.m_pointCount, 3);
+    EXPECT_EQ(object.GetPointBase(), 10);
+    EXPECT_EQ(object.GetPointCount(), 3);
     ExpectPath(object, {{1, 3, 2, 0}, {4, 6, 5, 1}, {7, 9, 8, 1}});
 
     // "/end" does not end the block: it is a point of its own.
     ASSERT_TRUE(Read(std::string(kRef) + "Points 0\n/end 5 7\n/\n"));
-    EXPECT_EQ(Object(0).m_pointCount, 1);
-    EXPECT_EQ(Object(0).m_points[0].east, 0.0);
-    EXPECT_EQ(Object(0).m_points[0].north, 7.0);
-    EXPECT_EQ(Object(0).m_points[0].alt, 5.0);
+    EXPECT_EQ(Object(0).GetPointCount(), 1);
+    EXPECT_EQ(Object(0).GetPoints()[0].east, 0.0);
+    EXPECT_EQ(Object(0).GetPoints()[0].north, 7.0);
+    EXPECT_EQ(Object(0).GetPoints()[0].alt, 5.0);
 }
 
 TEST_F(SceneryFormat, APointBlockWithoutEndTakesTheRestOfTheFile)
 {
     ASSERT_TRUE(Read(std::string(kRef) + "Points 0\n1 0 1\n" + kRef + "MoveToPt 0\n"));
-    ASSERT_EQ(m_contents.m_objects.size(), 1u);
-    EXPECT_EQ(Object(0).m_pointCount, 3);
-    EXPECT_EQ(m_contents.m_linesRead, 5);
+    ASSERT_EQ(m_contents.GetObjects().size(), 1u);
+    EXPECT_EQ(Object(0).GetPointCount(), 3);
+    EXPECT_EQ(m_contents.GetLinesRead(), 5);
 }
 
 TEST_F(SceneryFormat, IndexBlocks)
@@ -269,7 +269,7 @@ TEST_F(SceneryFormat, IndexBlocks)
             offsets.push_back({static_cast<double>(c.indices[i]), 0, 0, i == 0 ? 0 : 1});
         SCOPED_TRACE(c.block);
         ExpectPath(Object(0), offsets);
-        EXPECT_EQ(m_contents.m_linesRead, 9 + c.linesAfterPoints);
+        EXPECT_EQ(m_contents.GetLinesRead(), 9 + c.linesAfterPoints);
     }
 }
 
@@ -279,15 +279,15 @@ TEST_F(SceneryFormat, AnIndexLineOfMoreThan300TokensIsTakenWhole)
     for (int i = 0; i < 400; ++i)
         indices += "0 ";
     ASSERT_TRUE(Read(std::string(kRef) + "Points 0\n0 0 0\n/\n3DPoly\n" + indices + "\n"));
-    EXPECT_EQ(Object(0).m_vertexCount, 401);
+    EXPECT_EQ(Object(0).GetVertexCount(), 401);
 }
 
 TEST_F(SceneryFormat, TwoRefPointsInARowLeaveAnEmptyObject)
 {
     ASSERT_TRUE(Read(std::string(kRef) + kRef + "MoveTo 1 0 1\n"));
-    ASSERT_EQ(m_contents.m_objects.size(), 2u);
-    EXPECT_EQ(Object(0).m_vertexCount, 0);
-    EXPECT_EQ(Object(1).m_vertexCount, 1);
+    ASSERT_EQ(m_contents.GetObjects().size(), 2u);
+    EXPECT_EQ(Object(0).GetVertexCount(), 0);
+    EXPECT_EQ(Object(1).GetVertexCount(), 1);
 }
 
 TEST_F(SceneryFormat, CommandsBeforeTheFirstRefPointAreIgnored)
@@ -298,9 +298,9 @@ TEST_F(SceneryFormat, CommandsBeforeTheFirstRefPointAreIgnored)
                      + std::string(kRef) + "MoveTo 2 0 2\n"));
     // The blocks were consumed as with an object: the first RefPoint line was a
     // point, the second ended the index list, and "0 1 /" was no command.
-    ASSERT_EQ(m_contents.m_objects.size(), 1u);
+    ASSERT_EQ(m_contents.GetObjects().size(), 1u);
     EXPECT_EQ(Object(0).GetLineNumber(), 10);
-    EXPECT_EQ(Object(0).m_rotation, 0.0);
+    EXPECT_EQ(Object(0).GetRotation(), 0.0);
     ExpectPath(Object(0), {{2, 2, 0, 0}});
 }
 
@@ -310,36 +310,36 @@ TEST_F(SceneryFormat, MissingOperandsReadAsEmptyTokens)
                      + "DotLine 5 6 7 8 9 10\nDrawTo\nRotatedCall 1 2 30\nRotatedCall\nMoveTo 0 0 9\n"
                        "RefPoint N35d40m12.3s\n"));
     ExpectPath(Object(0), {{5, 7, 6, 0}, {8, 10, 9, 1}, {0, 0, 0, 1}, {0, 9, 0, 0}});
-    EXPECT_EQ(Object(0).m_rotation, 0.0);
-    EXPECT_EQ(Object(1).m_refLon, 0.0);
-    EXPECT_EQ(Object(1).m_scale, 0.0);
+    EXPECT_EQ(Object(0).GetRotation(), 0.0);
+    EXPECT_EQ(Object(1).GetRefLon(), 0.0);
+    EXPECT_EQ(Object(1).GetScale(), 0.0);
 }
 
 TEST_F(SceneryFormat, RotationAppliesToWhatFollows)
 {
     ASSERT_TRUE(Read(std::string(kRef) + "MoveTo 100 0 0\nRotatedCall 0 0 30\nDrawTo 100 0 0\n"));
     const CSceneryObject& object = Object(0);
-    EXPECT_EQ(object.m_path[1].lat, 0.6225525447270742);
-    EXPECT_EQ(object.m_path[1].lon, 2.439114375049919);
+    EXPECT_EQ(object.GetPath()[1].lat, 0.6225525447270742);
+    EXPECT_EQ(object.GetPath()[1].lon, 2.439114375049919);
     CSceneryObject unrotated;
     unrotated.SetReference("N35d40m12.3s", "E139d45m0s");
     unrotated.SetScale(1.0);
     unrotated.MoveTo(100, 0, 0);
-    EXPECT_EQ(object.m_path[0].lon, unrotated.m_path[0].lon);
+    EXPECT_EQ(object.GetPath()[0].lon, unrotated.GetPath()[0].lon);
 }
 
 TEST_F(SceneryFormat, ANulEndsTheTextOfItsLine)
 {
     ASSERT_TRUE(Read(std::string(kRef) + std::string("MoveTo 5\0 6 7\nDrawTo 1 0 1\n", 27)));
     ExpectPath(Object(0), {{5, 0, 0, 0}, {1, 1, 0, 1}});
-    EXPECT_EQ(m_contents.m_linesRead, 3);
+    EXPECT_EQ(m_contents.GetLinesRead(), 3);
 }
 
 TEST_F(SceneryFormat, ControlZEndsTheData)
 {
     ASSERT_TRUE(Read(std::string(kRef) + "MoveTo 1 0 1\x1a\nDrawTo 2 0 2\n"));
     ExpectPath(Object(0), {{1, 1, 0, 0}});
-    EXPECT_EQ(m_contents.m_linesRead, 2);
+    EXPECT_EQ(m_contents.GetLinesRead(), 2);
 }
 
 // The worked example, then lines that go through the line buffer rather than
@@ -424,24 +424,24 @@ TEST(SceneryReader, ACommandStepReadsTheBlockItOpens)
     CSceneryReader reader(contents);
     std::error_code error;
     ASSERT_TRUE(reader.Open(file.Path(), error));
-    EXPECT_EQ(contents.m_fileStamp, StampOfFile(file.Path()));
+    EXPECT_EQ(contents.GetFileStamp(), StampOfFile(file.Path()));
     // The four extent lines and the RefPoint line, one a step.
     for (int line = 1; line <= 5; ++line) {
         ASSERT_TRUE(reader.ReadCommand());
-        EXPECT_EQ(contents.m_linesRead, line);
+        EXPECT_EQ(contents.GetLinesRead(), line);
     }
-    ASSERT_EQ(contents.m_objects.size(), 1u);
+    ASSERT_EQ(contents.GetObjects().size(), 1u);
     // Points 0 and its block up to the "/" on line 11.
     ASSERT_TRUE(reader.ReadCommand());
-    EXPECT_EQ(contents.m_linesRead, 11);
-    EXPECT_EQ(contents.m_objects[0]->m_pointCount, 4);
+    EXPECT_EQ(contents.GetLinesRead(), 11);
+    EXPECT_EQ(contents.GetObjects()[0]->GetPointCount(), 4);
     // 3DPoly and its index line, closed back to the first index.
     ASSERT_TRUE(reader.ReadCommand());
-    EXPECT_EQ(contents.m_linesRead, 13);
-    EXPECT_EQ(contents.m_objects[0]->m_vertexCount, 5);
+    EXPECT_EQ(contents.GetLinesRead(), 13);
+    EXPECT_EQ(contents.GetObjects()[0]->GetVertexCount(), 5);
 
     reader.ReadToEnd();
-    EXPECT_EQ(contents.m_linesRead, 18);
+    EXPECT_EQ(contents.GetLinesRead(), 18);
     EXPECT_FALSE(reader.ReadCommand());
     EXPECT_FALSE(reader.GetReadError());
 }
@@ -449,13 +449,13 @@ TEST(SceneryReader, ACommandStepReadsTheBlockItOpens)
 TEST(SceneryReader, AFileThatDoesNotOpenReadsNothing)
 {
     CSceneryContents contents;
-    contents.m_linesRead = 7;
+    SceneryContentsFixture::SetLinesRead(contents, 7);
     CSceneryReader reader(contents);
     std::error_code error;
     EXPECT_FALSE(reader.Open("/nonexistent/daltrix/scenery.txt", error));
     EXPECT_EQ(error, std::errc::no_such_file_or_directory);
     EXPECT_FALSE(reader.ReadCommand());
-    EXPECT_EQ(contents.m_linesRead, 7);
+    EXPECT_EQ(contents.GetLinesRead(), 7);
 }
 
 struct LongLineCase {

@@ -17,6 +17,7 @@
 #include "ReadProgress.h"
 #include "ReadingDifference.h"
 #include "SceneryContents.h"
+#include "SceneryContentsFixture.h"
 #include "SceneryReader.h"
 #include "ScratchFile.h"
 #include "SplitReading.h"
@@ -124,7 +125,7 @@ TEST(TwoPartRead, SplitsLargeFilesAtTheFirstRefPointLineFromTheMiddle)
     const std::uint64_t split = FindSplit(reader, text.size() - 1);
     EXPECT_EQ(split, text.find(kFirstRef, text.size() / 2));
     EXPECT_TRUE(ReadToEndInTwoParts(reader, contents, split));
-    EXPECT_EQ(contents.m_objects.size(), 40u);
+    EXPECT_EQ(contents.GetObjects().size(), 40u);
 }
 
 TEST(TwoPartRead, NoRefPointLineInTheThirdQuarterMeansNoSplit)
@@ -162,9 +163,8 @@ TEST(TwoPartRead, ProgressIsReportedOnTheCallingThreadInBytesOfTheWholeFile)
         text += std::string(kFirstRef) + Repeat("DrawTo 1 0 1\n", 20);
     const ScratchFile file(text);
     RecordingProgress progress;
-    CDaltrixDoc doc;
+    CDaltrixDoc doc({.twoPartSize = 0});
     doc.SetReadProgress(&progress, 100);
-    doc.SetTwoPartSize(0);
     ASSERT_TRUE(doc.OnOpenDocument(file.Path()));
     ASSERT_FALSE(progress.bytes.empty());
     EXPECT_EQ(progress.size, text.size());
@@ -181,18 +181,18 @@ TEST(TwoPartRead, ProgressIsReportedOnTheCallingThreadInBytesOfTheWholeFile)
 TEST(TwoPartRead, LineNumbersOfTheRestGoOnFromTheFirstPartAndStopAtTheLargestInt)
 {
     CSceneryContents first;
-    first.AddObject().SetLineNumber(7);
-    first.m_linesRead = INT_MAX - 3;
+    SceneryContentsFixture::AddObject(first).SetLineNumber(7);
+    SceneryContentsFixture::SetLinesRead(first, INT_MAX - 3);
     CSceneryContents rest;
     for (const int line : {1, 2, 3, 4, 9})
-        rest.AddObject().SetLineNumber(line);
-    rest.m_linesRead = 12;
-    first.AppendLaterPart(std::move(rest));
+        SceneryContentsFixture::AddObject(rest).SetLineNumber(line);
+    SceneryContentsFixture::SetLinesRead(rest, 12);
+    SceneryContentsFixture::AppendLaterPart(first, std::move(rest));
     std::vector<int> lines;
-    for (const auto& object : first.m_objects)
+    for (const auto& object : first.GetObjects())
         lines.push_back(object->GetLineNumber());
     EXPECT_EQ(lines, (std::vector<int>{7, INT_MAX - 2, INT_MAX - 1, INT_MAX, INT_MAX, INT_MAX}));
-    EXPECT_EQ(first.m_linesRead, INT_MAX);
+    EXPECT_EQ(first.GetLinesRead(), INT_MAX);
 }
 
 } // namespace

@@ -85,6 +85,7 @@ protected:
     void ExpectSamePixels(CSize size, const CMapPlacement& placement) const
     {
         MapDrawing drawing = DrawingOf(*s_doc, placement);
+        drawing.twoParts = true;
         drawing.twoPartVertices = GetParam();
         const QImage plain = Paint(size, [&](QPainter& painter) {
             CPlainPainterDC dc(painter, size);
@@ -138,9 +139,9 @@ TEST_P(PaintEquivalence, AtClickedPlaces)
     for (const GeoPosition& place : ClickPositions(*s_doc, 40, 9))
         ExpectSamePixels(size, {place.lat, place.lon, scales[i++ % 4]});
     const CSceneryObject& hard = *s_doc->GetObjects()[s_doc->GetObjects().size() - 5];
-    for (int v = 0; v < hard.m_vertexCount; ++v) {
+    for (int v = 0; v < hard.GetVertexCount(); ++v) {
         double lat, lon;
-        OffsetToGeo(hard.m_path[v].lat, hard.m_path[v].lon, 3.0, -3.0, lat, lon);
+        OffsetToGeo(hard.GetPath()[v].lat, hard.GetPath()[v].lon, 3.0, -3.0, lat, lon);
         ExpectSamePixels(size, {lat, lon, 1.0});
         ExpectSamePixels(size, {lat, lon, 0.1});
     }
@@ -233,6 +234,7 @@ TEST_P(SplitDrawing, GivesThePixelsOfThePlainDrawing)
         doc.SelectLine(GetParam().selected + 1);
     const CMapPlacement placement{0.0, 0.0, 1000.0};
     MapDrawing drawing = DrawingOf(doc, placement);
+    drawing.twoParts = true;
     drawing.twoPartVertices = 1;
     ASSERT_EQ(LaterPartStart(drawing), GetParam().laterStart);
     // Odd sizes, where laying the later part over goes a pixel at a time at the

@@ -14,6 +14,7 @@
 #include "Geo.h"
 #include "PlainDrawing.h"
 #include "PlainSelection.h"
+#include "SceneryContentsFixture.h"
 #include "SceneryGenerator.h"
 #include "SceneryReader.h"
 #include "ScratchFile.h"
@@ -94,8 +95,8 @@ TEST_F(PlainReferencesWork, TheDrawingDrawsEverySegmentOfTheWholeExtent)
 {
     long segments = 0;
     for (const auto& object : s_doc->GetObjects())
-        for (int i = 0; i < object->m_vertexCount; ++i)
-            segments += object->m_path[i].penDown != 0;
+        for (int i = 0; i < object->GetVertexCount(); ++i)
+            segments += object->GetPath()[i].penDown != 0;
     ASSERT_GT(segments, 3000);
 
     // As the paint benchmark draws the full map.
@@ -135,13 +136,13 @@ TEST_F(PlainReferencesWork, TheSelectionScanMeasuresEverySegment)
     std::error_code error;
     ASSERT_TRUE(reader.Open(s_file->Path(), error));
     reader.ReadToEnd();
-    std::vector<std::unique_ptr<CSceneryObject>>& objects = contents.m_objects;
+    std::vector<SceneryObjectPtr>& objects = SceneryContentsFixture::Objects(contents);
     int clicks = 0;
     for (std::size_t n = 0; n < objects.size(); ++n) {
         const CSceneryObject& object = *objects[n];
-        for (int i = 1; i < object.m_vertexCount; ++i) {
-            const PathVertex& from = object.m_path[i - 1];
-            const PathVertex& to = object.m_path[i];
+        for (int i = 1; i < object.GetVertexCount(); ++i) {
+            const PathVertex& from = object.GetPath()[i - 1];
+            const PathVertex& to = object.GetPath()[i];
             if (from.lat == to.lat && from.lon == to.lon)
                 continue; // a segment of length zero has no inside to measure
             const double lat = (from.lat + to.lat) / 2;

@@ -30,14 +30,14 @@ std::optional<std::uint64_t> Bits(const std::optional<double>& value)
 
 void ExpectSameAsPlain(const CSceneryContents& contents, const PlainDocument& plain)
 {
-    ASSERT_EQ(contents.m_linesRead, plain.linesRead);
-    ASSERT_EQ(Bits(contents.m_maxNorth), Bits(plain.maxNorth));
-    ASSERT_EQ(Bits(contents.m_minNorth), Bits(plain.minNorth));
-    ASSERT_EQ(Bits(contents.m_maxEast), Bits(plain.maxEast));
-    ASSERT_EQ(Bits(contents.m_minEast), Bits(plain.minEast));
-    ASSERT_EQ(contents.m_objects.size(), plain.objects.size());
+    ASSERT_EQ(contents.GetLinesRead(), plain.linesRead);
+    ASSERT_EQ(Bits(contents.GetMaxNorth()), Bits(plain.maxNorth));
+    ASSERT_EQ(Bits(contents.GetMinNorth()), Bits(plain.minNorth));
+    ASSERT_EQ(Bits(contents.GetMaxEast()), Bits(plain.maxEast));
+    ASSERT_EQ(Bits(contents.GetMinEast()), Bits(plain.minEast));
+    ASSERT_EQ(contents.GetObjects().size(), plain.objects.size());
     for (std::size_t n = 0; n < plain.objects.size(); ++n)
-        ASSERT_EQ(DifferenceBetween(*contents.m_objects[n], *plain.objects[n]), "") << "object " << n;
+        ASSERT_EQ(DifferenceBetween(*contents.GetObjects()[n], *plain.objects[n]), "") << "object " << n;
 }
 
 // Read at once, in two parts where the document splits it and in two parts
@@ -51,8 +51,7 @@ void ExpectSameReading(const std::string& bytes, const std::string& what, int* s
     ASSERT_TRUE(read.has_value());
     for (const std::uint64_t twoPartSize : {std::uint64_t{UINT64_MAX}, std::uint64_t{0}}) {
         SCOPED_TRACE("two-part size " + std::to_string(twoPartSize));
-        CDaltrixDoc doc;
-        doc.SetTwoPartSize(twoPartSize);
+        CDaltrixDoc doc({.twoPartSize = twoPartSize});
         ASSERT_TRUE(doc.OnOpenDocument(file.Path()));
         ExpectSameAsPlain(doc.GetContents(), *read);
     }

@@ -60,8 +60,8 @@ protected:
         std::vector<GeoPosition> clicks = ClickPositions(m_doc, 1000, seed);
         for (std::size_t i = m_doc.GetObjects().size() - 8; i < m_doc.GetObjects().size(); ++i) {
             const CSceneryObject& object = *m_doc.GetObjects()[i];
-            for (int v = 0; v < object.m_vertexCount; ++v) {
-                const PathVertex& vertex = object.m_path[v];
+            for (int v = 0; v < object.GetVertexCount(); ++v) {
+                const PathVertex& vertex = object.GetPath()[v];
                 clicks.push_back({vertex.lat, vertex.lon});
                 for (const double metres : {1.0, 999.0, 1000.0, 1001.0})
                     for (const auto& [north, east] : {std::pair{metres, 0.0}, {0.0, metres}, {-metres, -metres}}) {
@@ -70,7 +70,7 @@ protected:
                         clicks.push_back(click);
                     }
                 if (v > 0) {
-                    const PathVertex& previous = object.m_path[v - 1];
+                    const PathVertex& previous = object.GetPath()[v - 1];
                     clicks.push_back({(vertex.lat + previous.lat) / 2, (vertex.lon + previous.lon) / 2});
                 }
             }

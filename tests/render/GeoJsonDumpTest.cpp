@@ -10,6 +10,7 @@
 
 #include "DaltrixDoc.h"
 #include "Geo.h"
+#include "SceneryContentsFixture.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST(GeoJsonDump, WritesOneFeaturePerObjectInDegrees)
         for (const auto& polyline : polylines[i]) {
             QJsonArray positions;
             for (const int v : polyline)
-                positions.append(Position(object.m_path[v]));
+                positions.append(Position(object.GetPath()[v]));
             expected.append(positions);
         }
         EXPECT_EQ(feature["geometry"]["coordinates"].toArray(), expected) << "feature " << i;
@@ -75,7 +76,7 @@ QJsonValue Geometry(const std::vector<int>& pens)
         const double lon = pens[v] < 0 ? std::numeric_limits<double>::infinity() : v * geo::kDegreesToRadians;
         object->AddVertex(0.0, lon, 0.0, pens[v] == 0 ? 0 : 1);
     }
-    contents.m_objects.push_back(std::move(object));
+    SceneryContentsFixture::AddObject(contents, std::move(object));
     CDaltrixDoc doc;
     doc.SetContents(std::move(contents));
     return Dump(doc)["features"][0]["geometry"];

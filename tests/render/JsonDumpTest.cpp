@@ -12,6 +12,7 @@
 
 #include "DaltrixDoc.h"
 #include "QStringPrinting.h"
+#include "SceneryContentsFixture.h"
 
 namespace {
 
@@ -90,34 +91,34 @@ TEST_F(WorkedExample, ReadsBackToTheModelsValuesBitForBit)
 {
     const QJsonObject dump = Dump(m_doc);
     const QJsonObject extent = dump["extent"].toObject();
-    ExpectSameBits(extent["maxNorth"], *m_doc.GetContents().m_maxNorth, "maxNorth");
-    ExpectSameBits(extent["minNorth"], *m_doc.GetContents().m_minNorth, "minNorth");
-    ExpectSameBits(extent["maxEast"], *m_doc.GetContents().m_maxEast, "maxEast");
-    ExpectSameBits(extent["minEast"], *m_doc.GetContents().m_minEast, "minEast");
+    ExpectSameBits(extent["maxNorth"], *m_doc.GetContents().GetMaxNorth(), "maxNorth");
+    ExpectSameBits(extent["minNorth"], *m_doc.GetContents().GetMinNorth(), "minNorth");
+    ExpectSameBits(extent["maxEast"], *m_doc.GetContents().GetMaxEast(), "maxEast");
+    ExpectSameBits(extent["minEast"], *m_doc.GetContents().GetMinEast(), "minEast");
 
     const QJsonArray objects = dump["objects"].toArray();
     ASSERT_EQ(objects.size(), static_cast<qsizetype>(m_doc.GetObjects().size()));
     for (qsizetype i = 0; i < objects.size(); ++i) {
         const CSceneryObject& model = *m_doc.GetObjects()[i];
         const QJsonObject object = objects[i].toObject();
-        ExpectSameBits(object["refLat"], model.m_refLat, "refLat");
-        ExpectSameBits(object["refLon"], model.m_refLon, "refLon");
-        ExpectSameBits(object["scale"], model.m_scale, "scale");
-        ExpectSameBits(object["rotation"], model.m_rotation, "rotation");
+        ExpectSameBits(object["refLat"], model.GetRefLat(), "refLat");
+        ExpectSameBits(object["refLon"], model.GetRefLon(), "refLon");
+        ExpectSameBits(object["scale"], model.GetScale(), "scale");
+        ExpectSameBits(object["rotation"], model.GetRotation(), "rotation");
 
         const QJsonArray points = object["points"].toArray();
-        ASSERT_EQ(points.size(), model.m_pointCount);
-        for (int p = 0; p < model.m_pointCount; ++p) {
-            ExpectSameBits(points[p][0], model.m_points[p].east, "east");
-            ExpectSameBits(points[p][1], model.m_points[p].north, "north");
-            ExpectSameBits(points[p][2], model.m_points[p].alt, "alt");
+        ASSERT_EQ(points.size(), model.GetPointCount());
+        for (int p = 0; p < model.GetPointCount(); ++p) {
+            ExpectSameBits(points[p][0], model.GetPoints()[p].east, "east");
+            ExpectSameBits(points[p][1], model.GetPoints()[p].north, "north");
+            ExpectSameBits(points[p][2], model.GetPoints()[p].alt, "alt");
         }
         const QJsonArray path = object["path"].toArray();
-        ASSERT_EQ(path.size(), model.m_vertexCount);
-        for (int v = 0; v < model.m_vertexCount; ++v) {
-            ExpectSameBits(path[v][0], model.m_path[v].lat, "lat");
-            ExpectSameBits(path[v][1], model.m_path[v].lon, "lon");
-            ExpectSameBits(path[v][2], model.m_path[v].alt, "alt");
+        ASSERT_EQ(path.size(), model.GetVertexCount());
+        for (int v = 0; v < model.GetVertexCount(); ++v) {
+            ExpectSameBits(path[v][0], model.GetPath()[v].lat, "lat");
+            ExpectSameBits(path[v][1], model.GetPath()[v].lon, "lon");
+            ExpectSameBits(path[v][2], model.GetPath()[v].alt, "alt");
         }
     }
 }
@@ -127,15 +128,15 @@ TEST(JsonDump, WritesEveryNonFiniteNumberAsNull)
     constexpr double inf = std::numeric_limits<double>::infinity();
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     CSceneryContents contents;
-    contents.m_maxNorth = inf;
-    contents.m_minEast = -inf;
+    SceneryContentsFixture::SetMaxNorth(contents, inf);
+    SceneryContentsFixture::SetMinEast(contents, -inf);
     auto object = std::make_unique<CSceneryObject>();
-    object->m_refLat = nan;
+    object->SetReference(nan, 0.0);
     object->SetScale(inf);
     object->SetPointBase(0);
     object->AddPoint(1.0, 0.0, -1.0); // scaled: inf, 0 x inf = nan, -inf
     object->AddVertex(-inf, 0.5, nan, 1);
-    contents.m_objects.push_back(std::move(object));
+    SceneryContentsFixture::AddObject(contents, std::move(object));
     CDaltrixDoc doc;
     doc.SetContents(std::move(contents));
 
@@ -156,8 +157,7 @@ TEST(JsonDump, ReportsTheSelection)
     EXPECT_EQ(Dump(doc)["selectedLine"], -1);
     EXPECT_EQ(Dump(doc)["objects"].toArray(), QJsonArray());
     CSceneryContents contents;
-    contents.m_objects.push_back(std::make_unique<CSceneryObject>());
-    contents.m_objects.back()->SetLineNumber(42);
+    SceneryContentsFixture::AddObject(contents, std::make_unique<CSceneryObject>()).SetLineNumber(42);
     doc.SetContents(std::move(contents));
     ASSERT_NE(doc.SelectLine(50), nullptr);
     EXPECT_EQ(Dump(doc)["selectedLine"], 42);

@@ -74,7 +74,8 @@ protected:
     // Where the first segment of the object runs: the middle of its two ends.
     static GeoPosition MiddleOfFirstSegment(const CSceneryObject& object)
     {
-        return {(object.m_path[0].lat + object.m_path[1].lat) / 2, (object.m_path[0].lon + object.m_path[1].lon) / 2};
+        return {(object.GetPath()[0].lat + object.GetPath()[1].lat) / 2,
+                (object.GetPath()[0].lon + object.GetPath()[1].lon) / 2};
     }
 
     // Clicks on the view and picks with the tool at the corners, the centre, and
@@ -84,7 +85,7 @@ protected:
         // QTest takes the point (0, 0) for the widget's centre: the corner is (0, 1).
         std::vector<QPoint> pixels{{0, 1}, {kWidth - 1, kHeight - 1}, {kWidth / 2, kHeight / 2}};
         for (const auto& object : m_doc.GetObjects()) {
-            if (object->m_vertexCount < 2 || pixels.size() >= 13)
+            if (object->GetVertexCount() < 2 || pixels.size() >= 13)
                 continue;
             const GeoPosition middle = MiddleOfFirstSegment(*object);
             double x, y;

@@ -11,7 +11,7 @@ std::vector<GeoPosition> ClickPositions(const CDaltrixDoc& doc, int count, std::
     std::vector<const CSceneryObject*> drawn;
     GeoBounds extent;
     for (const auto& object : doc.GetObjects()) {
-        if (object->m_vertexCount == 0)
+        if (object->GetVertexCount() == 0)
             continue;
         drawn.push_back(object.get());
         const GeoBounds& bounds = object->GetBounds();
@@ -30,7 +30,7 @@ std::vector<GeoPosition> ClickPositions(const CDaltrixDoc& doc, int count, std::
         if (i % 2 == 0) {
             const CSceneryObject& object = *drawn[static_cast<std::size_t>(random.Fraction() * drawn.size())];
             const PathVertex& vertex =
-                object.m_path[static_cast<std::size_t>(random.Fraction() * object.m_vertexCount)];
+                object.GetPath()[static_cast<std::size_t>(random.Fraction() * object.GetVertexCount())];
             OffsetToGeo(vertex.lat, vertex.lon, (random.Fraction() - 0.5) * 3000, (random.Fraction() - 0.5) * 3000,
                         click.lat, click.lon);
         } else {

@@ -5,6 +5,7 @@
 
 #include "Geo.h"
 #include "SceneryContents.h"
+#include "SceneryContentsFixture.h"
 
 // A vertex named by the point of the surface it falls on when the map's origin
 // lies at latitude and longitude 0 and a pixel is 1000 metres: a view's first
@@ -24,7 +25,7 @@ inline CSceneryObject* AddPixelPath(CSceneryContents& contents, const std::vecto
     for (const PixelVertex& vertex : vertices)
         object->AddVertex(-vertex.y * 1000.0 * geo::kMetresToRadians, vertex.x * 1000.0 * geo::kMetresToRadians, 0.0,
                           vertex.penDown);
-    contents.m_objects.push_back(std::move(object));
-    contents.m_objects.back()->SetLineNumber(static_cast<int>(contents.m_objects.size()));
-    return contents.m_objects.back().get();
+    CSceneryObject& added = SceneryContentsFixture::AddObject(contents, std::move(object));
+    added.SetLineNumber(static_cast<int>(contents.GetObjects().size()));
+    return &added;
 }

@@ -48,8 +48,8 @@ void PlainDraw(const CDaltrixDoc& doc, CDC& dc, const CMapPlacement& placement)
     for (const auto& object : doc.GetObjects()) {
         CPen pen(PS_SOLID, 0, object.get() == doc.GetSelected() ? RGB(255, 0, 0) : RGB(0, 0, 0));
         CPen* previous = dc.SelectObject(&pen);
-        for (int i = 0; i < object->m_vertexCount; ++i) {
-            const PathVertex& vertex = object->m_path[i];
+        for (int i = 0; i < object->GetVertexCount(); ++i) {
+            const PathVertex& vertex = object->GetPath()[i];
             double x, y;
             PlainGeoToPixel(placement, vertex.lat, vertex.lon, x, y);
             if (vertex.penDown == 0)

@@ -11,9 +11,9 @@ double PlainDistanceSquared(const CSceneryObject& object, double lat, double lon
 {
     double best = 1e8;
     double previousNorth = 0.0, previousEast = 0.0;
-    for (int i = 0; i < object.m_vertexCount; ++i) {
+    for (int i = 0; i < object.GetVertexCount(); ++i) {
         double north, east;
-        GeoToOffset(lat, lon, object.m_path[i].lat, object.m_path[i].lon, north, east);
+        GeoToOffset(lat, lon, object.GetPath()[i].lat, object.GetPath()[i].lon, north, east);
         if (i > 0) {
             const double dN = previousNorth - north;
             const double dE = previousEast - east;
@@ -39,7 +39,7 @@ const CSceneryObject* PlainSelectNearest(const CSceneryContents& contents, doubl
 {
     const CSceneryObject* selected = nullptr;
     double best = 1e6;
-    for (const auto& object : contents.m_objects) {
+    for (const auto& object : contents.GetObjects()) {
         const double d = PlainDistanceSquared(*object, lat, lon);
         if (d < best) {
             selected = object.get();

@@ -26,23 +26,24 @@ std::string DifferenceBetween(const CSceneryObject& a, const CSceneryObject& b)
 {
     if (a.GetLineNumber() != b.GetLineNumber())
         return "line number";
-    if (!Same(a.m_refLat, b.m_refLat) || !Same(a.m_refLon, b.m_refLon))
+    if (!Same(a.GetRefLat(), b.GetRefLat()) || !Same(a.GetRefLon(), b.GetRefLon()))
         return "reference";
-    if (!Same(a.m_scale, b.m_scale) || !Same(a.m_rotation, b.m_rotation))
+    if (!Same(a.GetScale(), b.GetScale()) || !Same(a.GetRotation(), b.GetRotation()))
         return "scale or rotation";
-    if (a.m_pointBase != b.m_pointBase || a.m_pointCount != b.m_pointCount || a.m_points.size() != b.m_points.size())
+    if (a.GetPointBase() != b.GetPointBase() || a.GetPointCount() != b.GetPointCount()
+        || a.GetPoints().size() != b.GetPoints().size())
         return "point table";
-    for (int i = 0; i < a.m_pointCount; ++i) {
-        const LocalPoint& p = std::as_const(a.m_points)[static_cast<std::size_t>(i)];
-        const LocalPoint& q = std::as_const(b.m_points)[static_cast<std::size_t>(i)];
+    for (int i = 0; i < a.GetPointCount(); ++i) {
+        const LocalPoint& p = std::as_const(a.GetPoints())[static_cast<std::size_t>(i)];
+        const LocalPoint& q = std::as_const(b.GetPoints())[static_cast<std::size_t>(i)];
         if (!Same(p.east, q.east) || !Same(p.north, q.north) || !Same(p.alt, q.alt))
             return "point " + std::to_string(i);
     }
-    if (a.m_vertexCount != b.m_vertexCount || a.m_path.size() != b.m_path.size())
+    if (a.GetVertexCount() != b.GetVertexCount() || a.GetPath().size() != b.GetPath().size())
         return "path length";
-    for (int i = 0; i < a.m_vertexCount; ++i) {
-        const PathVertex& v = std::as_const(a.m_path)[static_cast<std::size_t>(i)];
-        const PathVertex& w = std::as_const(b.m_path)[static_cast<std::size_t>(i)];
+    for (int i = 0; i < a.GetVertexCount(); ++i) {
+        const PathVertex& v = std::as_const(a.GetPath())[static_cast<std::size_t>(i)];
+        const PathVertex& w = std::as_const(b.GetPath())[static_cast<std::size_t>(i)];
         if (!Same(v.lat, w.lat) || !Same(v.lon, w.lon) || !Same(v.alt, w.alt) || v.penDown != w.penDown)
             return "vertex " + std::to_string(i);
     }
@@ -55,21 +56,21 @@ std::string DifferenceBetween(const CSceneryObject& a, const CSceneryObject& b)
 
 std::string DifferenceBetween(const CSceneryContents& a, const CSceneryContents& b)
 {
-    if (a.m_linesRead != b.m_linesRead)
+    if (a.GetLinesRead() != b.GetLinesRead())
         return "lines read";
-    if (!Same(a.m_maxNorth, b.m_maxNorth) || !Same(a.m_minNorth, b.m_minNorth) || !Same(a.m_maxEast, b.m_maxEast)
-        || !Same(a.m_minEast, b.m_minEast))
+    if (!Same(a.GetMaxNorth(), b.GetMaxNorth()) || !Same(a.GetMinNorth(), b.GetMinNorth())
+        || !Same(a.GetMaxEast(), b.GetMaxEast()) || !Same(a.GetMinEast(), b.GetMinEast()))
         return "extent";
-    if (a.m_fileStamp != b.m_fileStamp)
+    if (a.GetFileStamp() != b.GetFileStamp())
         return "file stamp";
-    if (a.m_editorLines != b.m_editorLines)
+    if (a.GetEditorLines() != b.GetEditorLines())
         return "editor lines";
-    if (a.m_problems != b.m_problems)
+    if (a.GetProblems() != b.GetProblems())
         return "problems";
-    if (a.m_objects.size() != b.m_objects.size())
+    if (a.GetObjects().size() != b.GetObjects().size())
         return "object count";
-    for (std::size_t n = 0; n < a.m_objects.size(); ++n) {
-        if (std::string difference = DifferenceBetween(*a.m_objects[n], *b.m_objects[n]); !difference.empty())
+    for (std::size_t n = 0; n < a.GetObjects().size(); ++n) {
+        if (std::string difference = DifferenceBetween(*a.GetObjects()[n], *b.GetObjects()[n]); !difference.empty())
             return "object " + std::to_string(n) + ": " + difference;
     }
     return {};

@@ -39,8 +39,8 @@ std::vector<Polyline> DrawnPolylines(const CSceneryObject& object)
             polylines.push_back(std::move(current));
         current.clear();
     };
-    for (int i = 0; i < object.m_vertexCount; ++i) {
-        const PathVertex& vertex = object.m_path[i];
+    for (int i = 0; i < object.GetVertexCount(); ++i) {
+        const PathVertex& vertex = object.GetPath()[i];
         const Position position = InDegrees(vertex);
         if (!IsFinite(position)) {
             finish();

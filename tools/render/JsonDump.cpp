@@ -9,26 +9,26 @@ namespace {
 // An extent that the file does not declare is 0.0, as the map's first origin takes it.
 void WriteExtent(std::ostream& out, const CSceneryContents& contents)
 {
-    out << "{\"maxNorth\":" << Json(contents.m_maxNorth.value_or(0.0))
-        << ",\"minNorth\":" << Json(contents.m_minNorth.value_or(0.0))
-        << ",\"maxEast\":" << Json(contents.m_maxEast.value_or(0.0))
-        << ",\"minEast\":" << Json(contents.m_minEast.value_or(0.0)) << '}';
+    out << "{\"maxNorth\":" << Json(contents.GetMaxNorth().value_or(0.0))
+        << ",\"minNorth\":" << Json(contents.GetMinNorth().value_or(0.0))
+        << ",\"maxEast\":" << Json(contents.GetMaxEast().value_or(0.0))
+        << ",\"minEast\":" << Json(contents.GetMinEast().value_or(0.0)) << '}';
 }
 
 void WriteObject(std::ostream& out, const CSceneryObject& object)
 {
-    out << "{\"line\":" << Json(object.GetLineNumber()) << ",\"refLat\":" << Json(object.m_refLat)
-        << ",\"refLon\":" << Json(object.m_refLon) << ",\"scale\":" << Json(object.m_scale)
-        << ",\"rotation\":" << Json(object.m_rotation) << ",\"pointBase\":" << Json(object.m_pointBase)
+    out << "{\"line\":" << Json(object.GetLineNumber()) << ",\"refLat\":" << Json(object.GetRefLat())
+        << ",\"refLon\":" << Json(object.GetRefLon()) << ",\"scale\":" << Json(object.GetScale())
+        << ",\"rotation\":" << Json(object.GetRotation()) << ",\"pointBase\":" << Json(object.GetPointBase())
         << ",\"points\":";
     // Only the valid entries: a table's length is its capacity.
-    WriteJsonArray(out, object.m_pointCount, [&](std::size_t i) {
-        const LocalPoint& point = object.m_points[i];
+    WriteJsonArray(out, object.GetPointCount(), [&](std::size_t i) {
+        const LocalPoint& point = object.GetPoints()[i];
         out << '[' << Json(point.east) << ',' << Json(point.north) << ',' << Json(point.alt) << ']';
     });
     out << ",\"path\":";
-    WriteJsonArray(out, object.m_vertexCount, [&](std::size_t i) {
-        const PathVertex& vertex = object.m_path[i];
+    WriteJsonArray(out, object.GetVertexCount(), [&](std::size_t i) {
+        const PathVertex& vertex = object.GetPath()[i];
         out << '[' << Json(vertex.lat) << ',' << Json(vertex.lon) << ',' << Json(vertex.alt) << ','
             << Json(vertex.penDown) << ']';
     });

@@ -18,10 +18,28 @@ void PaintOnWhite(QPainter& painter, const CDaltrixDoc& doc, const CMapPlacement
 {
     painter.fillRect(0, 0, size.cx, size.cy, Qt::white);
     CPainterDC dc(painter, size);
-    DrawMap(dc, DrawingOf(doc, placement, {.scaleBar = scaleBar}));
+    // A picture is written as soon as it is drawn: the drawing may go in two
+    // parts at once where the surface is an image.
+    MapDrawing drawing = DrawingOf(doc, placement, {.scaleBar = scaleBar});
+    drawing.twoParts = true;
+    DrawMap(dc, drawing);
 }
 
 } // namespace
+
+std::optional<PictureFormat> PictureFormatNamed(const QString& name)
+{
+    static const std::pair<QString, PictureFormat> formats[] = {
+        {QStringLiteral("svg"), PictureFormat::Svg},
+        {QStringLiteral("png"), PictureFormat::Png},
+        {QStringLiteral("pdf"), PictureFormat::Pdf},
+    };
+    for (const auto& [formatName, format] : formats) {
+        if (name.compare(formatName, Qt::CaseInsensitive) == 0)
+            return format;
+    }
+    return std::nullopt;
+}
 
 void WriteSvg(std::ostream& out, const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size, bool scaleBar)
 {
@@ -56,24 +74,21 @@ bool WritePdf(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement& pl
     return painter.end();
 }
 
-bool WriteMapPicture(QIODevice& device, RenderFormat format, const CDaltrixDoc& doc, const CMapPlacement& placement,
+bool WriteMapPicture(QIODevice& device, PictureFormat format, const CDaltrixDoc& doc, const CMapPlacement& placement,
                      CSize size, bool scaleBar)
 {
     switch (format) {
-    case RenderFormat::Svg: {
+    case PictureFormat::Svg: {
         DeviceStreamBuffer buffer(device);
         std::ostream out(&buffer);
         WriteSvg(out, doc, placement, size, scaleBar);
         out.flush();
         return out.good();
     }
-    case RenderFormat::Png:
+    case PictureFormat::Png:
         return WritePng(device, doc, placement, size, scaleBar);
-    case RenderFormat::Pdf:
+    case PictureFormat::Pdf:
         return WritePdf(device, doc, placement, size, scaleBar);
-    case RenderFormat::Json:
-    case RenderFormat::GeoJson:
-        break;
     }
     return false;
 }

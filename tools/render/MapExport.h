@@ -1,13 +1,20 @@
 #pragma once
 
+#include <QString>
+#include <optional>
 #include <ostream>
 
 #include "DC.h"
 #include "MapPlacement.h"
-#include "RenderOptions.h"
 
 class CDaltrixDoc;
 class QIODevice;
+
+enum class PictureFormat { Svg, Png, Pdf };
+
+// The picture format of that name, in any case, such as "png" or "PDF"; none
+// for a name that is no picture format's.
+std::optional<PictureFormat> PictureFormatNamed(const QString& name);
 
 // The map as the view draws it, placed on a surface of the given size: the
 // selected object in red, all others in black, and with scaleBar the view's
@@ -23,7 +30,7 @@ bool WritePng(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement& pl
 // One page exactly the size of the map, at 72 device units per inch, on a white ground.
 bool WritePdf(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size, bool scaleBar);
 
-// The map in a picture format, SVG, PNG or PDF, as the writers above write it.
-// False for any other format, or when the device could not take it all.
-bool WriteMapPicture(QIODevice& device, RenderFormat format, const CDaltrixDoc& doc, const CMapPlacement& placement,
+// The map in a picture format, as the writers above write it. False when the
+// device could not take it all.
+bool WriteMapPicture(QIODevice& device, PictureFormat format, const CDaltrixDoc& doc, const CMapPlacement& placement,
                      CSize size, bool scaleBar);

@@ -223,14 +223,34 @@ std::variant<RenderOptions, QString> ReadCheckOptions(const QCommandLineParser& 
 
 std::optional<RenderFormat> FormatNamed(const QString& name)
 {
-    static const std::pair<QString, RenderFormat> formats[] = {
-        {QStringLiteral("json"), RenderFormat::Json}, {QStringLiteral("geojson"), RenderFormat::GeoJson},
-        {QStringLiteral("svg"), RenderFormat::Svg},   {QStringLiteral("png"), RenderFormat::Png},
-        {QStringLiteral("pdf"), RenderFormat::Pdf},
+    static const std::pair<QString, RenderFormat> dumps[] = {
+        {QStringLiteral("json"), RenderFormat::Json},
+        {QStringLiteral("geojson"), RenderFormat::GeoJson},
     };
-    for (const auto& [formatName, format] : formats) {
+    for (const auto& [formatName, format] : dumps) {
         if (name.compare(formatName, Qt::CaseInsensitive) == 0)
             return format;
+    }
+    const std::optional<PictureFormat> picture = PictureFormatNamed(name);
+    for (const RenderFormat format : {RenderFormat::Svg, RenderFormat::Png, RenderFormat::Pdf}) {
+        if (picture && PictureFormatOf(format) == picture)
+            return format;
+    }
+    return std::nullopt;
+}
+
+std::optional<PictureFormat> PictureFormatOf(RenderFormat format)
+{
+    switch (format) {
+    case RenderFormat::Svg:
+        return PictureFormat::Svg;
+    case RenderFormat::Png:
+        return PictureFormat::Png;
+    case RenderFormat::Pdf:
+        return PictureFormat::Pdf;
+    case RenderFormat::Json:
+    case RenderFormat::GeoJson:
+        break;
     }
     return std::nullopt;
 }

@@ -8,6 +8,7 @@
 
 #include "DC.h"
 #include "Geo.h"
+#include "MapExport.h"
 #include "MapPlacement.h"
 #include "TextColumns.h"
 
@@ -47,6 +48,9 @@ inline constexpr long long kMaxPixels = 64LL * 1024 * 1024;
 // The format of that name, in any case, such as "png" or "PDF"; none for a name
 // that is no format's.
 std::optional<RenderFormat> FormatNamed(const QString& name);
+
+// The picture format a map format is written in; none for the dumps.
+std::optional<PictureFormat> PictureFormatOf(RenderFormat format);
 
 // The arguments that ask the tool for the map of these options: --origin (when
 // the options have one), --scale, --size, --select-line when one is given,

@@ -108,7 +108,8 @@ bool WriteFormat(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement&
     case RenderFormat::GeoJson:
         return WriteThroughStream(device, [&](std::ostream& out) { WriteGeoJson(out, doc); });
     default:
-        return WriteMapPicture(device, *options.format, doc, placement, options.size, options.scaleBar);
+        return WriteMapPicture(device, *PictureFormatOf(*options.format), doc, placement, options.size,
+                               options.scaleBar);
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include "LineRasterizer.h"
 
+class CLayerSource;
+
 struct ClipRect;
 
 // A colour as the drawing code names it: red in the low byte, then green, then blue.
@@ -114,6 +116,9 @@ public:
     // baseline at (x, y), in the colour, every letter outlined in the halo colour
     // so that it reads over any drawing.
     virtual void DrawHaloText(int x, int y, int height, std::string_view text, COLORREF colour, COLORREF halo);
+    // The layers of a device context that draws into image memory, so that a
+    // drawing may go in two parts at once; nullptr for any other.
+    virtual CLayerSource* GetLayerSource() { return nullptr; }
     // What only the screen shows, such as the scale bar, is left off a printed page.
     bool IsPrinting() const { return m_bPrinting; }
     void SetPrinting(bool printing) { m_bPrinting = printing; }

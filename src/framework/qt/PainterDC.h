@@ -42,6 +42,7 @@ public:
     // Antialiased, unlike the lines, so that small letters read well.
     void DrawHaloText(int x, int y, int height, std::string_view text, COLORREF colour, COLORREF halo) override;
 
+    CLayerSource* GetLayerSource() override { return this; }
     std::unique_ptr<CLayerDC> CreateLayer() override;
     void DrawLayer(const CLayerDC& layer) override;
 
