@@ -11,6 +11,7 @@
 #include "DaltrixView.h"
 #include "EditorChoice.h"
 #include "EditorCommand.h"
+#include "EditorLink.h"
 #include "EditorStarter.h"
 #include "FrameworkIds.h"
 #include "LineServer.h"
@@ -71,7 +72,7 @@ bool CDaltrixApp::InitInstance()
     if (!ProcessShellCommand(cmdInfo))
         return false;
     auto& frame = static_cast<CMainFrame&>(*GetMainWnd());
-    m_lineServer = std::make_unique<CLineServer>(frame);
+    m_lineServer = std::make_unique<CLineServer>(frame.GetEditorLink());
     QObject::connect(m_lineServer.get(), &CLineServer::CannotListen, &frame, &CMainFrame::SetMessageText);
     m_lineServer->Listen();
     return true;

@@ -119,6 +119,16 @@ int CProblemsPane::RowCount() const
     return m_list->topLevelItemCount();
 }
 
+void CProblemsPane::ShowProblemsOfRead(const CReadProblems& problems, bool anotherFile)
+{
+    const bool hadProblems = RowCount() > 0;
+    ShowProblems(problems);
+    if (anotherFile)
+        setVisible(!problems.IsEmpty());
+    else if (!hadProblems && !problems.IsEmpty())
+        show();
+}
+
 std::optional<CProblemsPane::Place> CProblemsPane::CurrentPlace() const
 {
     return PlaceOf(m_list->currentItem());

@@ -20,6 +20,12 @@ public:
     // tells how many more were found than kept.
     void ShowProblems(const CReadProblems& problems);
     int RowCount() const;
+    // The rows of a read's problems: of another file, or none, when anotherFile
+    // is set; of the same file read again otherwise. The pane shows itself when a
+    // file is opened with problems, or read again with problems where the read
+    // before found none, and hides itself for a file without any; otherwise it
+    // stays as the user left it.
+    void ShowProblemsOfRead(const CReadProblems& problems, bool anotherFile);
 
     // Where a problem is, in the file as an editor counts its lines.
     struct Place {

@@ -17,6 +17,7 @@
 
 #include "DaltrixIds.h"
 #include "DaltrixResources.h"
+#include "EditorLink.h"
 #include "EditorLinkFixture.h"
 #include "LineServer.h"
 #include "LinkFolder.h"
@@ -201,7 +202,7 @@ TEST_F(LineLinkTest, ASecondDaltrixShowsTheEditorsLineInTheWindowThatShowsTheFil
 TEST_F(LineLinkTest, ALineTheWindowCannotShowIsToldOnTheSendersStandardError)
 {
     ASSERT_TRUE(Start({m_scenery}));
-    Frame()->ShowEditorLine(3);
+    Frame()->GetEditorLink().ShowEditorLine(3);
     const CResources& resources = DaltrixResources();
     const auto report = [](const QString& message) { return (QStringLiteral("daltrix: ") + message + '\n').toUtf8(); };
     const struct {
@@ -255,7 +256,7 @@ TEST_F(LineLinkTest, TheMessagesShowNamesAndWordsAsText)
 TEST_F(LineLinkTest, MalformedAndOverlongMessagesAreRefusedAndTheWindowKeepsWorking)
 {
     ASSERT_TRUE(Start({m_scenery}));
-    Frame()->ShowEditorLine(3);
+    Frame()->GetEditorLink().ShowEditorLine(3);
     const QByteArray path = QFile::encodeName(m_scenery).toPercentEncoding();
     // A connection that says nothing holds up no other: it is still there when
     // they have all been answered.

@@ -26,6 +26,7 @@
 #include "SceneryContentsFixture.h"
 #include "ScratchFile.h"
 #include "SingleDocTemplate.h"
+#include "StatusReadouts.h"
 
 namespace {
 
@@ -141,8 +142,8 @@ TEST_F(MainFrameTest, StatusBarHasAStretchingMessagePaneAndThreeSunkenFixedPanes
 TEST_F(MainFrameTest, PaneSettersWriteTheirPanesAndKeepTheWidths)
 {
     const QString lengthy(60, QLatin1Char('8'));
-    m_frame->SetCoordinatePanes("N35d40m12.300s", lengthy.toStdString());
-    m_frame->SetSelectionPane(lengthy.toStdString());
+    m_frame->GetStatusReadouts().SetCoordinatePanes("N35d40m12.300s", lengthy.toStdString());
+    m_frame->GetStatusReadouts().SetSelectionPane(lengthy.toStdString());
     QApplication::processEvents();
     EXPECT_EQ(Pane(1), QStringLiteral("N35d40m12.300s"));
     EXPECT_EQ(Pane(2), lengthy);
@@ -153,8 +154,8 @@ TEST_F(MainFrameTest, PaneSettersWriteTheirPanesAndKeepTheWidths)
 
 TEST_F(MainFrameTest, NewDocumentKeepsThePaneTexts)
 {
-    m_frame->SetCoordinatePanes("N1d0m0.000s", "E2d0m0.000s");
-    m_frame->SetSelectionPane("7");
+    m_frame->GetStatusReadouts().SetCoordinatePanes("N1d0m0.000s", "E2d0m0.000s");
+    m_frame->GetStatusReadouts().SetSelectionPane("7");
     QTest::keySequence(m_frame, QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_EQ(m_frame->windowTitle(), QStringLiteral("Untitled - daltrix"));
     EXPECT_EQ(Pane(1), QStringLiteral("N1d0m0.000s"));
@@ -187,12 +188,12 @@ TEST_F(MainFrameTest, ReportsOfPointerAndSelectionBecomePaneTexts)
         {-1e-12, -1e-12, QStringLiteral("S0d0m0.000s"), QStringLiteral("W0d0m0.000s")},
     };
     for (const auto& position : positions) {
-        m_frame->OnPointerMoved(position.lat, position.lon);
+        m_frame->GetStatusReadouts().OnPointerMoved(position.lat, position.lon);
         EXPECT_EQ(Pane(1), position.latitude);
         EXPECT_EQ(Pane(2), position.longitude);
     }
     for (const auto& [line, text] : {std::pair{-1, "-1"}, std::pair{7, "7"}, std::pair{2147483647, "2147483647"}}) {
-        m_frame->OnSelected(line);
+        m_frame->GetStatusReadouts().OnSelected(line);
         EXPECT_EQ(Pane(3), QString::fromLatin1(text));
     }
 }

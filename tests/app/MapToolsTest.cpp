@@ -19,6 +19,7 @@
 #include "DaltrixIds.h"
 #include "DaltrixView.h"
 #include "FrameworkIds.h"
+#include "PictureCommands.h"
 #include "ScaleBar.h"
 #include "ScratchFile.h"
 #include "SingleDocTemplate.h"
@@ -158,7 +159,7 @@ TEST_F(MapToolsTest, SavesWhatTheMapShowsAsAPicture)
     ASSERT_NE(View()->grab().toImage().convertToFormat(QImage::Format_RGB32), shown);
 
     const QString png = Folder() + QStringLiteral("/view.png");
-    ASSERT_TRUE(m_frame->SaveViewPictureTo(png));
+    ASSERT_TRUE(m_frame->GetPictureCommands().SaveViewPictureTo(png));
     EXPECT_EQ(Pane(0), QStringLiteral("画像を保存しました: ") + png);
     EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32), shown);
 
@@ -168,7 +169,7 @@ TEST_F(MapToolsTest, SavesWhatTheMapShowsAsAPicture)
     } others[] = {{"view.SVG", "<svg "}, {"view.pdf", "%PDF-"}};
     for (const auto& other : others) {
         QFile written(Folder() + QLatin1Char('/') + QLatin1String(other.name));
-        ASSERT_TRUE(m_frame->SaveViewPictureTo(written.fileName())) << other.name;
+        ASSERT_TRUE(m_frame->GetPictureCommands().SaveViewPictureTo(written.fileName())) << other.name;
         ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << other.name;
         EXPECT_TRUE(written.readAll().startsWith(other.start)) << other.name;
     }
@@ -197,7 +198,7 @@ TEST_F(MapToolsTest, RefusesTheShownFileOtherFormatsAndTellsWhyAWriteFailed)
             told = box->text();
             box->accept();
         });
-        EXPECT_FALSE(m_frame->SaveViewPictureTo(refusal.path)) << refusal.path.toStdString();
+        EXPECT_FALSE(m_frame->GetPictureCommands().SaveViewPictureTo(refusal.path)) << refusal.path.toStdString();
         EXPECT_TRUE(
             told.startsWith(QStringLiteral("画像を保存できませんでした。\n") + refusal.path + QLatin1Char('\n')))
             << told.toStdString();
@@ -256,7 +257,7 @@ TEST_F(MapToolsTest, TheCopiedRenderCommandDrawsTheSavedPicture)
 
     const QTemporaryDir work;
     const QString saved = work.filePath(QStringLiteral("saved.png"));
-    ASSERT_TRUE(m_frame->SaveViewPictureTo(saved));
+    ASSERT_TRUE(m_frame->GetPictureCommands().SaveViewPictureTo(saved));
     QProcess shell;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PATH"),

@@ -16,6 +16,7 @@
 
 #include "DaltrixIds.h"
 #include "DaltrixResources.h"
+#include "EditorLink.h"
 #include "EditorLinkFixture.h"
 #include "EditorRecords.h"
 #include "EditorSettingsDlg.h"
@@ -110,7 +111,7 @@ TEST_F(OpenInEditorTest, AProblemRowOpensItsProblemAndCtrlEAlwaysTheSelectedBloc
     EXPECT_EQ(Pane(3), QStringLiteral("1"));
 
     // Another block selected as Ctrl+G or --line select it; the pane keeps the keyboard.
-    Frame()->ShowEditorLine(5);
+    Frame()->GetEditorLink().ShowEditorLine(5);
     ASSERT_EQ(Pane(3), QStringLiteral("4"));
     list->setFocus();
     PressKey(Qt::Key_E, Qt::ControlModifier);
@@ -124,6 +125,21 @@ TEST_F(OpenInEditorTest, AProblemRowOpensItsProblemAndCtrlEAlwaysTheSelectedBloc
     ASSERT_EQ(Records(3).size(), 3u);
     EXPECT_EQ(Records(3)[2].arguments, QStringList({QStringLiteral("--goto"), scenery + QStringLiteral(":3:8")}));
     EXPECT_EQ(Pane(3), QStringLiteral("1"));
+}
+
+// A problem that no column fits, as an operand missing at the end of its line,
+// opens the editor at the start of its line.
+TEST_F(OpenInEditorTest, AProblemWithoutAColumnOpensAtTheStartOfItsLine)
+{
+    const QString scenery = WriteFile(QStringLiteral("maps/problem.txt"),
+                                      "RefPoint N1d0m0s E1d0m0s 0 1\nMoveTo 0 0 0\nDrawTo 10 0\n");
+    ASSERT_TRUE(Start({QStringLiteral("--editor"), Recorder(QStringLiteral("--goto %f:%l:%c")), scenery}));
+    QTreeWidget* list = ProblemRows();
+    ASSERT_NE(list, nullptr);
+    list->setCurrentItem(list->topLevelItem(0));
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_EQ(Records(1).size(), 1u);
+    EXPECT_EQ(Records(1)[0].arguments, QStringList({QStringLiteral("--goto"), scenery + QStringLiteral(":3:1")}));
 }
 
 // The row's context menu goes to the problem on the map alone, or opens it in
@@ -154,12 +170,12 @@ TEST_F(OpenInEditorTest, TheContextMenuOfARowShowsItOnTheMapOrOpensItInTheEditor
         return shown;
     };
 
-    Frame()->ShowEditorLine(5);
+    Frame()->GetEditorLink().ShowEditorLine(5);
     EXPECT_EQ(choose(0), QStringList({QStringLiteral("地図で表示(&M)"), QStringLiteral("ｴﾃﾞｨﾀで開く(&E)")}));
     EXPECT_EQ(Pane(3), QStringLiteral("1"));
     EXPECT_FALSE(QFile::exists(m_records));
 
-    Frame()->ShowEditorLine(5);
+    Frame()->GetEditorLink().ShowEditorLine(5);
     choose(1);
     ASSERT_EQ(Records(1).size(), 1u);
     EXPECT_EQ(Records(1)[0].arguments, QStringList({QStringLiteral("+3:8"), scenery}));
@@ -174,7 +190,7 @@ TEST_F(OpenInEditorTest, WithoutAnEditorARowGoesToTheMapAlone)
     ASSERT_TRUE(Start({scenery}));
     QTreeWidget* list = ProblemRows();
     ASSERT_NE(list, nullptr);
-    Frame()->ShowEditorLine(5);
+    Frame()->GetEditorLink().ShowEditorLine(5);
     list->setFocus();
     list->setCurrentItem(list->topLevelItem(0));
     QTest::keyClick(list, Qt::Key_Return);
@@ -187,7 +203,7 @@ TEST_F(OpenInEditorTest, WithoutAnEditorARowGoesToTheMapAlone)
 TEST_F(OpenInEditorTest, CtrlEHandsTheEditorTheBlocksLineAsTheEditorCountsIt)
 {
     ASSERT_TRUE(Start({QStringLiteral("--editor"), Recorder(QStringLiteral("--goto %f:%l:%c")), m_scenery}));
-    Frame()->ShowEditorLine(7);
+    Frame()->GetEditorLink().ShowEditorLine(7);
     // The reader counts the long line as three; the window tells the editor's lines.
     ASSERT_EQ(Pane(3), QStringLiteral("6"));
     Frame()->UpdateCommandUI();
@@ -211,7 +227,7 @@ TEST_F(OpenInEditorTest, IsDisabledWithNothingSelected)
     PressKey(Qt::Key_E, Qt::ControlModifier);
 
     // The one start that follows is the only one.
-    Frame()->ShowEditorLine(3);
+    Frame()->GetEditorLink().ShowEditorLine(3);
     PressKey(Qt::Key_E, Qt::ControlModifier);
     const auto records = Records(1);
     ASSERT_EQ(records.size(), 1u);
@@ -227,7 +243,7 @@ TEST_F(OpenInEditorTest, ADoubleClickInSelectModeSelectsAndOpens)
     Frame()->GetProblemsPane()->hide();
     ASSERT_TRUE(WaitUntil("whether the map grew", true, [&] { return View()->height() > withPane; }));
     // Block 2 selected and in the middle, 2 m to a pixel: block 1 is 46 px north.
-    Frame()->ShowEditorLine(6);
+    Frame()->GetEditorLink().ShowEditorLine(6);
     View()->ZoomAt(View()->width() / 2, View()->height() / 2, 2.0);
     Frame()->OnCommand(ID_ZOOM_MODE);
     ASSERT_EQ(View()->GetZoomMode(), 0);
@@ -260,7 +276,7 @@ TEST_F(OpenInEditorTest, HostileNamesReachTheEditorAsOneUnchangedArgument)
     for (const QString& name : names) {
         const QString path = WriteFile(QStringLiteral("hostile/") + name, kLongLineScenery);
         ASSERT_NE(m_app->OpenDocumentFile(path), nullptr) << name.toStdString();
-        Frame()->ShowEditorLine(6);
+        Frame()->GetEditorLink().ShowEditorLine(6);
         PressKey(Qt::Key_E, Qt::ControlModifier);
         const auto records = Records(++started);
         ASSERT_EQ(records.size(), started);
@@ -276,7 +292,7 @@ TEST_F(OpenInEditorTest, AnEditorIsFoundOnPathByItsNameOrByVisual)
 {
     PutRecorderOnPath({QStringLiteral("my-editor"), QStringLiteral("gedit")});
     ASSERT_TRUE(Start({QStringLiteral("--editor"), QStringLiteral("my-editor +%l"), m_scenery}));
-    Frame()->ShowEditorLine(6);
+    Frame()->GetEditorLink().ShowEditorLine(6);
     PressKey(Qt::Key_E, Qt::ControlModifier);
     ASSERT_EQ(Records(1).size(), 1u);
     EXPECT_EQ(Records(1)[0].arguments, QStringList({QStringLiteral("+6"), m_scenery}));
@@ -284,7 +300,7 @@ TEST_F(OpenInEditorTest, AnEditorIsFoundOnPathByItsNameOrByVisual)
     // Without a command of its own, the program drives the editor VISUAL names.
     qputenv("VISUAL", "gedit --standalone");
     ASSERT_TRUE(Start({m_scenery}));
-    Frame()->ShowEditorLine(6);
+    Frame()->GetEditorLink().ShowEditorLine(6);
     PressKey(Qt::Key_E, Qt::ControlModifier);
     const auto records = Records(2);
     ASSERT_EQ(records.size(), 2u);
@@ -318,7 +334,7 @@ TEST_F(OpenInEditorTest, AnEditorThatDoesNotStartLeavesTheMapAndPaneZeroSaysWhy)
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(Start(c.arguments + QStringList(m_scenery)));
-        Frame()->ShowEditorLine(6);
+        Frame()->GetEditorLink().ShowEditorLine(6);
         const CMapPlacement placement = View()->GetPlacement();
         PressKey(Qt::Key_E, Qt::ControlModifier);
         // The failed start's reason follows the program's name.
@@ -337,7 +353,7 @@ TEST_F(OpenInEditorTest, TheSettingsDialogListsTheEditorsOnPathAndSavesTheChoice
 {
     PutRecorderOnPath({QStringLiteral("kate"), QStringLiteral("gedit")});
     ASSERT_TRUE(Start({m_scenery}));
-    Frame()->ShowEditorLine(6);
+    Frame()->GetEditorLink().ShowEditorLine(6);
 
     AnswerNextModal<CEditorSettingsDlg>([](CEditorSettingsDlg* dialog) {
         auto* editor = dialog->findChild<QComboBox*>();
@@ -396,7 +412,7 @@ TEST_F(OpenInEditorTest, AnEditorThatFailsAtOnceIsToldInPaneZero)
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(Start({QStringLiteral("--editor"), QString::fromUtf8(c.command), m_scenery}));
-        Frame()->ShowEditorLine(6);
+        Frame()->GetEditorLink().ShowEditorLine(6);
         PressKey(Qt::Key_E, Qt::ControlModifier);
         EXPECT_TRUE(WaitUntil("pane 0", c.told, [this] { return Pane(0); })) << c.command;
     }
@@ -413,7 +429,7 @@ TEST_F(OpenInEditorTest, ACommandThatCannotBeSplitIsRefused)
 
     ASSERT_TRUE(Start({m_scenery}));
     Profile().setValue(QStringLiteral("Settings/EditorCommand"), QStringLiteral("ed '+%l"));
-    Frame()->ShowEditorLine(6);
+    Frame()->GetEditorLink().ShowEditorLine(6);
     PressKey(Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(Pane(0), QStringLiteral("ｴﾃﾞｨﾀのｺﾏﾝﾄﾞの ' が閉じていません"));
 

@@ -6,7 +6,7 @@
 #include "MeasureLine.h"
 #include "MeasureObserver.h"
 
-// Stands in for the main frame: keeps every report of measure mode and its line.
+// Stands in for the status read-outs: keeps every report of measure mode and its line.
 class RecordingMeasureObserver : public CMeasureObserver {
 public:
     struct Report {

@@ -4,7 +4,7 @@
 
 #include "PointerObserver.h"
 
-// Stands in for the main frame: keeps every position the view reports under the pointer.
+// Stands in for the status read-outs: keeps every position the view reports under the pointer.
 class RecordingPointerObserver : public CPointerObserver {
 public:
     struct Position {

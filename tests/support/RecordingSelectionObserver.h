@@ -4,7 +4,7 @@
 
 #include "SelectionObserver.h"
 
-// Stands in for the main frame: keeps every line the document reports as selected.
+// Stands in for the status read-outs: keeps every line the document reports as selected.
 class RecordingSelectionObserver : public CSelectionObserver {
 public:
     void OnSelected(int selectedLine) override { lines.push_back(selectedLine); }

@@ -2,11 +2,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDropEvent>
 #include <QEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -191,75 +189,24 @@ void CFrameWnd::ActivateFrame()
     activateWindow();
 }
 
-void CFrameWnd::BeginOpen(bool makeVisible)
-{
-    m_bOpening = true;
-    m_bShowWhenReadBegins = makeVisible;
-}
-
-void CFrameWnd::EndOpen()
-{
-    m_bOpening = false;
-    m_bShowWhenReadBegins = false;
-}
-
 void CFrameWnd::BeginRead()
 {
-    m_bReading = true;
     // A drop is no input to Qt, which would hand it over while the read runs the
     // window's events, and it would start a read inside this one.
     setAcceptDrops(false);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    m_readTime.start();
-    m_lastReadRepaint = 0;
-    m_bPlacedDuringRead = false;
-    m_bProgressShown = false;
-    if (m_bShowWhenReadBegins) {
-        m_bShowWhenReadBegins = false;
-        ActivateFrame();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-}
-
-void CFrameWnd::ContinueRead(std::uint64_t bytesRead, std::uint64_t fileSize)
-{
-    if (m_readTime.elapsed() >= m_readTimings.progressTextMilliseconds && fileSize > 0) {
-        ShowMessage(m_pResources->LoadString(IDS_READ_PROGRESS).arg(bytesRead * 100 / fileSize));
-        m_bProgressShown = true;
-    }
-    // Only an open reads into the shown document; any other read leaves the map
-    // as it is until the read is over.
-    if (m_bOpening && m_readTime.elapsed() - m_lastReadRepaint >= m_readTimings.repaintMilliseconds) {
-        m_lastReadRepaint = m_readTime.elapsed();
-        RepaintWhatHasBeenRead();
-    }
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-void CFrameWnd::RepaintWhatHasBeenRead()
-{
-    if (m_bPlacedDuringRead) {
-        m_pView->OnUpdate(nullptr, 0);
-        return;
-    }
-    m_bPlacedDuringRead = true;
-    m_pView->OnInitialUpdate();
+    m_readFeedback.BeginRead();
 }
 
 void CFrameWnd::EndRead()
 {
-    if (m_bProgressShown)
-        SetMessageText({});
-    QGuiApplication::restoreOverrideCursor();
-    m_bReading = false;
+    m_readFeedback.EndRead();
     setAcceptDrops(m_bAcceptFiles);
-    QMetaObject::invokeMethod(this, &CFrameWnd::ReadEnded, Qt::QueuedConnection);
 }
 
 void CFrameWnd::DragAcceptFiles(bool accept)
 {
     m_bAcceptFiles = accept;
-    setAcceptDrops(accept && !m_bReading);
+    setAcceptDrops(accept && !IsReading());
 }
 
 void CFrameWnd::AddControlBar(unsigned int id, QWidget* bar)

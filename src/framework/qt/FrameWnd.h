@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <cstdint>
 #include <functional>
 #include <map>
 
 #include "CmdTarget.h"
+#include "ReadFeedback.h"
 
 class CDocument;
 class CStatusBar;
@@ -18,16 +18,6 @@ struct CResources;
 struct CCreateContext {
     CDocument* m_pCurrentDoc = nullptr;
     std::function<CView*(CDocument*)> m_createView;
-};
-
-// How often a read shows its progress.
-struct CReadTimings {
-    // Often enough that an open shows what it has read at least four times a
-    // second, seldom enough that repainting a part of a huge file costs the read
-    // little.
-    qint64 repaintMilliseconds = 200;
-    // A read shorter than this shows only the wait cursor.
-    qint64 progressTextMilliseconds = 500;
 };
 
 // The main window: menus, shortcuts, bars and the one view. Every menu entry,
@@ -66,27 +56,22 @@ public:
     // The user closed the window, and so ends the program: it is not shown again.
     bool IsClosed() const { return m_bClosed; }
 
-    // The template opens a file between these two: the document opens the file
-    // and reads it. A hidden window that is to be shown shows as soon as the read
-    // begins, so that a file that cannot be opened shows no window; and during the
-    // read the view repaints what has been read (see BeginRead).
-    void BeginOpen(bool makeVisible);
-    void EndOpen();
+    // The template opens a file between these two; during the read the view
+    // repaints what has been read (see CReadFeedback).
+    void BeginOpen(bool makeVisible) { m_readFeedback.BeginOpen(makeVisible); }
+    void EndOpen() { m_readFeedback.EndOpen(); }
 
     // A read of the document's file, whoever started it, from its start to its
-    // end, with a progress report between lines. Meanwhile the pointer shows the
-    // wait cursor, and past CReadTimings::progressTextMilliseconds pane 0 tells
-    // how far the read has come. Window events go on, but user input and dropped
-    // files wait until the read is over: nothing starts another read inside it.
-    // During an open, every CReadTimings::repaintMilliseconds the view repaints
-    // what has been read; the first of these repaints places the map as the
-    // view's initial update does, so that the part read shows where the whole
-    // file will, and the rest only repaint.
+    // end, with a progress report between lines, shown as CReadFeedback says.
+    // Dropped files wait until the read is over, as user input does.
     void BeginRead();
-    void ContinueRead(std::uint64_t bytesRead, std::uint64_t fileSize);
+    void ContinueRead(std::uint64_t bytesRead, std::uint64_t fileSize)
+    {
+        m_readFeedback.ContinueRead(bytesRead, fileSize);
+    }
     void EndRead();
-    bool IsReading() const { return m_bReading; }
-    void SetReadTimings(const CReadTimings& timings) { m_readTimings = timings; }
+    bool IsReading() const { return m_readFeedback.IsReading(); }
+    void SetReadTimings(const CReadTimings& timings) { m_readFeedback.SetTimings(timings); }
 
     void AddControlBar(unsigned int id, QWidget* bar);
     QWidget* GetControlBar(unsigned int id) const;
@@ -128,7 +113,6 @@ private:
     void OnBarCheck(unsigned int id);
     void OnUpdateControlBarMenu(CCmdUI* cmdUI);
     void ShowMessage(const QString& text);
-    void RepaintWhatHasBeenRead();
 
     std::map<unsigned int, QAction*> m_actions;
     std::map<unsigned int, QWidget*> m_controlBars;
@@ -136,14 +120,7 @@ private:
     CView* m_pView = nullptr;
     CDocument* m_pDocument = nullptr;
     QString m_idleMessage;
-    CReadTimings m_readTimings;
-    QElapsedTimer m_readTime;
-    qint64 m_lastReadRepaint = 0;
-    bool m_bReading = false;
-    bool m_bOpening = false;
-    bool m_bShowWhenReadBegins = false;
-    bool m_bPlacedDuringRead = false;
-    bool m_bProgressShown = false;
+    CReadFeedback m_readFeedback{*this};
     bool m_bAcceptFiles = false;
     bool m_bClosed = false;
 };
