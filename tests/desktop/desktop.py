@@ -1,0 +1,325 @@
+"""The real daltrix on a virtual X server of its own, driven as a user drives it.
+
+Each test gets an Xvfb display (the server picks a free number and tells it
+through -displayfd, so tests run side by side), openbox as its window manager,
+a private D-Bus session bus with the accessibility bus behind it, and a home,
+settings and runtime folder of its own. Input goes through the X server with
+xdotool (XTest); what the user sees or gets is read back from the X server
+(window title, clipboard, screenshots), from the accessibility bus (the texts
+the window shows) and from files. Every wait polls its condition until a time
+limit and then fails the test naming what it waited for and what it saw last.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+import unittest
+
+DALTRIX = os.environ.get("DALTRIX", "daltrix")
+SOURCE_DIR = os.path.dirname(os.path.abspath(__file__))
+# Generous: the tests must hold on a loaded two-core machine.
+WAIT_SECONDS = float(os.environ.get("DALTRIX_DESKTOP_WAIT", "30"))
+SCREEN = (1280, 1024)
+
+
+class NoXServer(Exception):
+    """Xvfb cannot start here: the desktop tests are skipped."""
+
+
+def wait_for(what, probe, seconds=WAIT_SECONDS):
+    """Polls probe() until it returns something true and returns that; past the
+    limit fails naming what was awaited and the last value seen."""
+    deadline = time.monotonic() + seconds
+    last = None
+    while True:
+        try:
+            last = probe()
+        except Exception as error:  # a window or an object that is not there yet
+            last = error
+        if last and not isinstance(last, Exception):
+            return last
+        if time.monotonic() > deadline:
+            raise AssertionError(f"waited {seconds:.0f} s for {what}; saw last: {last!r}")
+        time.sleep(0.02)
+
+
+class Desktop:
+    """One X display with a window manager and a session bus, and the folders of
+    one user. Everything it starts ends with close()."""
+
+    def __init__(self):
+        self.processes = []
+        self.root = tempfile.mkdtemp(prefix="daltrix-desktop-")
+        self.home = os.path.join(self.root, "home")
+        runtime = os.path.join(self.root, "runtime")
+        os.makedirs(os.path.join(self.home, ".config"))
+        os.makedirs(runtime, mode=0o700)
+        self.env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": self.home,
+            "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
+            "XDG_RUNTIME_DIR": runtime,
+            "CUPS_SERVER": os.path.join(self.home, "no-cups"),
+            "LANG": "C.UTF-8",
+        }
+        try:
+            self._start_x_server()
+            self._start_window_manager()
+            self._start_session_bus()
+        except BaseException:
+            self.close()
+            raise
+
+    def _start(self, arguments, **options):
+        process = subprocess.Popen(arguments, env=self.env, start_new_session=True, **options)
+        self.processes.append(process)
+        return process
+
+    def _start_x_server(self):
+        if shutil.which("Xvfb") is None:
+            raise NoXServer("Xvfb is not installed")
+        read_end, write_end = os.pipe()
+        try:
+            server = self._start(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                  f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp", "-noreset"],
+                                 pass_fds=[write_end], stdout=subprocess.DEVNULL,
+                                 stderr=open(os.path.join(self.root, "xvfb.log"), "wb"))
+        finally:
+            os.close(write_end)
+        with os.fdopen(read_end) as told:
+            number = told.readline().strip()
+        if not number:
+            server.wait()
+            with open(os.path.join(self.root, "xvfb.log"), errors="replace") as log:
+                raise NoXServer("Xvfb did not start: " + log.read().strip()[-400:])
+        self.env["DISPLAY"] = ":" + number
+
+    def _start_window_manager(self):
+        self._start(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for("the window manager to run",
+                 lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]))
+
+    def _start_session_bus(self):
+        bus = self._start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
+        # The accessibility bus and its registry are started by the session bus
+        # on demand, into the session bus's process group.
+
+    def run(self, arguments, check=True, **options):
+        """Runs a client of the display to its end and returns its standard output."""
+        done = subprocess.run(arguments, env=self.env, capture_output=True, timeout=WAIT_SECONDS, **options)
+        if check and done.returncode != 0:
+            raise RuntimeError(f"{arguments} ended with {done.returncode}: {done.stderr.decode(errors='replace')}")
+        return done.stdout.decode(errors="replace")
+
+    def start_daltrix(self, *arguments, env=None):
+        environment = dict(self.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                           QT_ACCESSIBILITY="1", **(env or {}))
+        log = open(os.path.join(self.root, f"daltrix-{len(self.processes)}.log"), "wb")
+        process = subprocess.Popen([DALTRIX, *arguments], env=environment, cwd=self.home,
+                                   start_new_session=True, stdout=log, stderr=subprocess.STDOUT)
+        self.processes.append(process)
+        return process
+
+    def clipboard(self):
+        return self.run(["xclip", "-o", "-selection", "clipboard"], check=False)
+
+    def set_clipboard(self, text):
+        # xclip stays to serve the selection until another client takes it.
+        self._start(["xclip", "-i", "-selection", "clipboard"], stdin=subprocess.PIPE,
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).communicate(text.encode(), timeout=5)
+        wait_for(f"the clipboard to hold {text!r}", lambda: self.clipboard() == text)
+
+    def open_daltrix(self, *arguments, env=None):
+        """Starts daltrix and waits for its window to be mapped, active and known
+        to the accessibility bus."""
+        return Window(self, self.start_daltrix(*arguments, env=env))
+
+    def close(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                try:
+                    os.killpg(process.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        for process in reversed(self.processes):
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+            # What the process group started (the accessibility bus behind the
+            # session bus) goes with it.
+            try:
+                os.killpg(process.pid, signal.SIGKILL)
+            except (ProcessLookupError, PermissionError):
+                pass
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+class Window:
+    """The main window of one daltrix process, as the user sees and drives it."""
+
+    def __init__(self, desktop, process):
+        self.desktop = desktop
+        self.process = process
+        self.id = wait_for("the daltrix window to be mapped", self._mapped_window)
+        self.activate()
+        self.accessible = wait_for("the window on the accessibility bus", self._accessible_frame)
+        # The map is the widget that fills the middle of the frame; its place in
+        # the window stays while the bars stay.
+        frame = self.accessible.queryComponent().getExtents(0)
+        view = wait_for("the map in the accessibility tree", self._map)
+        extents = view.queryComponent().getExtents(0)
+        self.map_origin = (extents.x - frame.x, extents.y - frame.y)
+        self.map_size = (extents.width, extents.height)
+
+    def _mapped_window(self):
+        if self.process.poll() is not None:
+            raise AssertionError(f"daltrix ended with {self.process.returncode} before its window showed")
+        found = self.desktop.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+                                 check=False).split()
+        return found[-1] if found else None
+
+    def _accessible_frame(self):
+        import pyatspi
+        desk = pyatspi.Registry.getDesktop(0)
+        for index in range(desk.childCount):
+            app = desk.getChildAtIndex(index)
+            if app is not None and app.get_process_id() == self.process.pid:
+                for child in range(app.childCount):
+                    frame = app.getChildAtIndex(child)
+                    if frame.getRoleName() == "frame":
+                        return frame
+        return None
+
+    def _map(self):
+        fillers = [child for child in self.children(self.accessible) if child.getRoleName() == "filler"]
+        return max(fillers, key=lambda filler: filler.queryComponent().getExtents(0).height, default=None)
+
+    @staticmethod
+    def children(accessible):
+        return [accessible.getChildAtIndex(index) for index in range(accessible.childCount)]
+
+    def find(self, role, name=None, under=None):
+        """The first object of the role (and name) in the window's tree."""
+        pending = [under or self.accessible]
+        while pending:
+            accessible = pending.pop(0)
+            if accessible is None:
+                continue
+            if accessible.getRoleName() == role and (name is None or accessible.name == name):
+                return accessible
+            pending.extend(self.children(accessible))
+        return None
+
+    def panes(self):
+        """The texts of the status bar's panes, from the left."""
+        bar = self.find("status bar")
+        return [label.name for label in self.children(bar) if label.getRoleName() == "label"]
+
+    def wait_pane(self, index, what, condition):
+        """Waits until pane index shows a text for which condition holds; returns it."""
+        last = []
+
+        def probe():
+            last[:] = [self.panes()[index]]
+            return condition(last[0])
+
+        wait_for(f"status bar pane {index} to show {what}", probe)
+        return last[0]
+
+    def title(self):
+        return self.desktop.run(["xdotool", "getwindowname", self.id]).strip()
+
+    def wait_title(self, expected):
+        wait_for(f"the window title {expected!r} (it is {self.title()!r})", lambda: self.title() == expected)
+
+    def activate(self):
+        wait_for("the daltrix window to be active", self._try_activate)
+
+    def _try_activate(self):
+        self.desktop.run(["xdotool", "windowactivate", self.id], check=False)
+        return self.desktop.run(["xdotool", "getactivewindow"], check=False).strip() == self.id
+
+    def key(self, *keys):
+        """Presses each key (an xdotool key name such as ctrl+c) in turn, through the X server."""
+        self.desktop.run(["xdotool", "key", "--clearmodifiers", *keys])
+
+    def type(self, text):
+        self.desktop.run(["xdotool", "type", "--delay", "20", text])
+
+    def point(self, x, y):
+        """Moves the pointer to pixel x, y of the map."""
+        self.desktop.run(["xdotool", "mousemove", "--window", self.id,
+                          str(self.map_origin[0] + x), str(self.map_origin[1] + y)])
+
+    def click(self, x, y, button=1, repeat=1):
+        self.point(x, y)
+        self.desktop.run(["xdotool", "click", "--repeat", str(repeat), "--delay", "80", str(button)])
+
+    def drag(self, start, end, button=2):
+        self.point(*start)
+        self.desktop.run(["xdotool", "mousedown", str(button)])
+        self.point((start[0] + end[0]) // 2, (start[1] + end[1]) // 2)
+        self.point(*end)
+        self.desktop.run(["xdotool", "mouseup", str(button)])
+
+    def map_pixels(self):
+        """The map as shown: its pixels as RGB bytes, row by row."""
+        x, y = self.map_origin
+        width, height = self.map_size
+        return subprocess.run(["import", "-window", self.id, "-crop", f"{width}x{height}+{x}+{y}", "+repage",
+                               "rgb:-"], env=self.desktop.env, capture_output=True, check=True,
+                              timeout=WAIT_SECONDS).stdout
+
+    def wait_map(self, what, condition):
+        """Waits until the map's pixels satisfy condition; returns them."""
+        last = []
+
+        def probe():
+            last[:] = [self.map_pixels()]
+            return condition(last[0])
+
+        wait_for(f"the map to show {what}", probe)
+        return last[0]
+
+    def wait_map_change(self, before, what):
+        return self.wait_map(what, lambda pixels: pixels != before)
+
+
+def colour_count(pixels, colour):
+    """How many pixels of the RGB bytes have the colour."""
+    wanted = bytes(colour)
+    return sum(1 for offset in range(0, len(pixels), 3) if pixels[offset:offset + 3] == wanted)
+
+
+class DesktopTest(unittest.TestCase):
+    """A test with a desktop of its own; NoXServer skips it with the reason."""
+
+    def setUp(self):
+        try:
+            self.desktop = Desktop()
+        except NoXServer as reason:
+            self.skipTest(str(reason))
+        self.addCleanup(self.desktop.close)
+        # The accessibility client of this process reaches this test's bus.
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.desktop.env["DBUS_SESSION_BUS_ADDRESS"]
+        os.environ["DISPLAY"] = self.desktop.env["DISPLAY"]
+
+    def scratch(self, name, text):
+        """A file of the given text in the test's home; returns its path."""
+        path = os.path.join(self.desktop.home, name)
+        with open(path, "w", encoding="utf-8") as file:
+            file.write(text)
+        return path
+
+    def example(self, name):
+        """A copy of the example file in the test's home."""
+        path = os.path.join(self.desktop.home, name)
+        shutil.copy(os.path.join(SOURCE_DIR, "..", "..", "examples", name), path)
+        return path
