@@ -73,11 +73,6 @@ CMainFrame::~CMainFrame()
         doc->SetSelectionObserver(nullptr);
         doc->SetReadProgress(nullptr);
     }
-    // The window's own end moves the focus and empties the pane; the frame
-    // hears of neither once it is going.
-    QObject::disconnect(qApp, nullptr, this, nullptr);
-    if (m_problemsPane)
-        m_problemsPane->disconnect(this);
 }
 
 // The template makes the frame with a map view of the scenery document.
@@ -104,12 +99,6 @@ int CMainFrame::OnCreate(CCreateContext* context)
     addDockWidget(Qt::BottomDockWidgetArea, m_problemsPane);
     m_problemsPane->hide();
     connect(m_problemsPane, &CProblemsPane::LineChosen, this, &CMainFrame::ShowLineOfEditor);
-    // Ctrl+E follows the pane's current problem while the pane has the keyboard.
-    connect(m_problemsPane, &CProblemsPane::CurrentChanged, this, [this] { UpdateCommandUI(); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
-        if (m_problemsPane->isAncestorOf(from) || m_problemsPane->isAncestorOf(to))
-            UpdateCommandUI();
-    });
     m_follower = new CFileFollower(*doc, *this);
     connect(m_follower, &CFileFollower::ContentsRead, this, &CMainFrame::OnContentsRead);
     DragAcceptFiles();
@@ -146,9 +135,6 @@ void CMainFrame::OnPointerMoved(double lat, double lon)
 void CMainFrame::OnSelected(int selectedLine)
 {
     SetSelectionPane(std::to_string(selectedLine));
-    // A click selects without a command: the commands that need a selection
-    // learn of it here.
-    UpdateCommandUI();
 }
 
 void CMainFrame::OnMeasureChanged(bool measuring, const CMeasureLine& line, double metresPerPixel)

@@ -36,7 +36,6 @@ CProblemsPane::CProblemsPane(const CProblemTexts& texts, QWidget* parent)
     m_list->header()->setSectionResizeMode(kKindColumn, QHeaderView::ResizeToContents);
     m_list->header()->setStretchLastSection(true);
     setWidget(m_list);
-    connect(m_list, &QTreeWidget::currentItemChanged, this, &CProblemsPane::CurrentChanged);
     connect(m_list, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         const QVariant line = item->data(kLineColumn, kLineRole);
         if (line.isValid())

@@ -30,8 +30,6 @@ public:
 signals:
     // The user chose the row of a problem at this line, as an editor counts.
     void LineChosen(int line);
-    // Another row, or none, became the current one.
-    void CurrentChanged();
 
 private:
     const CProblemTexts& m_texts;

@@ -274,7 +274,7 @@ class Window:
         x, y = self.map_origin
         width, height = self.map_size
         return subprocess.run(["import", "-window", self.id, "-crop", f"{width}x{height}+{x}+{y}", "+repage",
-                               "rgb:-"], env=self.desktop.env, capture_output=True, check=True,
+                               "-depth", "8", "rgb:-"], env=self.desktop.env, capture_output=True, check=True,
                               timeout=WAIT_SECONDS).stdout
 
     def wait_map(self, what, condition):
@@ -289,7 +289,17 @@ class Window:
         return last[0]
 
     def wait_map_change(self, before, what):
-        return self.wait_map(what, lambda pixels: pixels != before)
+        return self.wait_map(what, lambda pixels: not same_picture(pixels, before))
+
+    def wait_map_like(self, picture, what):
+        return self.wait_map(what, lambda pixels: same_picture(pixels, picture))
+
+
+def same_picture(one, other):
+    """Whether two pictures show the same: the same size, and no pixel further
+    apart than the shading of a glyph's edge, which varies with its placement
+    by a fraction of a pixel."""
+    return len(one) == len(other) and (one == other or all(abs(a - b) <= 8 for a, b in zip(one, other)))
 
 
 def colour_count(pixels, colour):
