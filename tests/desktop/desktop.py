@@ -11,6 +11,7 @@ limit and then fails the test naming what it waited for and what it saw last.
 """
 
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -29,11 +30,11 @@ class NoXServer(Exception):
     """Xvfb cannot start here: the desktop tests are skipped."""
 
 
-def wait_for(what, probe, seconds=WAIT_SECONDS):
+def wait_for(what, probe, seen=None, seconds=WAIT_SECONDS):
     """Polls probe() until it returns something true and returns that; past the
-    limit fails naming what was awaited and the last value seen."""
+    limit fails naming what was awaited and what was seen last: seen() when
+    given, else the last value of probe()."""
     deadline = time.monotonic() + seconds
-    last = None
     while True:
         try:
             last = probe()
@@ -42,6 +43,8 @@ def wait_for(what, probe, seconds=WAIT_SECONDS):
         if last and not isinstance(last, Exception):
             return last
         if time.monotonic() > deadline:
+            if seen is not None:
+                last = seen()
             raise AssertionError(f"waited {seconds:.0f} s for {what}; saw last: {last!r}")
         time.sleep(0.02)
 
@@ -83,10 +86,10 @@ class Desktop:
             raise NoXServer("Xvfb is not installed")
         read_end, write_end = os.pipe()
         try:
-            server = self._start(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                  f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp", "-noreset"],
-                                 pass_fds=[write_end], stdout=subprocess.DEVNULL,
-                                 stderr=open(os.path.join(self.root, "xvfb.log"), "wb"))
+            with open(os.path.join(self.root, "xvfb.log"), "wb") as log:
+                server = self._start(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                      f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp", "-noreset"],
+                                     pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=log)
         finally:
             os.close(write_end)
         with os.fdopen(read_end) as told:
@@ -119,11 +122,18 @@ class Desktop:
     def start_daltrix(self, *arguments, env=None):
         environment = dict(self.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                            QT_ACCESSIBILITY="1", **(env or {}))
-        log = open(os.path.join(self.root, f"daltrix-{len(self.processes)}.log"), "wb")
-        process = subprocess.Popen([DALTRIX, *arguments], env=environment, cwd=self.home,
-                                   start_new_session=True, stdout=log, stderr=subprocess.STDOUT)
+        with open(os.path.join(self.root, f"daltrix-{len(self.processes)}.log"), "wb") as log:
+            process = subprocess.Popen([DALTRIX, *arguments], env=environment, cwd=self.home,
+                                       start_new_session=True, stdout=log, stderr=subprocess.STDOUT)
         self.processes.append(process)
         return process
+
+    def run_daltrix(self, *arguments):
+        """Runs daltrix as a second process to its end, as an editor runs it;
+        returns its exit status and its standard error."""
+        done = subprocess.run([DALTRIX, *arguments], env=dict(self.env, QT_QPA_PLATFORM="xcb"), cwd=self.home,
+                              capture_output=True, timeout=WAIT_SECONDS)
+        return done.returncode, done.stderr.decode(errors="replace")
 
     def clipboard(self):
         return self.run(["xclip", "-o", "-selection", "clipboard"], check=False)
@@ -132,7 +142,7 @@ class Desktop:
         # xclip stays to serve the selection until another client takes it.
         self._start(["xclip", "-i", "-selection", "clipboard"], stdin=subprocess.PIPE,
                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).communicate(text.encode(), timeout=5)
-        wait_for(f"the clipboard to hold {text!r}", lambda: self.clipboard() == text)
+        wait_for(f"the clipboard to hold {text!r}", lambda: self.clipboard() == text, seen=self.clipboard)
 
     def open_daltrix(self, *arguments, env=None):
         """Starts daltrix and waits for its window to be mapped, active and known
@@ -224,20 +234,20 @@ class Window:
 
     def wait_pane(self, index, what, condition):
         """Waits until pane index shows a text for which condition holds; returns it."""
-        last = []
+        last = [None]
 
         def probe():
-            last[:] = [self.panes()[index]]
+            last[0] = self.panes()[index]
             return condition(last[0])
 
-        wait_for(f"status bar pane {index} to show {what}", probe)
+        wait_for(f"status bar pane {index} to show {what}", probe, seen=lambda: last[0])
         return last[0]
 
     def title(self):
         return self.desktop.run(["xdotool", "getwindowname", self.id]).strip()
 
     def wait_title(self, expected):
-        wait_for(f"the window title {expected!r} (it is {self.title()!r})", lambda: self.title() == expected)
+        wait_for(f"the window title {expected!r}", lambda: self.title() == expected, seen=self.title)
 
     def activate(self):
         wait_for("the daltrix window to be active", self._try_activate)
@@ -269,6 +279,67 @@ class Window:
         self.point(*end)
         self.desktop.run(["xdotool", "mouseup", str(button)])
 
+    def click_object(self, accessible, button=1, repeat=1):
+        """Clicks the middle of an object of the window's accessibility tree."""
+        frame = self.accessible.queryComponent().getExtents(0)
+        place = accessible.queryComponent().getExtents(0)
+        self.desktop.run(["xdotool", "mousemove", "--window", self.id, str(place.x - frame.x + place.width // 2),
+                          str(place.y - frame.y + place.height // 2)])
+        self.desktop.run(["xdotool", "click", "--repeat", str(repeat), "--delay", "80", str(button)])
+
+    def zoom_mode_button(self):
+        """The toolbar's magnifier: the check box without a name that is shown."""
+        bar = self.find("tool bar")
+        return next(button for button in self.children(bar)
+                    if button.getRoleName() == "check box" and button.name == ""
+                    and button.queryComponent().getExtents(0).width > 0)
+
+    def dialog(self, name):
+        """Waits for a dialog of the program with that title (any title for
+        None) to show; returns it."""
+        def probe():
+            app = self.accessible.parent
+            return next((window for window in self.children(app)
+                         if window.getRoleName() in ("dialog", "file chooser") and self._showing(window)
+                         and name in (None, window.name)), None)
+
+        return wait_for(f"the dialog {name!r}", probe)
+
+    def wait_dialog_gone(self, dialog):
+        wait_for(f"the dialog {dialog.name!r} to close", lambda: not self._showing(dialog))
+
+    @staticmethod
+    def _showing(accessible):
+        try:
+            import pyatspi
+            return accessible.getState().contains(pyatspi.STATE_SHOWING)
+        except Exception:
+            return False
+
+    def copied_position(self, x, y):
+        """The position that Ctrl+C copies with the pointer at pixel x, y of the
+        map, as (latitude, longitude) in seconds of arc."""
+        self.desktop.set_clipboard("no position")
+        self.point(x, y)
+        self.key("ctrl+c")
+        text = wait_for(f"Ctrl+C to copy the position at {x}, {y}",
+                        lambda: (lambda copied: copied != "no position" and copied)(self.desktop.clipboard()))
+        latitude, longitude = text.split(" ")
+        return angle_seconds(latitude), angle_seconds(longitude)
+
+    def placement(self):
+        """The origin (latitude and longitude in seconds of arc) and the scale of
+        the map as shown, from the daltrix-render command that ﾌｧｲﾙ → 描画ｺﾏﾝﾄﾞをｺﾋﾟｰ
+        copies."""
+        self.desktop.set_clipboard("no command")
+        self.key("alt+f", "c")
+        command = wait_for("the render command on the clipboard",
+                           lambda: (lambda copied: copied.startswith("daltrix-render") and copied)(
+                               self.desktop.clipboard()))
+        origin = re.search(r"--origin (\S+),(\S+)", command)
+        scale = re.search(r"--scale (\S+)", command)
+        return angle_seconds(origin.group(1)), angle_seconds(origin.group(2)), float(scale.group(1))
+
     def map_pixels(self):
         """The map as shown: its pixels as RGB bytes, row by row."""
         x, y = self.map_origin
@@ -279,13 +350,19 @@ class Window:
 
     def wait_map(self, what, condition):
         """Waits until the map's pixels satisfy condition; returns them."""
-        last = []
+        last = [b""]
 
         def probe():
-            last[:] = [self.map_pixels()]
+            last[0] = self.map_pixels()
             return condition(last[0])
 
-        wait_for(f"the map to show {what}", probe)
+        def seen():
+            path = os.path.join(self.desktop.root, "..", f"daltrix-desktop-seen-{os.getpid()}.rgb")
+            with open(path, "wb") as file:
+                file.write(last[0])
+            return f"the map of {self.map_size[0]}x{self.map_size[1]} pixels kept in {os.path.abspath(path)}"
+
+        wait_for(f"the map to show {what}", probe, seen=seen)
         return last[0]
 
     def wait_map_change(self, before, what):
@@ -302,10 +379,65 @@ def same_picture(one, other):
     return len(one) == len(other) and (one == other or all(abs(a - b) <= 8 for a, b in zip(one, other)))
 
 
+def angle_seconds(text):
+    """N38d42m0.5s as seconds of arc, negative to the south and west."""
+    found = re.fullmatch(r"([NSEW])(\d+)d(\d+)m([\d.]+)s", text)
+    if found is None:
+        raise AssertionError(f"{text!r} is no angle")
+    seconds = int(found.group(2)) * 3600 + int(found.group(3)) * 60 + float(found.group(4))
+    return -seconds if found.group(1) in "SW" else seconds
+
+
+# Metres in a second of arc: the format's sphere has 10,000 km from the equator to a pole.
+METRES_PER_SECOND = 10_000_000 / (90 * 3600)
+
+
+def near(test, position, expected, metres_per_pixel, pixels=1.5):
+    """Fails the test unless the positions (latitude and longitude in seconds)
+    lie within that many pixels of each other at the scale."""
+    allowed = pixels * metres_per_pixel / METRES_PER_SECOND
+    for axis, got, wanted in zip(("latitude", "longitude"), position, expected):
+        test.assertLessEqual(abs(got - wanted), allowed,
+                             f"the {axis} {got} s is not within {pixels} pixels of {wanted} s")
+
+
+def ink_near(pixels, width, target):
+    """The drawn (dark) pixel of the map nearest to target, as x, y; the scale
+    bar at the bottom left is left out."""
+    height = len(pixels) // 3 // width
+    best = None
+    for y in range(0, height - 60):
+        row = y * width * 3
+        for x in range(width):
+            if pixels[row + 3 * x] < 100 and pixels[row + 3 * x + 1] < 100:
+                distance = (x - target[0]) ** 2 + (y - target[1]) ** 2
+                if best is None or distance < best[0]:
+                    best = (distance, x, y)
+    if best is None:
+        raise AssertionError("the map shows no drawing")
+    return best[1], best[2]
+
+
 def colour_count(pixels, colour):
     """How many pixels of the RGB bytes have the colour."""
     wanted = bytes(colour)
     return sum(1 for offset in range(0, len(pixels), 3) if pixels[offset:offset + 3] == wanted)
+
+
+SCENE = """MaxNorth N0d1m0s
+MinEast E0d0m0s
+RefPoint N0d0m30s E0d0m10s 0 1.0
+MoveTo 0 0 0
+DrawTo 400 0 0
+DrawTo 400 0 400
+DrawTo 0 0 400
+DrawTo 0 0 0
+RefPoint N0d0m30s E0d1m10s 0 1.0
+MoveTo 0 0 0
+DrawTo 300 0 300
+"""
+SQUARE_LINE = 3
+DIAGONAL_LINE = 9
 
 
 class DesktopTest(unittest.TestCase):
@@ -327,6 +459,11 @@ class DesktopTest(unittest.TestCase):
         with open(path, "w", encoding="utf-8") as file:
             file.write(text)
         return path
+
+    def scene(self):
+        """The test scene: a square to the west (its RefPoint on line 3) and a
+        diagonal line to the east (line 9), a kilometre and a half apart."""
+        return self.scratch("scene.txt", SCENE)
 
     def example(self, name):
         """A copy of the example file in the test's home."""
