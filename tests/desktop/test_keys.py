@@ -3,6 +3,7 @@
 import os
 import re
 import threading
+import zlib
 
 from desktop import (SCENE, DIAGONAL_LINE, WAIT_SECONDS, DesktopTest, colour_count, ink_near, near,
                      same_picture, wait_for)
@@ -41,6 +42,13 @@ class CopyAndHistoryKeys(DesktopTest):
         window.wait_map_change(opened, "the map zoomed out by the right click")
         window.key("alt+Left")
         window.wait_map_like(opened, "the view before the right click after Alt+Left")
+
+
+def page_stream(stream):
+    try:
+        return zlib.decompress(stream)
+    except zlib.error:
+        return stream
 
 
 def shifted(before, after, width, dx, dy):
@@ -95,6 +103,9 @@ class FileKeys(DesktopTest):
 
         data = wait_for("the printed page in print.pdf", whole_pdf)
         self.assertEqual(len(re.findall(rb"/Type\s*/Page\b", data)), 1)
+        # The page draws the scene's five strokes.
+        contents = b"".join(page_stream(stream) for stream in re.findall(rb"stream\r?\n(.*?)endstream", data, re.S))
+        self.assertGreaterEqual(len(re.findall(rb" l\n", contents)), 5)
 
     def test_ctrl_s_writes_nothing(self):
         path = self.scene()
