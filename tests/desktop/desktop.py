@@ -12,6 +12,7 @@ limit and then fails the test naming what it waited for and what it saw last.
 
 import os
 import re
+import select
 import shutil
 import signal
 import subprocess
@@ -93,6 +94,8 @@ class Desktop:
         finally:
             os.close(write_end)
         with os.fdopen(read_end) as told:
+            if not select.select([told], [], [], WAIT_SECONDS)[0]:
+                raise AssertionError(f"Xvfb told no display number within {WAIT_SECONDS:.0f} s")
             number = told.readline().strip()
         if not number:
             server.wait()
@@ -141,7 +144,7 @@ class Desktop:
     def set_clipboard(self, text):
         # xclip stays to serve the selection until another client takes it.
         self._start(["xclip", "-i", "-selection", "clipboard"], stdin=subprocess.PIPE,
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).communicate(text.encode(), timeout=5)
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).communicate(text.encode(), timeout=WAIT_SECONDS)
         wait_for(f"the clipboard to hold {text!r}", lambda: self.clipboard() == text, seen=self.clipboard)
 
     def open_daltrix(self, *arguments, env=None):
