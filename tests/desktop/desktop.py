@@ -104,9 +104,12 @@ class Desktop:
         self.env["DISPLAY"] = ":" + number
 
     def _start_window_manager(self):
-        self._start(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for("the window manager to run",
-                 lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]))
+        # openbox runs the startup command once it manages windows: a window
+        # mapped before then may be left unmanaged, and so never shown.
+        ready = os.path.join(self.root, "window-manager-ready")
+        self._start(["openbox", "--sm-disable", "--startup", f"touch {ready}"],
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for("the window manager to be ready", lambda: os.path.exists(ready))
 
     def _start_session_bus(self):
         bus = self._start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
@@ -125,9 +128,11 @@ class Desktop:
     def start_daltrix(self, *arguments, env=None):
         environment = dict(self.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                            QT_ACCESSIBILITY="1", **(env or {}))
-        with open(os.path.join(self.root, f"daltrix-{len(self.processes)}.log"), "wb") as log:
+        log_path = os.path.join(self.root, f"daltrix-{len(self.processes)}.log")
+        with open(log_path, "wb") as log:
             process = subprocess.Popen([DALTRIX, *arguments], env=environment, cwd=self.home,
                                        start_new_session=True, stdout=log, stderr=subprocess.STDOUT)
+        process.log_path = log_path
         self.processes.append(process)
         return process
 
@@ -180,7 +185,7 @@ class Window:
     def __init__(self, desktop, process):
         self.desktop = desktop
         self.process = process
-        self.id = wait_for("the daltrix window to be mapped", self._mapped_window)
+        self.id = wait_for("the daltrix window to be mapped", self._mapped_window, seen=self._what_shows)
         self.activate()
         self.accessible = wait_for("the window on the accessibility bus", self._accessible_frame)
         # The map is the widget that fills the middle of the frame; its place in
@@ -197,6 +202,17 @@ class Window:
         found = self.desktop.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
                                  check=False).split()
         return found[-1] if found else None
+
+    def _what_shows(self):
+        with open(self.process.log_path, errors="replace") as log:
+            said = log.read()[-1500:]
+        windows = self.desktop.run(["xdotool", "search", "--pid", str(self.process.pid)], check=False).split()
+        states = [self.desktop.run(["xwininfo", "-id", window], check=False) for window in windows]
+        states = [re.search(r"Map State: (\w+)", state).group(1) if "Map State" in state else state
+                  for state in states]
+        stack = self.desktop.run(["gdb", "-p", str(self.process.pid), "-batch", "-ex", "thread apply all bt 12"],
+                                 check=False) if shutil.which("gdb") and os.environ.get("DALTRIX_DESKTOP_GDB") else ""
+        return f"daltrix said {said!r}; its windows {list(zip(windows, states))}; {stack[-6000:]}"
 
     def _accessible_frame(self):
         import pyatspi
@@ -299,23 +315,29 @@ class Window:
 
     def dialog(self, name):
         """Waits for a dialog of the program with that title (any title for
-        None) to show; returns it."""
+        None) to show and to take the keyboard; returns it."""
         def probe():
             app = self.accessible.parent
             return next((window for window in self.children(app)
                          if window.getRoleName() in ("dialog", "file chooser") and self._showing(window)
                          and name in (None, window.name)), None)
 
-        return wait_for(f"the dialog {name!r}", probe)
+        dialog = wait_for(f"the dialog {name!r}", probe)
+        wait_for(f"the dialog {dialog.name!r} to be active", lambda: self._has_state(dialog, "STATE_ACTIVE"))
+        return dialog
 
     def wait_dialog_gone(self, dialog):
         wait_for(f"the dialog {dialog.name!r} to close", lambda: not self._showing(dialog))
 
+    @classmethod
+    def _showing(cls, accessible):
+        return cls._has_state(accessible, "STATE_SHOWING")
+
     @staticmethod
-    def _showing(accessible):
+    def _has_state(accessible, state):
         try:
             import pyatspi
-            return accessible.getState().contains(pyatspi.STATE_SHOWING)
+            return accessible.getState().contains(getattr(pyatspi, state))
         except Exception:
             return False
 
