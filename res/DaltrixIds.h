@@ -67,9 +67,22 @@ constexpr unsigned int IDS_EDITOR_NOT_CHOSEN = 61240;
 constexpr unsigned int IDS_EDITOR_NOT_FOUND = 61241;
 constexpr unsigned int IDS_EDITOR_NAME_NOT_TEXT = 61242;
 constexpr unsigned int IDS_EDITOR_START_FAILED = 61243;
-// Status pane 0 when the line the command line names (%1) is past the end of the
-// file, whose last line is %2.
-constexpr unsigned int IDS_LINE_PAST_END = 61244;
+// Why the editor command cannot be split into words: a double quote or a single
+// quote is not closed, or it ends with a backslash; for status pane 0 and the
+// editor settings dialog, and then for --editor on the error stream.
+constexpr unsigned int IDS_EDITOR_OPEN_DOUBLE_QUOTE = 61310;
+constexpr unsigned int IDS_EDITOR_OPEN_SINGLE_QUOTE = 61311;
+constexpr unsigned int IDS_EDITOR_BACKSLASH_AT_END = 61312;
+constexpr unsigned int IDS_EDITOR_SWITCH_OPEN_DOUBLE_QUOTE = 61313;
+constexpr unsigned int IDS_EDITOR_SWITCH_OPEN_SINGLE_QUOTE = 61314;
+constexpr unsigned int IDS_EDITOR_SWITCH_BACKSLASH_AT_END = 61315;
+// Status pane 0 when the editor (%1) ended at once with a failure told by %2, its
+// exit status (%1 there) or the signal that ended it (%1 there); %3 is the first
+// line it wrote on its error stream.
+constexpr unsigned int IDS_EDITOR_FAILED_AT_ONCE = 61316;
+constexpr unsigned int IDS_EDITOR_FAILED_AT_ONCE_SAYING = 61317;
+constexpr unsigned int IDS_EDITOR_EXIT_STATUS = 61318;
+constexpr unsigned int IDS_EDITOR_ENDED_BY_SIGNAL = 61319;
 // The reports of --line on the error stream: the value (%1) is no line number;
 // line %1 is past the end of the file %2, whose last line is %3; no window shows
 // a file for line %1; the window that shows %2 did not take line %1.
@@ -77,5 +90,21 @@ constexpr unsigned int IDS_LINE_NOT_A_NUMBER = 61245;
 constexpr unsigned int IDS_LINE_PAST_END_OF_FILE = 61246;
 constexpr unsigned int IDS_NO_WINDOW_FOR_LINE = 61247;
 constexpr unsigned int IDS_LINE_NOT_TAKEN = 61248;
+// More reports on the error stream: --line with a switch (%1) of no known name;
+// the link folder (%1) is not the user's alone; no window shows the file %1 and
+// none can open, for the reason %2; the window opened for the file %1 did not
+// show line %2; the environment names no display; no window can open, for the
+// reason %1; a switch (%1) of no known name is ignored.
+constexpr unsigned int IDS_LINE_UNKNOWN_SWITCH = 61300;
+constexpr unsigned int IDS_LINK_FOLDER_REFUSED = 61301;
+constexpr unsigned int IDS_NO_WINDOW_CAN_OPEN = 61302;
+constexpr unsigned int IDS_WINDOW_DID_NOT_SHOW_LINE = 61303;
+constexpr unsigned int IDS_NO_DISPLAY_NAMED = 61304;
+constexpr unsigned int IDS_CANNOT_OPEN_WINDOW = 61305;
+constexpr unsigned int IDS_UNKNOWN_SWITCH = 61306;
+// Status pane 0 when the window takes no lines from the editor: the link folder
+// (%1) is not the user's alone; its socket (%1) cannot be made, for the reason %2.
+constexpr unsigned int IDS_LINK_FOLDER_REFUSED_PANE = 61307;
+constexpr unsigned int IDS_LINE_SERVER_NOT_LISTENING = 61308;
 // Status pane 0 after a read that found problems; %1 is their count.
 constexpr unsigned int IDS_PROBLEM_COUNT = 61220;

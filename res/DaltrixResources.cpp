@@ -27,8 +27,19 @@ std::map<unsigned int, QString> StringTable()
         {IDS_EDITOR_NAME_NOT_TEXT, QStringLiteral("ﾌｧｲﾙ名を文字としてｴﾃﾞｨﾀに渡せません")},
         // %1 the program, %2 the system's reason.
         {IDS_EDITOR_START_FAILED, QStringLiteral("ｴﾃﾞｨﾀ %1 を起動できません (%2)")},
+        {IDS_EDITOR_OPEN_DOUBLE_QUOTE, QStringLiteral("ｴﾃﾞｨﾀのｺﾏﾝﾄﾞの \" が閉じていません")},
+        {IDS_EDITOR_OPEN_SINGLE_QUOTE, QStringLiteral("ｴﾃﾞｨﾀのｺﾏﾝﾄﾞの ' が閉じていません")},
+        // %1 the editor, %2 how it ended, %3 the first line it wrote.
+        {IDS_EDITOR_FAILED_AT_ONCE, QStringLiteral("ｴﾃﾞｨﾀ %1 がすぐに終了しました (%2)")},
+        {IDS_EDITOR_FAILED_AT_ONCE_SAYING, QStringLiteral("ｴﾃﾞｨﾀ %1 がすぐに終了しました (%2): %3")},
+        // %1 the exit status, the signal's number.
+        {IDS_EDITOR_EXIT_STATUS, QStringLiteral("終了ｽﾃｰﾀｽ %1")},
+        {IDS_EDITOR_ENDED_BY_SIGNAL, QStringLiteral("ｼｸﾞﾅﾙ %1")},
+        {IDS_EDITOR_BACKSLASH_AT_END, QStringLiteral("ｴﾃﾞｨﾀのｺﾏﾝﾄﾞが \\ で終わっています")},
         // %1 the line, %2 the file's last line.
-        {IDS_LINE_PAST_END, QStringLiteral("%1 行目はﾌｧｲﾙの最後の行 (%2) より後にあります")},
+        {IDS_LINK_FOLDER_REFUSED_PANE,
+         QStringLiteral("ｴﾃﾞｨﾀからの行を受け取れません: %1 はあなただけのﾌｫﾙﾀﾞではありません")},
+        {IDS_LINE_SERVER_NOT_LISTENING, QStringLiteral("ｴﾃﾞｨﾀからの行を受け取れません: %1 (%2)")},
         {IDS_PROBLEM_COUNT, QStringLiteral("問題 %1 件")},
         {AFX_IDP_FAILED_TO_CREATE_DOC, QStringLiteral("空のﾄﾞｷｭﾒﾝﾄの作成に失敗しました。")},
         // %1 the file, %2 the system's reason.
@@ -50,8 +61,21 @@ std::map<unsigned int, QString> StringTable()
         {IDS_LINE_PAST_END_OF_FILE, QStringLiteral("line %1 is past the end of %2, whose last line is %3")},
         // %1 the line.
         {IDS_NO_WINDOW_FOR_LINE, QStringLiteral("no daltrix window shows a file to go to line %1 in")},
+        {IDS_EDITOR_SWITCH_OPEN_DOUBLE_QUOTE, QStringLiteral("--editor: the command has a \" that is not closed")},
+        {IDS_EDITOR_SWITCH_OPEN_SINGLE_QUOTE, QStringLiteral("--editor: the command has a ' that is not closed")},
+        {IDS_EDITOR_SWITCH_BACKSLASH_AT_END, QStringLiteral("--editor: the command ends with a \\")},
         // %1 the line, %2 the file.
         {IDS_LINE_NOT_TAKEN, QStringLiteral("the daltrix window that shows %2 did not take line %1")},
+        {IDS_LINE_UNKNOWN_SWITCH,
+         QStringLiteral("--line takes no switch %1: a file name that begins with - or / goes after --")},
+        {IDS_LINK_FOLDER_REFUSED,
+         QStringLiteral("no daltrix window can be reached: %1 is not a folder of this user's alone")},
+        {IDS_NO_WINDOW_CAN_OPEN, QStringLiteral("no daltrix window shows %1, and none can open: %2")},
+        {IDS_WINDOW_DID_NOT_SHOW_LINE, QStringLiteral("the daltrix window opened for %1 did not show line %2")},
+        {IDS_NO_DISPLAY_NAMED, QStringLiteral("there is no display: DISPLAY and WAYLAND_DISPLAY are not set")},
+        {IDS_CANNOT_OPEN_WINDOW, QStringLiteral("cannot open a window: %1")},
+        {IDS_UNKNOWN_SWITCH,
+         QStringLiteral("the unknown switch %1 is ignored: a file name that begins with - or / goes after --")},
         {ID_FILE_NEW, QStringLiteral("新規にﾌｧｲﾙを作成\n新規ﾌｧｲﾙ")},
         {ID_FILE_OPEN, QStringLiteral("既存のﾌｧｲﾙを開く\n開く")},
         {ID_FILE_SAVE, QStringLiteral("作業中のﾌｧｲﾙを保存\n保存")},
@@ -94,7 +118,7 @@ std::map<unsigned int, QString> StringTable()
         // Told on the command line, in English as the manual page.
         {IDS_COMMAND_LINE_USAGE,
          QStringLiteral("usage: daltrix [--fit] [FILE]\n"
-                        "       daltrix --line N [FILE]\n"
+                        "       daltrix --line N [[--] FILE]\n"
                         "       daltrix --editor COMMAND [FILE]\n"
                         "       daltrix /p FILE\n"
                         "       daltrix /pt FILE PRINTER DRIVER PORT\n"
@@ -107,14 +131,16 @@ std::map<unsigned int, QString> StringTable()
                         "  --fit       show every file opened in this run whole, as Home does\n"
                         "  --line N    show the block that holds line N, as an editor counts lines, in the\n"
                         "              daltrix window that shows FILE, or without FILE in the one last used, and\n"
-                        "              end; with no such window, open FILE at line N\n"
+                        "              end; with no such window, open FILE at line N in a window of its own\n"
                         "  --editor COMMAND\n"
                         "              the editor that Ctrl+E starts in this run: %f the file, %l the line,\n"
-                        "              %c the column, %% a percent sign; without %f the file comes last\n"
+                        "              %c the column, %% a percent sign; without %f the file comes last;\n"
+                        "              split into words as a POSIX shell splits them, never given to one\n"
                         "  --help      show this text and end\n"
                         "  --version   show the version and end\n"
+                        "  --          every argument after it is a name, also one that begins with - or /\n"
                         "\n"
-                        "Switches are case-sensitive; other switches are ignored. Qt's own options, such as\n"
+                        "Switches are case-sensitive; other switches are ignored and told. Qt's own options, such as\n"
                         "-style or -platform, are not taken: the environment (QT_QPA_PLATFORM,\n"
                         "QT_STYLE_OVERRIDE) chooses those. See daltrix(1).")},
         {IDS_SETTINGS_NOT_A_FILE,
@@ -136,6 +162,8 @@ CResources MakeResources()
                 {ID_FILE_OPEN, QStringLiteral("開く(&O)...")},
                 {ID_FILE_SAVE_VIEW_PICTURE, QStringLiteral("表示を画像で保存(&I)...")},
                 {ID_FILE_COPY_RENDER_COMMAND, QStringLiteral("描画ｺﾏﾝﾄﾞをｺﾋﾟｰ(&C)")},
+                {ID_FILE_PRINT, QStringLiteral("印刷(&P)...")},
+                {ID_FILE_NEW, QStringLiteral("閉じる(&L)")},
                 {ID_SEPARATOR, {}},
                 {ID_FILE_MRU_FILE1, QStringLiteral("最新のﾌｧｲﾙ")},
                 {ID_SEPARATOR, {}},
@@ -211,8 +239,7 @@ const CAboutBoxTexts& AboutBoxTexts()
 {
     static const CAboutBoxTexts texts{
         .caption = QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix)"),
-        // The major and minor version, as 0.1 of 0.1.0.1.
-        .version = QStringLiteral("daltrix Version %1").arg(kDaltrixVersion.section(QLatin1Char('.'), 0, 1)),
+        .version = QStringLiteral("daltrix Version %1").arg(kDaltrixVersion),
         .description = QStringLiteral("ｼｰﾅﾘ ｿｰｽ ﾌｧｲﾙのﾋﾞｭｰｱ"),
         .ok = QStringLiteral("OK"),
     };
@@ -246,13 +273,18 @@ const CEditorSettingsTexts& EditorSettingsTexts()
 
 const CProblemTexts& ProblemTexts()
 {
-    // %1 the word, %2 the value read, %3 the count, %4 the other line.
+    // %1 the word, %2 the value read, %3 the count, %4 the other line, %5 the
+    // command's form in the operand names.
     static const CProblemTexts texts{
         .title = QStringLiteral("問題"),
         .lineHeader = QStringLiteral("行"),
+        .columnHeader = QStringLiteral("桁"),
         .kindHeader = QStringLiteral("種類"),
         .messageHeader = QStringLiteral("内容"),
         .notListed = QStringLiteral("ほか %1 件の問題は表示されません"),
+        .operandNames = {"緯度", "経度", "縮尺", "回転角", "幅", "奥行", "先頭番号", "番号", "東", "上", "北"},
+        .showOnMap = QStringLiteral("地図で表示(&M)"),
+        .openInEditor = QStringLiteral("ｴﾃﾞｨﾀで開く(&E)"),
         .messages =
             {
                 {QStringLiteral("unclosed-points"),
@@ -261,6 +293,9 @@ const CProblemTexts& ProblemTexts()
                 {QStringLiteral("command-in-points"),
                  QStringLiteral(
                      "'%1' は %4 行目のﾎﾟｲﾝﾄ ﾌﾞﾛｯｸのﾎﾟｲﾝﾄとして読み込まれます。この行の前に '/' 行がありません")},
+                {QStringLiteral("refpoint-in-points"),
+                 QStringLiteral("この RefPoint 行は %4 行目のﾎﾟｲﾝﾄ ﾌﾞﾛｯｸのﾎﾟｲﾝﾄとして読み込まれます。この行の前に "
+                                "'/' 行がないため、この行のﾌﾞﾛｯｸは失われます")},
                 {QStringLiteral("slash-not-alone"),
                  QStringLiteral(
                      "'%1' はﾎﾟｲﾝﾄとして読み込まれ、ﾎﾟｲﾝﾄ ﾌﾞﾛｯｸは終わりません。'/' は単独の語にしてください")},
@@ -273,6 +308,9 @@ const CProblemTexts& ProblemTexts()
                                 "後の行は %4 行目のﾌﾞﾛｯｸに対して実行されます")},
                 {QStringLiteral("index-on-command-line"),
                  QStringLiteral("%1 行の数値は読み込まれません。ｲﾝﾃﾞｯｸｽ ﾘｽﾄは次の行から始まります")},
+                {QStringLiteral("command-in-index"),
+                 QStringLiteral("'%1' は %4 行目のｲﾝﾃﾞｯｸｽ ﾘｽﾄのｲﾝﾃﾞｯｸｽ %2 として読み込まれます。この行の前に '/' "
+                                "がないため、2 つの輪郭がつながります")},
                 {QStringLiteral("misspelt-command"),
                  QStringLiteral("'%1' はｺﾏﾝﾄﾞではないため、この行は無視されます ('%2' の誤り?)")},
                 {QStringLiteral("not-a-number"), QStringLiteral("'%1' は数値ではなく、%2 として読み込まれます")},
@@ -283,21 +321,28 @@ const CProblemTexts& ProblemTexts()
                 {QStringLiteral("out-of-range"),
                  QStringLiteral("'%1' は読み込める範囲を超えているため、%2 として読み込まれます")},
                 {QStringLiteral("missing-operand"),
-                 QStringLiteral("%1 に %3 番目の語がありません。0 として読み込まれます")},
+                 QStringLiteral("%1 に %3 番目の語がありません。0 として読み込まれます (語の読み方: '%5')")},
+                {QStringLiteral("short-point-line"),
+                 QStringLiteral("%4 行目のﾎﾟｲﾝﾄ ﾌﾞﾛｯｸのこのﾎﾟｲﾝﾄ行に %3 番目の語がありません。0 として読み込まれます "
+                                "(ﾎﾟｲﾝﾄ行は '東 上 北')")},
+                {QStringLiteral("wide-space"),
+                 QStringLiteral("'%1' に全角ｽﾍﾟｰｽ (U+3000) があり、語が区切られません。半角ｽﾍﾟｰｽにしてください")},
                 {QStringLiteral("bad-angle"),
                  QStringLiteral("'%1' は N35d40m12.3s の形式の角度ではありません。%2 として読み込まれます")},
                 {QStringLiteral("angle-out-of-range"),
                  QStringLiteral("'%1' は分か秒が 60 以上、または緯度が 90 度を超えています。%2 として読み込まれます")},
                 {QStringLiteral("bad-scale"),
-                 QStringLiteral("ﾌﾞﾛｯｸの縮尺 (4 番目の語) が %2 です。0 ではﾌﾞﾛｯｸ全体が基準点に縮み、"
+                 QStringLiteral("ﾌﾞﾛｯｸの縮尺 (5 番目の語) が %2 です。0 ではﾌﾞﾛｯｸ全体が基準点に縮み、"
                                 "負の値では 180 度回転します")},
+                {QStringLiteral("scale-in-unread-word"),
+                 QStringLiteral("RefPoint に 5 番目の語 (縮尺) がないため、縮尺は 0 になります。'%1' は読み込まれない "
+                                "4 番目の語にあります。その前に 0 を書いてください ('RefPoint 緯度 経度 0 縮尺')")},
                 {QStringLiteral("before-refpoint"),
                  QStringLiteral("最初の RefPoint 行より前の %1 は対象のﾌﾞﾛｯｸがないため無視されます")},
                 {QStringLiteral("unknown-point"),
                  QStringLiteral("ﾎﾟｲﾝﾄ %3 はﾌﾞﾛｯｸのﾎﾟｲﾝﾄ ﾃｰﾌﾞﾙにありません。何も描画されません")},
                 {QStringLiteral("long-line"),
-                 QStringLiteral("行が %3 文字を超えているため、複数の行として読み込まれます。"
-                                "これより後の行番号はｴﾃﾞｨﾀの行番号より大きくなります")},
+                 QStringLiteral("行が %3 文字を超えているため、複数の行として読み込まれます")},
                 {QStringLiteral("text-after-end"),
                  QStringLiteral("Ctrl-Z (0x1A) でﾌｧｲﾙが終わります。後の %3 ﾊﾞｲﾄは読み込まれません")},
                 {QStringLiteral("nul-byte"), QStringLiteral("NUL ﾊﾞｲﾄで行の語が終わります。残りは読み込まれません")},

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <map>
+#include <string_view>
 
+#include "CommandOperands.h"
 #include "DaltrixIds.h"
+#include "DaltrixVersion.h"
 
 struct CResources;
 
@@ -42,14 +46,20 @@ struct CEditorSettingsTexts {
 };
 const CEditorSettingsTexts& EditorSettingsTexts();
 // The texts of the problems pane: its title, its column headers, the row that
-// tells how many problems are not listed (%1), and each kind's message by the
-// kind's word, with %1 to %4 as in the model's ReadProblems.h.
+// tells how many problems are not listed (%1), the entries of a row's context
+// menu, and each kind's message by the kind's word, with %1 to %4 as in the
+// model's ReadProblems.h.
 struct CProblemTexts {
     QString title;
     QString lineHeader;
+    QString columnHeader;
     QString kindHeader;
     QString messageHeader;
     QString notListed;
+    // In the order of OperandName, UTF-8.
+    std::array<std::string_view, kOperandNames> operandNames;
+    QString showOnMap;
+    QString openInEditor;
     std::map<QString, QString> messages;
 };
 const CProblemTexts& ProblemTexts();

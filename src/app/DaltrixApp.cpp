@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 
 #include "AboutDlg.h"
-#include "CanonicalPath.h"
 #include "CmdUI.h"
 #include "CommandLineInfo.h"
 #include "DaltrixDoc.h"
@@ -11,14 +10,14 @@
 #include "DaltrixResources.h"
 #include "DaltrixView.h"
 #include "EditorChoice.h"
+#include "EditorCommand.h"
+#include "EditorStarter.h"
 #include "FrameworkIds.h"
-#include "LineClient.h"
-#include "LineMessage.h"
 #include "LineServer.h"
 #include "MainFrame.h"
-#include "PathText.h"
 #include "Resources.h"
 #include "SingleDocTemplate.h"
+#include "VisibleQString.h"
 
 namespace {
 
@@ -46,19 +45,13 @@ bool CDaltrixApp::InitInstance()
 {
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
-    // A line handed to a window is no session of this program: it ends before it
-    // reads or writes any settings.
-    const bool takesWindow = cmdInfo.m_nShellCommand == CCommandLineInfo::FileNew
-        || cmdInfo.m_nShellCommand == CCommandLineInfo::FileOpen;
-    std::optional<int> line;
-    if (cmdInfo.m_line && takesWindow) {
-        line = ParseLineNumber(*cmdInfo.m_line);
-        if (!line)
-            return FailStart(
-                GetResources().LoadString(IDS_LINE_NOT_A_NUMBER).arg(QString::fromLocal8Bit(cmdInfo.m_line->c_str())));
-        if (!HandOverLine(cmdInfo, *line))
-            return false;
+    if (cmdInfo.m_editorCommand) {
+        if (const QString problem = EditorCommandSplitProblem(CEditorCommand(*cmdInfo.m_editorCommand), true);
+            !problem.isEmpty())
+            return FailStart(problem);
     }
+    for (const std::string& unknown : cmdInfo.m_unknownSwitches)
+        ReportOnStandardError(GetResources().LoadString(IDS_UNKNOWN_SWITCH).arg(VisiblePath(unknown)));
 
     SetRegistryKey(QStringLiteral("Veltram-Soft"));
     LoadStdProfileSettings(4);
@@ -77,51 +70,11 @@ bool CDaltrixApp::InitInstance()
     m_wholeDrawingOnOpen = m_wholeDrawingOnOpenAtStart;
     if (!ProcessShellCommand(cmdInfo))
         return false;
-    if (line)
-        ShowLineFromCommandLine(*line);
-    m_lineServer = std::make_unique<CLineServer>(static_cast<CMainFrame&>(*GetMainWnd()));
+    auto& frame = static_cast<CMainFrame&>(*GetMainWnd());
+    m_lineServer = std::make_unique<CLineServer>(frame);
+    QObject::connect(m_lineServer.get(), &CLineServer::CannotListen, &frame, &CMainFrame::SetMessageText);
     m_lineServer->Listen();
     return true;
-}
-
-bool CDaltrixApp::HandOverLine(const CCommandLineInfo& info, int line)
-{
-    const std::string path = info.m_strFileName.empty() ? std::string() : CanonicalPath(info.m_strFileName);
-    const CLineHandOff handOff = HandLineToWindow(path, line);
-    const CResources& resources = GetResources();
-    switch (handOff.outcome) {
-    case CLineHandOff::Shown:
-        return false;
-    case CLineHandOff::NoWindow:
-        if (!path.empty())
-            return true;
-        return FailStart(resources.LoadString(IDS_NO_WINDOW_FOR_LINE).arg(line));
-    case CLineHandOff::PastEnd:
-        return FailStart(resources.LoadString(IDS_LINE_PAST_END_OF_FILE)
-                             .arg(line)
-                             .arg(PathToText(handOff.path))
-                             .arg(handOff.lastLine));
-    case CLineHandOff::NotTaken:
-        break;
-    }
-    return FailStart(resources.LoadString(IDS_LINE_NOT_TAKEN).arg(line).arg(PathToText(handOff.path)));
-}
-
-void CDaltrixApp::ShowLineFromCommandLine(int line)
-{
-    auto& frame = static_cast<CMainFrame&>(*GetMainWnd());
-    if (frame.GetShownFile().empty())
-        return;
-    if (const int lastLine = frame.GetLastEditorLine(); line > lastLine) {
-        ReportOnStandardError(GetResources()
-                                  .LoadString(IDS_LINE_PAST_END_OF_FILE)
-                                  .arg(line)
-                                  .arg(PathToText(frame.GetShownFile()))
-                                  .arg(lastLine));
-        frame.SetMessageText(GetResources().LoadString(IDS_LINE_PAST_END).arg(line).arg(lastLine));
-        return;
-    }
-    frame.ShowEditorLine(line);
 }
 
 int CDaltrixApp::ExitInstance()

@@ -1,7 +1,6 @@
 #include "EditorPresets.h"
 
 #include <QFileInfo>
-#include <QProcess>
 #include <algorithm>
 
 #include "EditorCommand.h"
@@ -56,18 +55,15 @@ std::vector<CEditorPreset> EditorPresetsOnPath()
 
 QString EditorCommandForVariable(const QString& value)
 {
-    const QStringList words = QProcess::splitCommand(value);
-    if (words.isEmpty())
+    const QString program = CEditorCommand(value).GetProgram();
+    if (program.isEmpty())
         return {};
-    const QString program = words.constFirst();
     const QString name = QFileInfo(program).fileName();
     for (const CEditorPreset& preset : EditorPresets()) {
         if (!preset.graphical || preset.programs.constFirst() != name)
             continue;
-        // The program as the variable names it, quoted as the command splits.
-        QString quoted = program;
-        quoted.replace(QLatin1Char('"'), QStringLiteral("\"\"\""));
-        return QStringLiteral("\"%1\"%2").arg(quoted, preset.command.mid(name.size()));
+        // The program as the variable names it.
+        return QuotedEditorWord(program) + preset.command.mid(name.size());
     }
     return {};
 }

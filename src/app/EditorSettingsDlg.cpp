@@ -9,6 +9,8 @@
 #include <algorithm>
 
 #include "DaltrixResources.h"
+#include "EditorCommand.h"
+#include "EditorStarter.h"
 
 namespace {
 
@@ -36,20 +38,24 @@ CEditorSettingsDlg::CEditorSettingsDlg(const QString& command, std::vector<CEdit
     auto* commandLabel = new QLabel(texts.command, this);
     commandLabel->setBuddy(m_command);
     auto* placeholders = new QLabel(texts.placeholders, this);
+    m_problem = new QLabel(this);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(texts.ok, QDialogButtonBox::AcceptRole);
+    m_ok = buttons->addButton(texts.ok, QDialogButtonBox::AcceptRole);
     buttons->addButton(texts.cancel, QDialogButtonBox::RejectRole);
-    ok->setDefault(true);
+    m_ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_editor, &QComboBox::activated, this, &CEditorSettingsDlg::OnEditorChosen);
     connect(m_command, &QLineEdit::textEdited, this, &CEditorSettingsDlg::OnCommandEdited);
+    connect(m_command, &QLineEdit::textChanged, this, &CEditorSettingsDlg::OnCommandChanged);
+    OnCommandChanged(command);
 
     auto* layout = new QFormLayout(this);
     layout->addRow(editorLabel, m_editor);
     layout->addRow(commandLabel, m_command);
     layout->addRow(QString(), placeholders);
+    layout->addRow(QString(), m_problem);
     layout->addRow(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -69,4 +75,12 @@ void CEditorSettingsDlg::OnCommandEdited(const QString& command)
 {
     const auto preset = std::ranges::find(m_presets, command.trimmed(), &CEditorPreset::command);
     m_editor->setCurrentIndex(static_cast<int>(preset - m_presets.begin()));
+}
+
+void CEditorSettingsDlg::OnCommandChanged(const QString& command)
+{
+    const QString problem = EditorCommandSplitProblem(CEditorCommand(command));
+    m_problem->setText(problem);
+    m_problem->setVisible(!problem.isEmpty());
+    m_ok->setEnabled(problem.isEmpty());
 }

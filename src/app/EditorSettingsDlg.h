@@ -6,12 +6,15 @@
 #include "EditorPresets.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 
 // Chooses the editor command: a list of the known editors found on PATH, whose
 // choice fills the command field, and a last entry for a command of the user's
 // own, written in the field. Editing the field makes the command the user's own.
-// Enter accepts and Escape cancels.
+// A command that cannot be split into words is not taken: the dialog says why
+// and OK stays disabled. Enter accepts and Escape cancels.
 class CEditorSettingsDlg : public QDialog {
     Q_OBJECT
 public:
@@ -23,8 +26,11 @@ public:
 private:
     void OnEditorChosen(int index);
     void OnCommandEdited(const QString& command);
+    void OnCommandChanged(const QString& command);
 
     std::vector<CEditorPreset> m_presets;
     QComboBox* m_editor;
     QLineEdit* m_command;
+    QLabel* m_problem;
+    QPushButton* m_ok;
 };

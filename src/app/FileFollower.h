@@ -10,8 +10,8 @@ class CFrameWnd;
 
 // Keeps the map in step with the file it shows. F5 reads the file again; while a
 // file is shown it is watched, and read again once it has been quiet for a
-// moment after a change. A read again keeps the placement, the mode and, by its
-// RefPoint line, the selection. A change during a read, whoever started it,
+// moment after a change. A read again keeps the placement, the mode and the
+// selected block, found again by what it is (see CDaltrixDoc::Reload). A change during a read, whoever started it,
 // leads to one more read after it, never to a read inside it. Pane 0 tells when
 // the file is gone, when it could not be read again and why (the last drawing
 // read stays on the map), when it holds nothing to draw, and how many problems
@@ -32,6 +32,8 @@ public:
     void OnReload();
     // F5 needs a file.
     void OnUpdateReload(CCmdUI* cmdUI);
+    // How long the file is to be quiet after a change before it is read again.
+    void SetQuietMilliseconds(int milliseconds) { m_watcher.SetQuietMilliseconds(milliseconds); }
 
 signals:
     // The document holds what a read gave: of another file, or none, when

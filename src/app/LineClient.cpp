@@ -6,9 +6,7 @@
 #include <QLocalSocket>
 #include <cerrno>
 #include <csignal>
-#include <optional>
 
-#include "LineMessage.h"
 #include "LinkFolder.h"
 
 namespace {
@@ -17,11 +15,6 @@ namespace {
 constexpr int kConnectMilliseconds = 2000;
 constexpr int kQueryMilliseconds = 2000;
 constexpr int kLineMilliseconds = 30000;
-
-struct CWindow {
-    QString socketPath;
-    CWindowState state;
-};
 
 bool ProcessIsGone(qint64 processId)
 {
@@ -51,54 +44,66 @@ std::optional<QByteArray> Exchange(const QString& socketPath, const QByteArray& 
     return answer.left(end);
 }
 
-// Every window that answers; the sockets of processes that are gone are removed.
-std::vector<CWindow> RunningWindows()
+std::optional<CWindowState> Query(const QString& socketPath)
 {
-    const QString folder = LinkFolder();
-    if (folder.isEmpty())
-        return {};
-    std::vector<CWindow> windows;
+    const auto answer = Exchange(socketPath, FormatLineRequest({CLineRequest::Query, 0, {}}), kQueryMilliseconds);
+    return answer ? ParseWindowState(*answer) : std::nullopt;
+}
+
+} // namespace
+
+std::vector<CLineWindow> RunningWindows(const QString& folder)
+{
+    std::vector<CLineWindow> windows;
     const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::System | QDir::Files | QDir::Hidden)) {
         const qint64 processId = WindowSocketProcess(name);
         if (processId == 0 || processId == QCoreApplication::applicationPid())
             continue;
         const QString socketPath = dir.filePath(name);
-        const auto answer = Exchange(socketPath, FormatLineRequest({CLineRequest::Query, 0, {}}), kQueryMilliseconds);
-        const auto state = answer ? ParseWindowState(*answer) : std::nullopt;
-        if (state)
-            windows.push_back({socketPath, *state});
+        if (const auto state = Query(socketPath))
+            windows.push_back({socketPath, processId, *state});
         else if (ProcessIsGone(processId))
             QFile::remove(socketPath);
     }
     return windows;
 }
 
-} // namespace
-
-CLineHandOff HandLineToWindow(const std::string& path, int line)
+std::optional<CLineWindow> AskWindow(const QString& folder, qint64 processId)
 {
-    const CWindow* chosen = nullptr;
-    const std::vector<CWindow> windows = RunningWindows();
-    for (const CWindow& window : windows) {
-        const bool shows = path.empty() ? !window.state.path.empty() : window.state.path == path;
+    const QString socketPath = WindowSocketPath(folder, processId);
+    if (!QFile::exists(socketPath))
+        return std::nullopt;
+    const auto state = Query(socketPath);
+    if (!state)
+        return std::nullopt;
+    return CLineWindow{socketPath, processId, *state};
+}
+
+const CLineWindow* ChooseWindow(const std::vector<CLineWindow>& windows, const std::optional<CFileIdentity>& file)
+{
+    const CLineWindow* chosen = nullptr;
+    for (const CLineWindow& window : windows) {
+        const bool shows = file ? FileIdentityOf(window.state.path) == file : !window.state.path.empty();
         if (shows && (chosen == nullptr || window.state.activeTime > chosen->state.activeTime))
             chosen = &window;
     }
-    if (chosen == nullptr)
-        return {CLineHandOff::NoWindow, path, 0};
+    return chosen;
+}
 
-    const auto answer = Exchange(chosen->socketPath, FormatLineRequest({CLineRequest::Go, line, chosen->state.path}),
+CLineHandOff HandLineTo(const CLineWindow& window, int line)
+{
+    const auto answer = Exchange(window.socketPath, FormatLineRequest({CLineRequest::Go, line, window.state.path}),
                                  kLineMilliseconds);
     const auto reply = answer ? ParseLineReply(*answer) : std::nullopt;
     if (!reply)
-        return {CLineHandOff::NotTaken, chosen->state.path, 0};
+        return {CLineHandOff::NotTaken, 0};
     switch (reply->kind) {
     case CLineReply::Shown:
-        return {CLineHandOff::Shown, chosen->state.path, 0};
+        return {CLineHandOff::Shown, 0};
     case CLineReply::PastEnd:
-        return {CLineHandOff::PastEnd, chosen->state.path, reply->lastLine};
+        return {CLineHandOff::PastEnd, reply->lastLine};
     default:
-        return {CLineHandOff::NotTaken, chosen->state.path, 0};
+        return {CLineHandOff::NotTaken, 0};
     }
 }

@@ -1,29 +1,43 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
+#include <vector>
 
-// What became of a line handed to the user's windows.
+#include "FileIdentity.h"
+#include "LineMessage.h"
+
+// A window of the user's that answered, and what it said.
+struct CLineWindow {
+    QString socketPath;
+    qint64 processId = 0;
+    CWindowState state;
+};
+
+// What became of a line handed to a window.
 struct CLineHandOff {
     enum Outcome {
-        // A window showed the line.
+        // The window showed the line.
         Shown,
-        // No window that runs shows the file (or, asked for no file, any file).
-        NoWindow,
         // The window refused the line: it is past the end of the file.
         PastEnd,
-        // The window chosen ended, or refused the message, or did not answer.
+        // The window ended, or refused the message, or did not answer.
         NotTaken,
     };
-    Outcome outcome = NoWindow;
-    // The file of the window chosen.
-    std::string path;
+    Outcome outcome = NotTaken;
     // The file's last line, for PastEnd.
     int lastLine = 0;
 };
 
-// Hands the editor's line to the window that shows the file (a canonical path),
-// or with no file to the window last active that shows one. Every window of the
-// user is asked which file it shows; a socket that no process listens on any
-// more is removed on the way and never taken for a window.
-CLineHandOff HandLineToWindow(const std::string& path, int line);
+// Every window of the user's in the link folder, each asked which file it shows;
+// a socket that no process listens on any more is removed on the way and never
+// taken for a window.
+std::vector<CLineWindow> RunningWindows(const QString& folder);
+// The window of that process, when it listens and answers.
+std::optional<CLineWindow> AskWindow(const QString& folder, qint64 processId);
+// Of the windows, the one that shows the file, or with no file the one last
+// active that shows one; null for none.
+const CLineWindow* ChooseWindow(const std::vector<CLineWindow>& windows, const std::optional<CFileIdentity>& file);
+// Hands the editor's line to the window.
+CLineHandOff HandLineTo(const CLineWindow& window, int line);

@@ -13,7 +13,7 @@ public:
     virtual int GetLastEditorLine() const = 0;
     // The document is being read: a line waits until the read is over.
     virtual bool IsReading() const = 0;
-    // Selects and centres the block that holds the editor's line, as Ctrl+G
-    // does, and brings the window to the front.
+    // Selects the block that holds the editor's line and shows it whole, as
+    // Ctrl+G does, and brings the window to the front.
     virtual void ShowEditorLine(int editorLine) = 0;
 };

@@ -19,12 +19,19 @@ bool IsPrivateFolder(const QByteArray& path)
 
 } // namespace
 
-QString LinkFolder()
+QString LinkFolderPath()
 {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty())
         return {};
-    const QString folder = runtime + QStringLiteral("/daltrix");
+    return runtime + QStringLiteral("/daltrix");
+}
+
+QString LinkFolder()
+{
+    const QString folder = LinkFolderPath();
+    if (folder.isEmpty())
+        return {};
     const QByteArray path = QFile::encodeName(folder);
     // A folder that is there already is checked as one just made: whoever made
     // it, it must be the user's alone.
@@ -34,7 +41,7 @@ QString LinkFolder()
 
 QString WindowSocketPath(const QString& folder, qint64 processId)
 {
-    return QStringLiteral("%1/%2%3").arg(folder, kWindowPrefix).arg(processId);
+    return folder + QLatin1Char('/') + kWindowPrefix + QString::number(processId);
 }
 
 qint64 WindowSocketProcess(const QString& fileName)

@@ -9,6 +9,8 @@
 // and closed to everyone else. Empty when there is no such folder: then no window
 // listens and none is reached.
 QString LinkFolder();
+// Where that folder is, taken or not.
+QString LinkFolderPath();
 
 // The socket of the window of that process, in the folder.
 QString WindowSocketPath(const QString& folder, qint64 processId);

@@ -17,7 +17,7 @@
 #include "EditorChoice.h"
 #include "EditorPresets.h"
 #include "EditorSettingsDlg.h"
-#include "EditorStart.h"
+#include "EditorStarter.h"
 #include "FileFollower.h"
 #include "FrameworkIds.h"
 #include "Geo.h"
@@ -27,6 +27,7 @@
 #include "RenderCommandLine.h"
 #include "Resources.h"
 #include "ViewPicture.h"
+#include "VisibleQString.h"
 
 namespace {
 
@@ -73,6 +74,9 @@ CMainFrame::~CMainFrame()
         doc->SetSelectionObserver(nullptr);
         doc->SetReadProgress(nullptr);
     }
+    // The frame hears nothing of the pane once it is going.
+    if (m_problemsPane)
+        m_problemsPane->disconnect(this);
 }
 
 // The template makes the frame with a map view of the scenery document.
@@ -98,7 +102,14 @@ int CMainFrame::OnCreate(CCreateContext* context)
     m_problemsPane = new CProblemsPane(ProblemTexts(), this);
     addDockWidget(Qt::BottomDockWidgetArea, m_problemsPane);
     m_problemsPane->hide();
-    connect(m_problemsPane, &CProblemsPane::LineChosen, this, &CMainFrame::ShowLineOfEditor);
+    connect(m_problemsPane, &CProblemsPane::ProblemChosen, this, &CMainFrame::OnProblemChosen);
+    connect(m_problemsPane, &CProblemsPane::ShowOnMapChosen, this,
+            [this](CProblemsPane::Place place) { ShowLineOfEditor(place.line); });
+    connect(m_problemsPane, &CProblemsPane::OpenInEditorChosen, this,
+            [this](CProblemsPane::Place place) { OpenInEditor(place.line, std::max(place.column, 1)); });
+    m_editorStarter = new CEditorStarter(this);
+    connect(m_editorStarter, &CEditorStarter::FailedAtOnce, this,
+            [this](const QString& text) { SetMessageText(text); });
     m_follower = new CFileFollower(*doc, *this);
     connect(m_follower, &CFileFollower::ContentsRead, this, &CMainFrame::OnContentsRead);
     DragAcceptFiles();
@@ -134,7 +145,8 @@ void CMainFrame::OnPointerMoved(double lat, double lon)
 
 void CMainFrame::OnSelected(int selectedLine)
 {
-    SetSelectionPane(std::to_string(selectedLine));
+    SetSelectionPane(
+        std::to_string(selectedLine < 0 ? -1 : GetActiveDocument()->GetEditorLines().EditorLine(selectedLine)));
 }
 
 void CMainFrame::OnMeasureChanged(bool measuring, const CMeasureLine& line, double metresPerPixel)
@@ -197,11 +209,12 @@ bool CMainFrame::SaveViewPictureTo(const QString& path)
     const std::optional<QString> failure = SaveViewPicture(path, *GetActiveDocument(), view->GetPlacement(),
                                                            {view->width(), view->height()}, GetResources());
     if (failure) {
-        QMessageBox::warning(this, GetResources().LoadString(AFX_IDS_APP_TITLE),
-                             GetResources().LoadString(IDS_CANNOT_SAVE_PICTURE).arg(path, *failure));
+        QMessageBox::warning(
+            this, GetResources().LoadString(AFX_IDS_APP_TITLE),
+            GetResources().LoadString(IDS_CANNOT_SAVE_PICTURE).arg(VisibleText(path), VisibleText(*failure)));
         return false;
     }
-    SetMessageText(GetResources().LoadString(IDS_PICTURE_SAVED).arg(path));
+    SetMessageText(GetResources().LoadString(IDS_PICTURE_SAVED).arg(VisibleText(path)));
     return true;
 }
 
@@ -225,24 +238,36 @@ void CMainFrame::OnUpdateFileSave(CCmdUI* cmdUI)
 
 void CMainFrame::OnViewGoToLine()
 {
-    const CDaltrixDoc* doc = GetActiveDocument();
-    CGoToLineDlg dialog(doc->GetLinesRead(), doc->GetSelectedLine(), this);
+    CGoToLineDlg dialog(GetLastEditorLine(), SelectedEditorLine(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    ShowLine(dialog.GetLine(), dialog.GetLine());
-}
-
-void CMainFrame::ShowLine(int readerLine, int toldLine)
-{
-    if (GetActiveView()->GoToLine(readerLine))
-        SetMessageText({});
-    else
-        SetMessageText(GetResources().LoadString(IDS_LINE_BEFORE_FIRST_BLOCK).arg(toldLine));
+    ShowLineOfEditor(dialog.GetLine());
 }
 
 void CMainFrame::ShowLineOfEditor(int editorLine)
 {
-    ShowLine(GetActiveDocument()->GetEditorLines().ReaderLine(editorLine), editorLine);
+    if (GetActiveView()->GoToLine(GetActiveDocument()->GetEditorLines().ReaderLine(editorLine)))
+        SetMessageText({});
+    else
+        SetMessageText(GetResources().LoadString(IDS_LINE_BEFORE_FIRST_BLOCK).arg(editorLine));
+}
+
+int CMainFrame::SelectedEditorLine() const
+{
+    const CDaltrixDoc* doc = GetActiveDocument();
+    return doc->GetSelected() ? doc->GetEditorLines().EditorLine(doc->GetSelectedLine()) : -1;
+}
+
+void CMainFrame::OnProblemChosen(CProblemsPane::Place place)
+{
+    ShowLineOfEditor(place.line);
+    if (m_editorChoice.GetCommand().trimmed().isEmpty())
+        return;
+    // Pane 0 keeps what the map said unless the editor has more to say.
+    const QString failure = m_editorStarter->Start(m_editorChoice.GetCommand(), GetActiveDocument()->GetPathName(),
+                                                   place.line, std::max(place.column, 1));
+    if (!failure.isEmpty())
+        SetMessageText(failure);
 }
 
 void CMainFrame::OnContentsRead(bool anotherFile)
@@ -273,25 +298,13 @@ void CMainFrame::OnUpdateViewGoToLine(CCmdUI* cmdUI)
 
 void CMainFrame::OnViewOpenInEditor()
 {
-    if (const auto problem = ProblemInFocus()) {
-        OpenInEditor(problem->line, std::max(problem->column, 1));
-        return;
-    }
-    const CDaltrixDoc* doc = GetActiveDocument();
-    if (doc->GetSelected() != nullptr)
-        OpenInEditor(doc->GetEditorLines().EditorLine(doc->GetSelectedLine()), 1);
+    if (GetActiveDocument()->GetSelected() != nullptr)
+        OpenInEditor(SelectedEditorLine(), 1);
 }
 
 void CMainFrame::OnUpdateViewOpenInEditor(CCmdUI* cmdUI)
 {
-    cmdUI->Enable(GetActiveDocument()->GetSelected() != nullptr || ProblemInFocus().has_value());
-}
-
-std::optional<CProblemsPane::Place> CMainFrame::ProblemInFocus() const
-{
-    if (!m_problemsPane->isVisible() || !m_problemsPane->isAncestorOf(QApplication::focusWidget()))
-        return std::nullopt;
-    return m_problemsPane->CurrentPlace();
+    cmdUI->Enable(GetActiveDocument()->GetSelected() != nullptr);
 }
 
 void CMainFrame::OnViewEditorSettings()
@@ -303,7 +316,8 @@ void CMainFrame::OnViewEditorSettings()
 
 void CMainFrame::OpenInEditor(int editorLine, int column)
 {
-    SetMessageText(StartEditor(m_editorChoice.GetCommand(), GetActiveDocument()->GetPathName(), editorLine, column));
+    SetMessageText(
+        m_editorStarter->Start(m_editorChoice.GetCommand(), GetActiveDocument()->GetPathName(), editorLine, column));
 }
 
 std::string CMainFrame::GetShownFile() const

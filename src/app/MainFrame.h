@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "FrameWnd.h"
@@ -16,6 +15,7 @@
 class CDaltrixDoc;
 class CDaltrixView;
 class CEditorChoice;
+class CEditorStarter;
 class CFileFollower;
 
 // The main frame: the toolbar (open, a gap, zoom mode), docked along the top at
@@ -27,8 +27,11 @@ class CFileFollower;
 // The document's reads report their progress to the frame (see
 // CFrameWnd::BeginRead), and the shown file is followed (see CFileFollower).
 // Ctrl+E and a double click in select mode start the user's editor at the
-// selected block's RefPoint line (see CEditorChoice); a line handed over from the
-// editor (see CLineServer) selects its block as Ctrl+G does.
+// selected block's RefPoint line (see CEditorChoice); a problem chosen in the
+// problems pane selects its block and, when an editor is chosen, opens the
+// editor at the problem; a line handed over from the editor (see CLineServer)
+// selects its block as Ctrl+G does. The window tells every line as an editor
+// counts the file's lines.
 class CMainFrame : public CFrameWnd,
                    public CPointerObserver,
                    public CSelectionObserver,
@@ -52,7 +55,8 @@ public:
 
     // The position as hemisphere-degree-minute-second texts in panes 1 and 2.
     void OnPointerMoved(double lat, double lon) override;
-    // The line number in pane 3; the commands that need a selection follow it.
+    // The line number in pane 3, as an editor counts; the commands that need a
+    // selection follow it.
     void OnSelected(int selectedLine) override;
     // The measuring line's lengths and last bearing in pane 0.
     void OnMeasureChanged(bool measuring, const CMeasureLine& line, double metresPerPixel) override;
@@ -76,8 +80,9 @@ public:
     // The viewer never writes a file: the save commands stay disabled.
     void OnUpdateFileSave(CCmdUI* cmdUI);
 
-    // Asks for a line and shows the block that holds it; a line before the first
-    // RefPoint line is told in pane 0. Enabled while the document has a block.
+    // Asks for a line, as an editor counts, and shows the block that holds it; a
+    // line before the first RefPoint line is told in pane 0. Enabled while the
+    // document has a block.
     void OnViewGoToLine();
     void OnUpdateViewGoToLine(CCmdUI* cmdUI);
 
@@ -88,7 +93,7 @@ public:
     // Asks for the editor command and saves it in the settings.
     void OnViewEditorSettings();
     // Starts the editor at that line, as the editor counts lines, and column of
-    // the shown file; pane 0 tells why when it does not start.
+    // the shown file; pane 0 tells why when it does not start or fails at once.
     void OpenInEditor(int editorLine, int column);
 
     std::string GetShownFile() const override;
@@ -111,23 +116,26 @@ public:
     void OnViewProblems();
     void OnUpdateViewProblems(CCmdUI* cmdUI);
     CProblemsPane* GetProblemsPane() const { return m_problemsPane; }
+    CFileFollower& GetFileFollower() const { return *m_follower; }
 
 protected:
     int OnCreate(CCreateContext* context) override;
 
 private:
-    // Selects the block that holds the reader's line and centres it; a line
-    // before the first block is told in pane 0 by the number the user gave.
-    void ShowLine(int readerLine, int toldLine);
-    // The same for a line as an editor counts the file's lines.
+    // Selects the block that holds the line, as an editor counts lines, and
+    // shows it whole; a line before the first block is told in pane 0.
     void ShowLineOfEditor(int editorLine);
-    // The current problem of the problems pane while the pane has the keyboard:
-    // Ctrl+E then opens the editor at that problem rather than at the block.
-    std::optional<CProblemsPane::Place> ProblemInFocus() const;
+    // The problem's block on the map, and the problem in the editor when one is
+    // chosen: a user without one goes through the problems on the map alone,
+    // and hears of a missing editor from Ctrl+E and the context menu.
+    void OnProblemChosen(CProblemsPane::Place place);
+    // The editor's line of the selected block's RefPoint line; -1 for none.
+    int SelectedEditorLine() const;
 
     CStatusBar m_statusBar;
     CToolBar m_toolBar;
     CEditorChoice& m_editorChoice;
+    CEditorStarter* m_editorStarter = nullptr;
     CFileFollower* m_follower = nullptr;
     CProblemsPane* m_problemsPane = nullptr;
 };

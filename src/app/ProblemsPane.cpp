@@ -1,14 +1,17 @@
 #include "ProblemsPane.h"
 
 #include <QHeaderView>
+#include <QMenu>
+#include <QSet>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "DaltrixResources.h"
 #include "ReadProblems.h"
 
 namespace {
 
-enum Column { kLineColumn, kKindColumn, kMessageColumn };
+enum Column { kLineColumn, kColumnColumn, kKindColumn, kMessageColumn };
 // The data roles of a problem row: its column in the line (the line is the
 // row's text).
 constexpr int kLineRole = Qt::UserRole;
@@ -20,7 +23,15 @@ QString MessageOf(const CProblemTexts& texts, const CReadProblem& problem)
     const auto pattern = texts.messages.find(kind);
     if (pattern == texts.messages.end())
         return kind;
-    return QString::fromStdString(FillProblemPattern(pattern->second.toStdString(), problem));
+    return QString::fromStdString(FillProblemPattern(pattern->second.toStdString(), problem, texts.operandNames));
+}
+
+// The place of a problem's row; none for the row that counts the problems not listed.
+std::optional<CProblemsPane::Place> PlaceOf(const QTreeWidgetItem* row)
+{
+    if (!row || !row->data(kLineColumn, kLineRole).isValid())
+        return std::nullopt;
+    return CProblemsPane::Place{row->data(kLineColumn, kLineRole).toInt(), row->data(kLineColumn, kColumnRole).toInt()};
 }
 
 } // namespace
@@ -31,16 +42,26 @@ CProblemsPane::CProblemsPane(const CProblemTexts& texts, QWidget* parent)
     setObjectName(QStringLiteral("problems"));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
-    m_list->setHeaderLabels({texts.lineHeader, texts.kindHeader, texts.messageHeader});
-    m_list->header()->setSectionResizeMode(kLineColumn, QHeaderView::ResizeToContents);
-    m_list->header()->setSectionResizeMode(kKindColumn, QHeaderView::ResizeToContents);
+    m_list->setHeaderLabels({texts.lineHeader, texts.columnHeader, texts.kindHeader, texts.messageHeader});
     m_list->header()->setStretchLastSection(true);
     setWidget(m_list);
     connect(m_list, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
-        const QVariant line = item->data(kLineColumn, kLineRole);
-        if (line.isValid())
-            emit LineChosen(line.toInt());
+        if (const auto place = PlaceOf(item))
+            emit ProblemChosen(*place);
     });
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_list, &QWidget::customContextMenuRequested, this, &CProblemsPane::ShowContextMenu);
+}
+
+void CProblemsPane::ShowContextMenu(const QPoint& point)
+{
+    const auto place = PlaceOf(m_list->itemAt(point));
+    if (!place)
+        return;
+    QMenu menu(this);
+    connect(menu.addAction(m_texts.showOnMap), &QAction::triggered, this, [&] { emit ShowOnMapChosen(*place); });
+    connect(menu.addAction(m_texts.openInEditor), &QAction::triggered, this, [&] { emit OpenInEditorChosen(*place); });
+    menu.exec(m_list->viewport()->mapToGlobal(point));
 }
 
 void CProblemsPane::ShowProblems(const CReadProblems& problems)
@@ -49,20 +70,48 @@ void CProblemsPane::ShowProblems(const CReadProblems& problems)
     QList<QTreeWidgetItem*> rows;
     rows.reserve(static_cast<qsizetype>(problems.Kept().size()) + 1);
     for (const CReadProblem& problem : problems.Kept()) {
-        auto* row = new QTreeWidgetItem(
-            {QString::number(problem.line), QString::fromUtf8(KindName(problem.kind)), MessageOf(m_texts, problem)});
+        // The column as --check tells it by default, as a compiler does.
+        const int column = problem.ColumnIn(ColumnUnit::Display);
+        auto* row = new QTreeWidgetItem({QString::number(problem.line),
+                                         column > 0 ? QString::number(column) : QString(),
+                                         QString::fromUtf8(KindName(problem.kind)), MessageOf(m_texts, problem)});
         row->setData(kLineColumn, kLineRole, problem.line);
         row->setData(kLineColumn, kColumnRole, problem.column);
         row->setTextAlignment(kLineColumn, Qt::AlignRight | Qt::AlignVCenter);
+        row->setTextAlignment(kColumnColumn, Qt::AlignRight | Qt::AlignVCenter);
         rows.append(row);
     }
     if (problems.Count() > problems.Kept().size()) {
         const auto more = static_cast<qulonglong>(problems.Count() - problems.Kept().size());
-        rows.append(new QTreeWidgetItem({QString(), QString(), m_texts.notListed.arg(more)}));
+        rows.append(new QTreeWidgetItem({QString(), QString(), QString(), m_texts.notListed.arg(more)}));
     }
     m_list->addTopLevelItems(rows);
+    FitColumnsToRows();
     if (!rows.isEmpty())
         m_list->setCurrentItem(rows.front());
+}
+
+void CProblemsPane::FitColumnsToRows()
+{
+    // A header sizing to its contents looks at a thousand rows or so, and the
+    // lines grow down the list: each column takes the width of its widest
+    // text. Of the numbers the longest is widest; each kind is measured once.
+    QHeaderView* header = m_list->header();
+    for (const int column : {kLineColumn, kColumnColumn, kKindColumn}) {
+        int widest = header->sectionSizeHint(column);
+        qsizetype longest = 0;
+        QSet<QString> measured;
+        for (int row = 0; row < m_list->topLevelItemCount(); ++row) {
+            const QString text = m_list->topLevelItem(row)->text(column);
+            const bool wider = column == kKindColumn ? !measured.contains(text) : text.size() > longest;
+            if (!wider)
+                continue;
+            longest = text.size();
+            measured.insert(text);
+            widest = std::max(widest, m_list->sizeHintForIndex(m_list->model()->index(row, column)).width());
+        }
+        header->resizeSection(column, widest);
+    }
 }
 
 int CProblemsPane::RowCount() const
@@ -72,8 +121,5 @@ int CProblemsPane::RowCount() const
 
 std::optional<CProblemsPane::Place> CProblemsPane::CurrentPlace() const
 {
-    const QTreeWidgetItem* row = m_list->currentItem();
-    if (!row || !row->data(kLineColumn, kLineRole).isValid())
-        return std::nullopt;
-    return Place{row->data(kLineColumn, kLineRole).toInt(), row->data(kLineColumn, kColumnRole).toInt()};
+    return PlaceOf(m_list->currentItem());
 }

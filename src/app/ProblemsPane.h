@@ -5,10 +5,12 @@
 
 class CReadProblems;
 class QTreeWidget;
+class QTreeWidgetItem;
 struct CProblemTexts;
 
-// The problems of the last read, a row each: line, kind and message. Double
-// clicking a row, or Enter on it, asks for its line.
+// The problems of the last read, a row each: line, column, kind and message.
+// Double clicking a row, or Enter on it, chooses its problem; a row's context
+// menu shows its line on the map or opens it in the editor.
 class CProblemsPane : public QDockWidget {
     Q_OBJECT
 public:
@@ -19,19 +21,25 @@ public:
     void ShowProblems(const CReadProblems& problems);
     int RowCount() const;
 
-    // Where the current row's problem is, in the file as an editor counts its
-    // lines; none when no problem row is current.
+    // Where a problem is, in the file as an editor counts its lines.
     struct Place {
         int line;
         int column; // 0 where no column fits
     };
+    // The current row's problem; none when no problem row is current.
     std::optional<Place> CurrentPlace() const;
 
 signals:
-    // The user chose the row of a problem at this line, as an editor counts.
-    void LineChosen(int line);
+    // The user chose the row of the problem (Enter, a double click).
+    void ProblemChosen(CProblemsPane::Place place);
+    // The user asked for the problem's line on the map, or in the editor.
+    void ShowOnMapChosen(CProblemsPane::Place place);
+    void OpenInEditorChosen(CProblemsPane::Place place);
 
 private:
+    void FitColumnsToRows();
+    void ShowContextMenu(const QPoint& point);
+
     const CProblemTexts& m_texts;
     QTreeWidget* m_list;
 };

@@ -21,8 +21,9 @@ QString RenderCommandLine(const CDaltrixDoc& doc, const CMapPlacement& placement
     options.origin = GeoPosition{placement.m_originLat, placement.m_originLon};
     options.metresPerPixel = placement.m_metresPerPixel;
     options.size = size;
-    if (doc.GetSelectedLine() > 0)
-        options.selectLine = doc.GetSelectedLine();
+    // --select-line takes the line as an editor counts it, as the window shows it.
+    if (doc.GetSelected() != nullptr)
+        options.selectLine = doc.GetEditorLines().EditorLine(doc.GetSelectedLine());
     options.scaleBar = true;
     QStringList words{kProgram};
     for (const QString& argument : RenderArguments(options))

@@ -1,18 +1,35 @@
-#include <QApplication>
+#include <QCoreApplication>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "CommandLineInfo.h"
 #include "DaltrixApp.h"
+#include "DisplayStart.h"
+#include "LineCommand.h"
+#include "VisibleMessages.h"
 
 int main(int argc, char* argv[])
 {
+    WriteQtMessagesVisibly();
     // The command line is the program's own: Qt would take -style, -platform and
     // the like, with the word after them, out of it. Qt sees only the program's
     // name (the environment still picks the platform), and the arguments go on
     // as the bytes they are.
     std::vector<std::string> arguments(argv, argv + argc);
     int qtArgc = argc > 0 ? 1 : 0;
-    QApplication application(qtArgc, argv);
+    CCommandLineInfo info;
+    if (!arguments.empty())
+        info.ParseCommandLine({arguments.begin() + 1, arguments.end()});
+    if (AsksForLine(info)) {
+        const QCoreApplication application(qtArgc, argv);
+        return RunLineCommand(info);
+    }
+    // Telling the usage or the version needs no display either.
+    const bool tellsOnly = info.m_nShellCommand == CCommandLineInfo::AppHelp
+        || info.m_nShellCommand == CCommandLineInfo::AppVersion;
+    const std::unique_ptr<QCoreApplication> application = tellsOnly ? std::make_unique<QCoreApplication>(qtArgc, argv)
+                                                                    : StartOnDisplay(qtArgc, argv);
     CDaltrixApp app(std::move(arguments));
     return app.Run();
 }

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "BlockAfterEdit.h"
 #include "ReadProgress.h"
 #include "SceneryReader.h"
 #include "SelectionObserver.h"
@@ -82,9 +83,14 @@ bool CDaltrixDoc::Reload()
     CSceneryContents read;
     if (!Read(GetPathName(), read))
         return false;
-    const int selectedLine = m_selectedLine;
+    const CSceneryObject* kept = nullptr;
+    if (m_pSelected != nullptr) {
+        const auto& objects = m_contents.m_objects;
+        const auto selected = std::ranges::find(objects, m_pSelected, &std::unique_ptr<CSceneryObject>::get);
+        kept = FindBlockAfterEdit(objects, static_cast<std::size_t>(selected - objects.begin()), read.m_objects);
+    }
     SetContents(std::move(read));
-    Reselect(selectedLine);
+    Reselect(kept);
     UpdateAllViews(nullptr, 0);
     return true;
 }
@@ -101,14 +107,10 @@ bool CDaltrixDoc::Read(const std::string& path, CSceneryContents& contents)
     return !m_openError;
 }
 
-void CDaltrixDoc::Reselect(int line)
+void CDaltrixDoc::Reselect(const CSceneryObject* object)
 {
-    // The objects lie in the order of their RefPoint lines.
-    const auto found = std::ranges::lower_bound(m_contents.m_objects, line, {},
-                                                [](const auto& object) { return object->GetLineNumber(); });
-    const bool kept = found != m_contents.m_objects.end() && (*found)->GetLineNumber() == line;
-    m_pSelected = kept ? found->get() : nullptr;
-    m_selectedLine = kept ? line : -1;
+    m_pSelected = object;
+    m_selectedLine = object ? object->GetLineNumber() : -1;
     if (m_selectionObserver)
         m_selectionObserver->OnSelected(m_selectedLine);
 }

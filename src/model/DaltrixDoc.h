@@ -32,9 +32,10 @@ public:
     // Reads the document's file again, into contents of their own that take
     // the place of these only once the whole file has been read: the map
     // keeps the old drawing while the file is read and after a read that fails,
-    // both drawings being held for that time. The selection goes to the object of
-    // the same RefPoint line, or to none when no object has that line any more;
-    // the selection observer hears of it either way. False when the file cannot
+    // both drawings being held for that time. The selection goes to the same
+    // block, found by what it is rather than by its line (see
+    // FindBlockAfterEdit), or to none when it is gone; the selection observer
+    // hears of it either way. False when the file cannot
     // be read; GetOpenError then tells why, and nothing else has changed.
     bool Reload();
     void DeleteContents() override;
@@ -90,8 +91,8 @@ private:
     // Reads the file into the contents, telling the progress; false when the
     // file cannot be opened or a read fails, with the reason in m_openError.
     bool Read(const std::string& path, CSceneryContents& contents);
-    // Selects the object of that RefPoint line, or none, and tells the observer.
-    void Reselect(int line);
+    // Selects the object, or none, and tells the observer.
+    void Reselect(const CSceneryObject* object);
 
     CSceneryContents m_contents;
     const CSceneryObject* m_pSelected = nullptr;

@@ -44,7 +44,9 @@ void Append(std::string& text, auto value, auto... format)
 
 } // namespace
 
-std::string RadiansToDms(double angle, int isLatitude)
+namespace {
+
+std::string DmsText(double angle, int isLatitude, bool carried)
 {
     double v = angle * kRadiansToDegrees;
     const bool negative = v < 0.0;
@@ -64,20 +66,41 @@ std::string RadiansToDms(double angle, int isLatitude)
         return text + 'd';
     }
 
-    const int degrees = static_cast<int>(v);
+    int degrees = static_cast<int>(v);
     const double m = (v - degrees) * kSixty;
-    const int minutes = static_cast<int>(m);
+    int minutes = static_cast<int>(m);
     const double seconds = (m - minutes) * kSixty;
 
-    // The seconds are never carried into the minutes, so a value just under a
-    // minute shows 60.000.
+    std::string secondsText;
+    Append(secondsText, seconds, std::chars_format::fixed, 3);
+    // Uncarried, a value just under a minute shows 60.000 seconds.
+    if (carried && secondsText.starts_with("60.")) {
+        secondsText = "0.000";
+        if (++minutes == 60) {
+            minutes = 0;
+            ++degrees;
+        }
+    }
     Append(text, degrees);
     text += 'd';
     Append(text, minutes);
     text += 'm';
-    Append(text, seconds, std::chars_format::fixed, 3);
+    text += secondsText;
     text += 's';
     return text;
+}
+
+} // namespace
+
+std::string RadiansToDms(double angle, int isLatitude)
+{
+    // The seconds are never carried into the minutes.
+    return DmsText(angle, isLatitude, false);
+}
+
+std::string CarriedDms(double angle, int isLatitude)
+{
+    return DmsText(angle, isLatitude, true);
 }
 
 void OffsetToGeo(double refLat, double refLon, double north, double east, double& lat, double& lon)

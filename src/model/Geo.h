@@ -55,7 +55,11 @@ struct GeoBounds {
 double DmsToRadians(std::string_view token);
 
 // Formats an angle as such a token; the latitude flag picks N/S over E/W.
+// The seconds are never carried: a value a hair under a minute shows 60.000.
 std::string RadiansToDms(double angle, int isLatitude);
+// The same token with seconds that round to 60.000 carried into the minutes,
+// and 60 minutes into the degrees, as a text that can be written back.
+std::string CarriedDms(double angle, int isLatitude);
 
 // The position north and east metres from the reference, on the flat projection
 // about the reference latitude.

@@ -29,11 +29,16 @@ bool IsSpace(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+// A long word is cut before a character, never inside one, so that no half
+// of a character shows as stray bytes.
 std::string Shown(std::string_view word)
 {
     if (word.size() <= kWordShown)
         return std::string(word);
-    return std::string(word.substr(0, kWordShown)) + "...";
+    std::size_t cut = kWordShown;
+    while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xc0) == 0x80)
+        --cut;
+    return std::string(word.substr(0, cut)) + "...";
 }
 
 std::string RealText(double value)
@@ -197,7 +202,7 @@ std::optional<AngleParts> ReadAngleParts(std::string_view word, bool latitude)
 std::optional<OperandProblem> AngleProblem(std::string_view word, bool latitude)
 {
     const auto parts = ReadAngleParts(word, latitude);
-    const auto read = [&] { return RadiansToDms(DmsToRadians(word), latitude); };
+    const auto read = [&] { return CarriedDms(DmsToRadians(word), latitude); };
     if (!parts)
         return OperandProblem{ProblemKind::BadAngle, read()};
     const bool beyondTheRightAngle = parts->degrees > 90
@@ -255,50 +260,6 @@ std::string_view CommandMeant(std::string_view word)
     return {};
 }
 
-// The word positions a command reads.
-struct Operand {
-    int position;
-    OperandKind kind;
-};
-
-std::span<const Operand> OperandsRead(Command command)
-{
-    using enum OperandKind;
-    static constexpr Operand kLatitude[] = {{1, Latitude}};
-    static constexpr Operand kLongitude[] = {{1, Longitude}};
-    static constexpr Operand kRefPoint[] = {{1, Latitude}, {2, Longitude}, {4, Scale}};
-    static constexpr Operand kFirstInteger[] = {{1, Integer}};
-    static constexpr Operand kRotatedCall[] = {{3, Real}};
-    static constexpr Operand kBuilding[] = {{5, Integer}, {6, Integer}};
-    static constexpr Operand kOffsets[] = {{1, Integer}, {2, Integer}, {3, Integer},
-                                           {4, Integer}, {5, Integer}, {6, Integer}};
-    switch (command) {
-    case Command::MaxNorth:
-    case Command::MinNorth:
-        return kLatitude;
-    case Command::MaxEast:
-    case Command::MinEast:
-        return kLongitude;
-    case Command::RefPoint:
-        return kRefPoint;
-    case Command::Points:
-    case Command::MoveToPt:
-    case Command::DrawToPt:
-        return kFirstInteger;
-    case Command::RotatedCall:
-        return kRotatedCall;
-    case Command::Building:
-        return kBuilding;
-    case Command::MoveTo:
-    case Command::DrawTo:
-        return std::span(kOffsets).first(3);
-    case Command::DotLine:
-        return kOffsets;
-    default:
-        return {};
-    }
-}
-
 } // namespace
 
 CReadChecks::CReadChecks(CReadProblems& problems, const CEditorLines& editorLines)
@@ -311,27 +272,45 @@ int CReadChecks::EditorLine(int readerLine) const
     return readerLine == 0 ? 0 : m_editorLines.EditorLine(readerLine);
 }
 
-void CReadChecks::Add(const ReadPlace& place, int column, ProblemKind kind, std::string_view word, std::string value,
-                      long long count, int otherLine)
+void CReadChecks::Add(const ReadPlace& place, std::size_t offset, CReadProblem problem)
 {
-    m_problems.Add({.line = EditorLine(place.readerLine),
-                    .column = column,
-                    .kind = kind,
-                    .word = Shown(word),
-                    .value = std::move(value),
-                    .count = count,
-                    .otherLine = otherLine});
+    problem.line = EditorLine(place.readerLine);
+    if (offset != kNoColumn) {
+        const TextColumns before = place.start.After(place.text.substr(0, offset));
+        problem.column = before.ColumnIn(ColumnUnit::Byte);
+        problem.displayColumn = before.ColumnIn(ColumnUnit::Display);
+        problem.characterColumn = before.ColumnIn(ColumnUnit::Character);
+    }
+    m_problems.Add(std::move(problem));
 }
 
 namespace {
 
-// The column of a word that points into the place's text, from 1.
-// A word the line does not supply has no column.
-int ColumnOf(const ReadPlace& place, std::string_view word)
+// A full-width space, which an input method types for a space.
+constexpr std::string_view kWideSpace = "\u3000";
+
+// Where a word that points into the place's text begins in it; no column for
+// a word the line does not supply.
+std::size_t At(const ReadPlace& place, std::string_view word)
 {
-    if (word.data() == nullptr)
-        return 0;
-    return place.startColumn + static_cast<int>(word.data() - place.text.data()) + 1;
+    return word.data() ? static_cast<std::size_t>(word.data() - place.text.data()) : CReadChecks::kNoColumn;
+}
+
+// Whether a piece of the word between full-width spaces is a command word,
+// or close to one: on a line that is no command, only that tells that a space
+// was meant there.
+bool HoldsCommandWord(std::string_view word)
+{
+    while (!word.empty()) {
+        const std::size_t space = word.find(kWideSpace);
+        const std::string_view piece = word.substr(0, space);
+        if (CommandOf(piece) != Command::None || !CommandMeant(piece).empty())
+            return true;
+        if (space == std::string_view::npos)
+            break;
+        word.remove_prefix(space + kWideSpace.size());
+    }
+    return false;
 }
 
 } // namespace
@@ -341,7 +320,8 @@ void CReadChecks::CheckCommandLine(const ReadPlace& place, Command command, cons
     const std::string_view word = tokens[0];
     switch (command) {
     case Command::None:
-        CheckMisspelling(place, word);
+        if (!CheckWideSpace(place, word, true))
+            CheckMisspelling(place, word);
         return;
     case Command::MaxNorth:
     case Command::MinNorth:
@@ -351,31 +331,50 @@ void CReadChecks::CheckCommandLine(const ReadPlace& place, Command command, cons
         break;
     default:
         if (blockLine == 0) {
-            Add(place, ColumnOf(place, word), ProblemKind::BeforeRefPoint, word);
+            Add(place, At(place, word), {.kind = ProblemKind::BeforeRefPoint, .word = Shown(word)});
             return;
         }
     }
     if (command == Command::Polygon && tokens.count > 1)
-        Add(place, ColumnOf(place, tokens[1]), ProblemKind::IndexOnCommandLine, word);
+        Add(place, At(place, tokens[1]), {.kind = ProblemKind::IndexOnCommandLine, .word = Shown(word)});
     for (const Operand& operand : OperandsRead(command)) {
-        if (!CheckOperand(place, tokens, word, operand.position, operand.kind))
+        if (!CheckOperand(place, tokens, operand, [&](int wordNumber) {
+                return CReadProblem{
+                    .kind = ProblemKind::MissingOperand, .word = Shown(word), .count = wordNumber, .command = command};
+            }))
             return;
     }
 }
 
-bool CReadChecks::CheckOperand(const ReadPlace& place, const CTokenTable& tokens, std::string_view commandWord,
-                               int position, OperandKind kind)
+bool CReadChecks::CheckWideSpace(const ReadPlace& place, std::string_view word, bool commandWord)
 {
-    const std::string_view word = tokens[position];
-    if (position >= tokens.count) {
-        if (kind == OperandKind::Scale)
-            Add(place, 0, ProblemKind::BadScale, {}, "0");
+    const std::size_t space = word.find(kWideSpace);
+    if (space == std::string_view::npos)
+        return false;
+    if (commandWord && !HoldsCommandWord(word))
+        return false;
+    Add(place, At(place, word) + space, {.kind = ProblemKind::WideSpace, .word = Shown(word)});
+    return true;
+}
+
+bool CReadChecks::CheckOperand(const ReadPlace& place, const CTokenTable& tokens, const Operand& operand,
+                               const MissingProblem& missing)
+{
+    const std::string_view word = tokens[operand.position];
+    if (operand.position >= tokens.count) {
+        if (operand.kind != OperandKind::Scale)
+            Add(place, kNoColumn, missing(operand.position + 1));
+        else if (const std::string_view last = tokens[operand.position - 1];
+                 tokens.count == operand.position && !RealProblem(last) && ReadReal(last) > 0)
+            Add(place, At(place, last), {.kind = ProblemKind::ScaleInUnreadWord, .word = Shown(last)});
         else
-            Add(place, 0, ProblemKind::MissingOperand, commandWord, {}, position);
+            Add(place, kNoColumn, {.kind = ProblemKind::BadScale, .value = "0"});
         return false;
     }
+    if (CheckWideSpace(place, word, false))
+        return true;
     std::optional<OperandProblem> problem;
-    switch (kind) {
+    switch (operand.kind) {
     case OperandKind::Integer:
         problem = IntegerProblem(word);
         break;
@@ -385,13 +384,14 @@ bool CReadChecks::CheckOperand(const ReadPlace& place, const CTokenTable& tokens
         break;
     case OperandKind::Latitude:
     case OperandKind::Longitude:
-        problem = AngleProblem(word, kind == OperandKind::Latitude);
+        problem = AngleProblem(word, operand.kind == OperandKind::Latitude);
         break;
     }
     if (problem)
-        Add(place, ColumnOf(place, word), problem->kind, word, std::move(problem->value));
-    else if (kind == OperandKind::Scale && !(ReadReal(word) > 0))
-        Add(place, ColumnOf(place, word), ProblemKind::BadScale, word, RealText(ReadReal(word)));
+        Add(place, At(place, word), {.kind = problem->kind, .word = Shown(word), .value = std::move(problem->value)});
+    else if (operand.kind == OperandKind::Scale && !(ReadReal(word) > 0))
+        Add(place, At(place, word),
+            {.kind = ProblemKind::BadScale, .word = Shown(word), .value = RealText(ReadReal(word))});
     return true;
 }
 
@@ -399,20 +399,18 @@ void CReadChecks::CheckMisspelling(const ReadPlace& place, std::string_view word
 {
     const std::string_view meant = CommandMeant(word);
     if (!meant.empty())
-        Add(place, ColumnOf(place, word), ProblemKind::MisspeltCommand, word, std::string(meant));
+        Add(place, At(place, word),
+            {.kind = ProblemKind::MisspeltCommand, .word = Shown(word), .value = std::string(meant)});
 }
 
 void CReadChecks::NulByte(const ReadPlace& place)
 {
-    const void* nul = std::memchr(place.text.data(), '\0', place.text.size());
-    const int column = nul ? ColumnOf(place, std::string_view(static_cast<const char*>(nul), 0)) : 0;
-    Add(place, column, ProblemKind::NulByte, {});
+    Add(place, place.text.find('\0'), {.kind = ProblemKind::NulByte});
 }
 
-void CReadChecks::BeginPoints(const ReadPlace& place, std::string_view commandWord)
+void CReadChecks::BeginPoints(const ReadPlace& place)
 {
     m_pointsLine = place.readerLine;
-    m_pointsWord = commandWord;
     m_commandInPointsTold = false;
     m_refPointsInPoints = 0;
 }
@@ -421,24 +419,38 @@ void CReadChecks::CheckPointLine(const ReadPlace& place, const CTokenTable& toke
 {
     const std::string_view first = tokens[0];
     const Command command = CommandOf(first);
+    const int pointsLine = EditorLine(m_pointsLine);
+    if (command == Command::RefPoint) {
+        // Each lost block is told, and the lines of a block lost are not.
+        ++m_refPointsInPoints;
+        m_commandInPointsTold = true;
+        Add(place, At(place, first),
+            {.kind = ProblemKind::RefPointInPoints, .word = Shown(first), .otherLine = pointsLine});
+        return;
+    }
     if (command != Command::None) {
-        if (command == Command::RefPoint)
-            ++m_refPointsInPoints;
         if (!std::exchange(m_commandInPointsTold, true))
-            Add(place, ColumnOf(place, first), ProblemKind::CommandInPoints, first, {}, 0, EditorLine(m_pointsLine));
+            Add(place, At(place, first),
+                {.kind = ProblemKind::CommandInPoints, .word = Shown(first), .otherLine = pointsLine});
         return;
     }
     if (first.starts_with('/')) {
-        Add(place, ColumnOf(place, first), ProblemKind::SlashNotAlone, first);
+        Add(place, At(place, first), {.kind = ProblemKind::SlashNotAlone, .word = Shown(first)});
         return;
     }
     // A line of words, such as a comment, is one problem.
-    if (const auto problem = RealProblem(first); problem && problem->kind == ProblemKind::NotANumber) {
-        Add(place, ColumnOf(place, first), problem->kind, first, problem->value);
+    if (const auto problem = RealProblem(first);
+        problem && problem->kind == ProblemKind::NotANumber && first.find(kWideSpace) == std::string_view::npos) {
+        Add(place, At(place, first), {.kind = problem->kind, .word = Shown(first), .value = problem->value});
         return;
     }
-    for (int position = 0; position < 3; ++position) {
-        if (!CheckOperand(place, tokens, m_pointsWord, position, OperandKind::Real))
+    static constexpr Operand kPointLine[] = {{0, OperandKind::Real, OperandName::East},
+                                             {1, OperandKind::Real, OperandName::Up},
+                                             {2, OperandKind::Real, OperandName::North}};
+    for (const Operand& operand : kPointLine) {
+        if (!CheckOperand(place, tokens, operand, [&](int wordNumber) {
+                return CReadProblem{.kind = ProblemKind::ShortPointLine, .count = wordNumber, .otherLine = pointsLine};
+            }))
             return;
     }
 }
@@ -449,13 +461,23 @@ void CReadChecks::EndPoints(bool closed)
         return;
     ReadPlace commandLine;
     commandLine.readerLine = m_pointsLine;
-    Add(commandLine, 0, ProblemKind::UnclosedPoints, m_pointsWord, {}, m_refPointsInPoints);
+    Add(commandLine, kNoColumn, {.kind = ProblemKind::UnclosedPoints, .count = m_refPointsInPoints});
 }
 
-void CReadChecks::CheckIndexWord(const ReadPlace& place, std::string_view word)
+void CReadChecks::CheckIndexWord(const ReadPlace& place, std::string_view word, int polygonLine)
 {
+    if (CommandOf(word) != Command::None) {
+        Add(place, At(place, word),
+            {.kind = ProblemKind::CommandInIndex,
+             .word = Shown(word),
+             .value = std::to_string(ReadInteger(word)),
+             .otherLine = EditorLine(polygonLine)});
+        return;
+    }
+    if (CheckWideSpace(place, word, false))
+        return;
     if (auto problem = IntegerProblem(word))
-        Add(place, ColumnOf(place, word), problem->kind, word, std::move(problem->value));
+        Add(place, At(place, word), {.kind = problem->kind, .word = Shown(word), .value = std::move(problem->value)});
 }
 
 void CReadChecks::EndIndex(const ReadPlace& place, std::string_view word, int polygonLine, int blockLine)
@@ -463,15 +485,17 @@ void CReadChecks::EndIndex(const ReadPlace& place, std::string_view word, int po
     if (word.empty()) {
         ReadPlace commandLine;
         commandLine.readerLine = polygonLine;
-        Add(commandLine, 0, ProblemKind::UnclosedIndex, {});
+        Add(commandLine, kNoColumn, {.kind = ProblemKind::UnclosedIndex});
         return;
     }
     if (word == "/")
         return;
     if (CommandOf(word) == Command::RefPoint && blockLine != 0)
-        Add(place, ColumnOf(place, word), ProblemKind::RefPointInIndex, word, {}, 0, EditorLine(blockLine));
+        Add(place, At(place, word),
+            {.kind = ProblemKind::RefPointInIndex, .word = Shown(word), .otherLine = EditorLine(blockLine)});
     else
-        Add(place, ColumnOf(place, word), ProblemKind::UnendedIndex, word, {}, 0, EditorLine(polygonLine));
+        Add(place, At(place, word),
+            {.kind = ProblemKind::UnendedIndex, .word = Shown(word), .otherLine = EditorLine(polygonLine)});
 }
 
 void CReadChecks::UnknownPoint(const ReadPlace& place, std::string_view word)
@@ -479,23 +503,23 @@ void CReadChecks::UnknownPoint(const ReadPlace& place, std::string_view word)
     // A point number the line does not supply is told as a missing operand.
     if (word.empty())
         return;
-    Add(place, ColumnOf(place, word), ProblemKind::UnknownPoint, word, {}, ReadInteger(word));
+    Add(place, At(place, word), {.kind = ProblemKind::UnknownPoint, .word = Shown(word), .count = ReadInteger(word)});
 }
 
 void CReadChecks::LongLine(const ReadPlace& place, int takenCharacters)
 {
-    Add(place, place.startColumn + 1, ProblemKind::LongLine, {}, {}, takenCharacters);
+    Add(place, 0, {.kind = ProblemKind::LongLine, .count = takenCharacters});
 }
 
 void CReadChecks::TextAfterEnd(const ReadPlace& place, bool continuesLine, long long bytesAfter)
 {
+    // The mark ends the piece read last, or begins the line after it.
     ReadPlace markPlace = place;
-    int column = 1;
-    if (continuesLine)
-        column = place.startColumn + 1;
-    else
+    if (!continuesLine) {
         ++markPlace.readerLine;
-    Add(markPlace, column, ProblemKind::TextAfterEnd, {}, {}, bytesAfter);
+        markPlace.start = {};
+    }
+    Add(markPlace, markPlace.text.size(), {.kind = ProblemKind::TextAfterEnd, .count = bytesAfter});
 }
 
 namespace {

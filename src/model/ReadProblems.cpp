@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "VisibleText.h"
+
 namespace {
 
 struct KindEntry {
@@ -13,20 +15,25 @@ struct KindEntry {
 constexpr KindEntry kKinds[] = {
     {ProblemKind::UnclosedPoints, "unclosed-points"},
     {ProblemKind::CommandInPoints, "command-in-points"},
+    {ProblemKind::RefPointInPoints, "refpoint-in-points"},
     {ProblemKind::SlashNotAlone, "slash-not-alone"},
     {ProblemKind::UnclosedIndex, "unclosed-index"},
     {ProblemKind::UnendedIndex, "unended-index"},
     {ProblemKind::RefPointInIndex, "refpoint-in-index"},
     {ProblemKind::IndexOnCommandLine, "index-on-command-line"},
+    {ProblemKind::CommandInIndex, "command-in-index"},
     {ProblemKind::MisspeltCommand, "misspelt-command"},
     {ProblemKind::NotANumber, "not-a-number"},
     {ProblemKind::FractionDropped, "fraction-dropped"},
     {ProblemKind::NumberTail, "number-tail"},
     {ProblemKind::OutOfRange, "out-of-range"},
     {ProblemKind::MissingOperand, "missing-operand"},
+    {ProblemKind::ShortPointLine, "short-point-line"},
+    {ProblemKind::WideSpace, "wide-space"},
     {ProblemKind::BadAngle, "bad-angle"},
     {ProblemKind::AngleOutOfRange, "angle-out-of-range"},
     {ProblemKind::BadScale, "bad-scale"},
+    {ProblemKind::ScaleInUnreadWord, "scale-in-unread-word"},
     {ProblemKind::BeforeRefPoint, "before-refpoint"},
     {ProblemKind::UnknownPoint, "unknown-point"},
     {ProblemKind::LongLine, "long-line"},
@@ -57,24 +64,53 @@ std::vector<ProblemKind> AllProblemKinds()
     return kinds;
 }
 
-std::string FillProblemPattern(std::string_view pattern, const CReadProblem& problem)
+int CReadProblem::ColumnIn(ColumnUnit unit) const
+{
+    switch (unit) {
+    case ColumnUnit::Byte:
+        return column;
+    case ColumnUnit::Character:
+        return characterColumn;
+    case ColumnUnit::Display:
+        break;
+    }
+    return displayColumn;
+}
+
+std::string CommandForm(Command command, std::string_view commandWord, OperandNames names)
+{
+    std::string form(commandWord);
+    int position = 1;
+    for (const Operand& operand : OperandsRead(command)) {
+        for (; position < operand.position; ++position)
+            form += " _";
+        form += ' ';
+        form += names[static_cast<std::size_t>(operand.name)];
+        ++position;
+    }
+    return form;
+}
+
+std::string FillProblemPattern(std::string_view pattern, const CReadProblem& problem, OperandNames names)
 {
     std::string text;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
-        if (pattern[i] != '%' || next < '1' || next > '4') {
+        if (pattern[i] != '%' || next < '1' || next > '5') {
             text += pattern[i];
             continue;
         }
         ++i;
         if (next == '1')
-            text += problem.word;
+            text += VisibleText(problem.word);
         else if (next == '2')
-            text += problem.value;
+            text += VisibleText(problem.value);
         else if (next == '3')
             text += std::to_string(problem.count);
-        else
+        else if (next == '4')
             text += std::to_string(problem.otherLine);
+        else
+            text += CommandForm(problem.command, VisibleText(problem.word), names);
     }
     return text;
 }

@@ -181,7 +181,7 @@ bool CSceneryReader::ReadCommands(std::uint64_t count)
 bool CSceneryReader::ReadLine(int maxCount)
 {
     const int pieceBefore = static_cast<int>(m_line.size());
-    m_pieceStart = m_lineContinues ? m_pieceStart + pieceBefore : 0;
+    m_pieceStart = m_lineContinues ? m_pieceStart.After(m_line) : TextColumns{};
     m_line = m_file.ReadStringView(m_lineBuffer, maxCount);
     if (m_line.empty()) {
         if (m_checks)
@@ -206,7 +206,7 @@ void CSceneryReader::NoteContinuation(int pieceBefore)
 {
     m_contents.m_editorLines.AddContinuation(m_contents.m_linesRead);
     // One problem for the line, at its first piece's end.
-    if (m_checks && m_pieceStart == pieceBefore)
+    if (m_checks && m_pieceStart.bytes == pieceBefore)
         m_checks->LongLine(Place(), pieceBefore - 1);
 }
 
@@ -241,7 +241,7 @@ double CSceneryReader::Real(int token) const
 
 ReadPlace CSceneryReader::Place() const
 {
-    return {.readerLine = m_contents.m_linesRead, .text = m_line, .startColumn = m_pieceStart};
+    return {.readerLine = m_contents.m_linesRead, .text = m_line, .start = m_pieceStart};
 }
 
 int CSceneryReader::BlockLine() const
@@ -336,7 +336,7 @@ void CSceneryReader::ReadPoints()
     if (m_current)
         m_current->ClearPoints();
     if (m_checks)
-        m_checks->BeginPoints(Place(), m_tokens[0]);
+        m_checks->BeginPoints(Place());
     while (ReadBlockLine(kCommandLineMax)) {
         const int count = Tokenize(m_line, m_tokens, kPointTokens);
         CheckNul();
@@ -384,7 +384,7 @@ void CSceneryReader::ReadPolygon()
             bool plain = true;
             const int index = ReadInteger(token, plain);
             if (m_checks && !plain)
-                m_checks->CheckIndexWord(Place(), token);
+                m_checks->CheckIndexWord(Place(), token, polygonLine);
             if (!m_current)
                 continue;
             bool known;

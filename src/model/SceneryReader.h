@@ -107,8 +107,8 @@ private:
     CSceneryObject* m_current = nullptr;
     // The line just read stopped at the buffer's end, before its line feed.
     bool m_lineContinues = false;
-    // The characters of the editor's line before the line just read.
-    int m_pieceStart = 0;
+    // What of the editor's line comes before the line just read.
+    TextColumns m_pieceStart;
     std::optional<CReadChecks> m_checks;
     bool m_endMarkChecked = false;
     CReadProgress* m_progress;

@@ -336,12 +336,16 @@ bool CDaltrixView::GoToLine(int line)
     const CSceneryObject* object = GetDocument()->SelectLine(line);
     if (object == nullptr)
         return false;
-    GeoBounds drawing = FiniteBoundsOf(*object);
-    // A block that draws nothing is found at its reference point.
-    if (drawing.IsEmpty() && std::isfinite(object->m_refLat) && std::isfinite(object->m_refLon))
-        drawing.Include(object->m_refLat, object->m_refLon);
-    if (!drawing.IsEmpty())
-        m_placement.ShowWhole(drawing, ClientSize(), m_placement.m_metresPerPixel);
+    // A block shows whole, as large as the ladder lets it, as Home shows the
+    // whole drawing. One that draws nothing has no size to show: it is centred
+    // at its reference point at the present scale.
+    if (const GeoBounds drawing = FiniteBoundsOf(*object); !drawing.IsEmpty()) {
+        m_placement.ShowWhole(drawing, ClientSize());
+    } else if (std::isfinite(object->m_refLat) && std::isfinite(object->m_refLon)) {
+        GeoBounds reference;
+        reference.Include(object->m_refLat, object->m_refLon);
+        m_placement.CentreOn(reference, ClientSize());
+    }
     RecordStep();
     update();
     return true;

@@ -74,10 +74,10 @@ public:
     void ZoomAt(int x, int y, double metresPerPixel);
     // Selects the drawing nearest the ground point under the pixel.
     void SelectAt(int x, int y);
-    // Selects the block that holds the line and centres its drawing, at the
-    // present scale or, when it is larger than the view, at the smallest scale of
-    // the ladder that shows it whole. False when the line comes before the first
-    // RefPoint line: then nothing changes.
+    // Selects the block that holds the line and centres its drawing at the
+    // smallest scale of the ladder that shows it whole; a block that draws
+    // nothing is centred at its reference point at the present scale. False when
+    // the line comes before the first RefPoint line: then nothing changes.
     bool GoToLine(int line);
 
     // Where the map lies on the client area; set, it repaints the map there.

@@ -137,6 +137,17 @@ protected:
         return message;
     }
 
+    // The text of the message box of an open from the dialog whose file goes
+    // between the choice in the dialog and its reading.
+    QString MessageOfOpeningGone(const QString& path)
+    {
+        AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
+            ChooseFile(dialog, path);
+            QFile::remove(path);
+        });
+        return MessageOf(ID_FILE_OPEN);
+    }
+
     void OpenWithDialog(const QString& path)
     {
         AnswerNextModal<QFileDialog>([path](QFileDialog* dialog) { ChooseFile(dialog, path); });
@@ -288,6 +299,17 @@ TEST_F(DaltrixAppTest, CancelledOpenDialogChangesNothing)
     EXPECT_EQ(ObjectCount(), 2u);
 }
 
+// The message box names the file as text: its control characters written out
+// and its "%1" left as it is.
+TEST_F(DaltrixAppTest, AFailedOpenNamesTheFileAsText)
+{
+    const QString gone = WriteFile(QStringLiteral("gone\x1b[2J%1.txt"), SceneryOf(1));
+    ASSERT_TRUE(Start());
+    const QString message = MessageOfOpeningGone(gone);
+    EXPECT_TRUE(message.contains(m_files.filePath(QStringLiteral("gone\\x1b[2J%1.txt")))) << message.toStdString();
+    EXPECT_FALSE(message.contains(QChar(0x1b))) << message.toStdString();
+}
+
 // A failed open leaves an empty, untitled document that has forgotten the file
 // shown before, so that this file can be opened again.
 TEST_F(DaltrixAppTest, FailedOpenEmptiesTheDocumentAndNamesFileAndReason)
@@ -296,17 +318,7 @@ TEST_F(DaltrixAppTest, FailedOpenEmptiesTheDocumentAndNamesFileAndReason)
     const QString gone = WriteFile(QStringLiteral("gone.txt"), SceneryOf(1));
     ASSERT_TRUE(Start({shown}));
 
-    // The file goes between the choice in the dialog and its reading.
-    AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
-        ChooseFile(dialog, gone);
-        QFile::remove(gone);
-    });
-    QString message;
-    AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
-        message = box->text();
-        box->accept();
-    });
-    Command(ID_FILE_OPEN);
+    const QString message = MessageOfOpeningGone(gone);
     EXPECT_TRUE(message.contains(gone)) << message.toStdString();
     EXPECT_TRUE(message.contains(SystemReason(ENOENT))) << message.toStdString();
     EXPECT_EQ(Caption(), QStringLiteral("Untitled - daltrix"));
@@ -549,6 +561,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandLineCase{"PrintAMissingFile",
                                     {QStringLiteral("/p"), QStringLiteral("nosuch.txt")},
                                     QStringLiteral("cannot open nosuch.txt: ") + SystemReason(ENOENT)},
+                    CommandLineCase{"MissingFileOfAHostileName",
+                                    {QStringLiteral("m\x1b[2J\n%1.txt")},
+                                    QStringLiteral("cannot open m\\x1b[2J\\n%1.txt: ") + SystemReason(ENOENT)},
                     CommandLineCase{"PrintWithoutAFile", {QStringLiteral("/p")}, QStringLiteral("no file to print")},
                     CommandLineCase{"PrintWithoutAPrinter",
                                     {QStringLiteral("/p"), QStringLiteral("HARBOUR")},
@@ -560,6 +575,10 @@ INSTANTIATE_TEST_SUITE_P(
                                     {QStringLiteral("/pt"), QStringLiteral("HARBOUR"), QStringLiteral("Office"),
                                      QStringLiteral("driver"), QStringLiteral("port")},
                                     QStringLiteral("no printer named \"Office\"")},
+                    CommandLineCase{"PrintToAPrinterOfAHostileName",
+                                    {QStringLiteral("/pt"), QStringLiteral("HARBOUR"), QStringLiteral("Off\x1b[2J%1"),
+                                     QStringLiteral("driver"), QStringLiteral("port")},
+                                    QStringLiteral("no printer named \"Off\\x1b[2J%1\"")},
                     // Qt's own options are switches like any other, ignored: the word after
                     // them is the file to print.
                     CommandLineCase{"QtStyleOptionIsIgnored",
@@ -570,7 +589,16 @@ INSTANTIATE_TEST_SUITE_P(
                                     QStringLiteral("no printer available")},
                     CommandLineCase{"QtSessionOptionIsIgnored",
                                     {QStringLiteral("-session"), QStringLiteral("HARBOUR"), QStringLiteral("-p")},
-                                    QStringLiteral("no printer available")}),
+                                    QStringLiteral("no printer available")},
+                    // A name that begins with "-" is an unknown switch, ignored and
+                    // told; after "--" it is the file.
+                    CommandLineCase{"ADashedNameIsAnUnknownSwitch",
+                                    {QStringLiteral("/p"), QStringLiteral("-dash %1.txt")},
+                                    QStringLiteral("the unknown switch -dash %1.txt is ignored: a file name that "
+                                                   "begins with - or / goes after --")},
+                    CommandLineCase{"ADashedNameAfterTheEndOfSwitchesIsTheFile",
+                                    {QStringLiteral("/p"), QStringLiteral("--"), QStringLiteral("-dash %1.txt")},
+                                    QStringLiteral("cannot open -dash %1.txt: ") + SystemReason(ENOENT)}),
     CaseName());
 
 } // namespace

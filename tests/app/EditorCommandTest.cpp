@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <optional>
@@ -50,11 +49,61 @@ INSTANTIATE_TEST_SUITE_P(
         ExpansionCase{"ThePathTwice", "ed %f --title=%f", {kPath, "--title=/maps/harbour.txt"}},
         // Double quotes keep spaces in one argument; the quotes go.
         ExpansionCase{"QuotedArgument", "ed \"+call cursor(%l,%c)\" %f", {"+call cursor(188,7)", kPath}},
-        ExpansionCase{"ALiteralQuoteIsWrittenThreeTimes", "ed \"\"\"%l\"\"\"", {"\"188\"", kPath}},
+        // Split as a POSIX shell splits a simple command.
+        ExpansionCase{"AnEmptyArgumentIsKept", "ed -a \"\" -n +%l:%c %f", {"-a", "", "-n", "+188:7", kPath}},
+        ExpansionCase{"EmptySingleQuotesAndTwoEmptyArguments", "ed '' \"\" ''", {"", "", "", kPath}},
+        ExpansionCase{"QuotesJoinWhatTouchesThem", "ed a\"\"b \"x\"'y'z", {"ab", "xyz", kPath}},
+        ExpansionCase{"SpacesAndTabsAnywhere", "  ed \t +%l \t ", {"+188", kPath}},
+        ExpansionCase{"ABackslashMakesASpacePlain", "ed a\\ b \\\"q", {"a b", "\"q", kPath}},
+        ExpansionCase{"InsideDoubleQuotesABackslashEscapesOnlyFour",
+                      "ed \"a\\\"b\" \"c\\\\d\" \"\\$e\\`\" \"f\\ng\"",
+                      {"a\"b", "c\\d", "$e`", "f\\ng", kPath}},
+        ExpansionCase{"SingleQuotesKeepEverything", "ed 'a \\\" $(x) %l'", {"a \\\" $(x) 188", kPath}},
+        ExpansionCase{"ALiteralSingleQuote", "ed 'it'\\''s' \"it's\"", {"it's", "it's", kPath}},
+        ExpansionCase{"NewlinesSeparateWords", "ed\n+%l", {"+188", kPath}},
+        ExpansionCase{"TextOfAnyScript", "ed \"港 %f\"", {"港 /maps/harbour.txt"}},
         // No shell sees the command: its signs are plain characters.
         ExpansionCase{
             "ShellSignsArePlainCharacters", "ed ; echo $(id) > x %f", {";", "echo", "$(id)", ">", "x", kPath}}),
     CaseName());
+
+// A quote left open or a backslash at the end leaves no command to start.
+TEST(EditorCommand, RefusesWhatCannotBeSplit)
+{
+    using SplitError = CEditorCommand::SplitError;
+    const struct {
+        const char* command;
+        SplitError error;
+    } cases[] = {
+        {"ed \"+%l %f", SplitError::OpenDoubleQuote},
+        {"ed \"a\\\"", SplitError::OpenDoubleQuote},
+        {"\"", SplitError::OpenDoubleQuote},
+        {"ed 'a", SplitError::OpenSingleQuote},
+        {"ed \"'\" 'b", SplitError::OpenSingleQuote},
+        {"ed \\", SplitError::BackslashAtEnd},
+        {"ed 'a\\'", SplitError::None},
+        {"ed \"it's\"", SplitError::None},
+        {"", SplitError::None},
+    };
+    for (const auto& c : cases) {
+        const CEditorCommand command(QString::fromUtf8(c.command));
+        EXPECT_EQ(command.GetSplitError(), c.error) << c.command;
+        EXPECT_EQ(command.IsEmpty(), c.error != SplitError::None || command.GetProgram().isEmpty()) << c.command;
+        if (c.error != SplitError::None) {
+            EXPECT_EQ(command.GetProgram(), QString()) << c.command;
+        }
+    }
+}
+
+// A word quoted for the command splits back into itself.
+TEST(EditorCommand, QuotedWordsSplitBackIntoThemselves)
+{
+    for (const QString& word : {QStringLiteral("code"), QStringLiteral("/my tools/kate"), QStringLiteral("it's"),
+                                QStringLiteral("a\"b\\c $d `e`"), QString(), QStringLiteral("%f")}) {
+        const CEditorCommand command(QuotedEditorWord(word) + QStringLiteral(" x"));
+        EXPECT_EQ(command.GetProgram(), word);
+    }
+}
 
 // Every preset, checked against the command line its editor documents.
 TEST(EditorPresets, StartEachEditorAtTheLine)
@@ -154,11 +203,12 @@ TEST(EditorCommandForVariable, TakesKnownGraphicalEditorsOnly)
         const char* value;
         const char* command;
     } cases[] = {
-        {"code", "\"code\" --goto %f:%l:%c"},
-        {"code --wait", "\"code\" --goto %f:%l:%c"},
-        {"/opt/bin/gvim -f", "\"/opt/bin/gvim\" --remote-silent \"+call cursor(%l,%c)\" %f"},
-        {"emacsclient -c", "\"emacsclient\" -n +%l:%c %f"},
-        {"\"/my tools/kate\"", "\"/my tools/kate\" --line %l --column %c %f"},
+        {"code", "'code' --goto %f:%l:%c"},
+        {"code --wait", "'code' --goto %f:%l:%c"},
+        {"/opt/bin/gvim -f", "'/opt/bin/gvim' --remote-silent \"+call cursor(%l,%c)\" %f"},
+        {"emacsclient -c", "'emacsclient' -n +%l:%c %f"},
+        {"\"/my tools/kate\"", "'/my tools/kate' --line %l --column %c %f"},
+        {"'/it'\\''s/gedit'", "'/it'\\''s/gedit' %f +%l:%c"},
         // Terminal editors and unknown ones are not driven.
         {"vim", ""},
         {"nano", ""},
@@ -171,7 +221,7 @@ TEST(EditorCommandForVariable, TakesKnownGraphicalEditorsOnly)
         EXPECT_EQ(command, QString::fromUtf8(c.command)) << c.value;
         // The program named is the one the command starts.
         if (!command.isEmpty()) {
-            EXPECT_EQ(CEditorCommand(command).GetProgram(), QProcess::splitCommand(QString::fromUtf8(c.value))[0]);
+            EXPECT_EQ(CEditorCommand(command).GetProgram(), CEditorCommand(QString::fromUtf8(c.value)).GetProgram());
         }
     }
 }
@@ -187,9 +237,9 @@ TEST(EditorChoice, TakesTheRunThenTheSettingThenTheEnvironment)
     qputenv("EDITOR", "gedit");
 
     CEditorChoice fromEnvironment(std::nullopt, &profile);
-    EXPECT_EQ(fromEnvironment.GetCommand(), QStringLiteral("\"gedit\" %f +%l:%c"));
+    EXPECT_EQ(fromEnvironment.GetCommand(), QStringLiteral("'gedit' %f +%l:%c"));
     qputenv("VISUAL", "kate");
-    EXPECT_EQ(fromEnvironment.GetCommand(), QStringLiteral("\"kate\" --line %l --column %c %f"));
+    EXPECT_EQ(fromEnvironment.GetCommand(), QStringLiteral("'kate' --line %l --column %c %f"));
 
     fromEnvironment.SaveCommand(QStringLiteral("saved %f"));
     EXPECT_EQ(profile.value(QStringLiteral("Settings/EditorCommand")).toString(), QStringLiteral("saved %f"));

@@ -24,6 +24,7 @@
 #include "NothingToDraw.h"
 #include "ScratchFile.h"
 #include "SingleDocTemplate.h"
+#include "Wait.h"
 
 namespace {
 
@@ -102,8 +103,18 @@ private:
     bool m_wasRoot;
 };
 
+// The tests' quiet time: short, since a test's writes are all done before the
+// event that tells of the first is handled.
+constexpr int kQuiet = 50;
+
 class FileFollowerTest : public StartedAppTest {
 protected:
+    void SetUp() override
+    {
+        StartedAppTest::SetUp();
+        m_frame->GetFileFollower().SetQuietMilliseconds(kQuiet);
+    }
+
     CDaltrixDoc& Doc() const { return *m_frame->GetActiveDocument(); }
     CDaltrixView& View() const { return *m_frame->GetActiveView(); }
     void Open(const ScratchFile& file)
@@ -111,16 +122,17 @@ protected:
         ASSERT_NE(m_app.OpenDocumentFile(QString::fromStdString(file.Path())), nullptr);
     }
 
-    bool WaitUntilShown(const ScratchFile& file)
+    testing::AssertionResult WaitUntilShown(const ScratchFile& file)
     {
-        return QTest::qWaitFor([&] { return ShowsTheFileAsItIs(Doc(), file.Path()); }, kNoticePatienceMilliseconds);
+        return WaitUntil("whether the map shows the file as it is", true,
+                         [&] { return ShowsTheFileAsItIs(Doc(), file.Path()); });
     }
-    bool WaitForPane0(const QString& text)
+    testing::AssertionResult WaitForPane0(const QString& text)
     {
-        return QTest::qWaitFor([&] { return Pane(0) == text; }, kNoticePatienceMilliseconds);
+        return WaitUntil("pane 0", text, [this] { return Pane(0); });
     }
     // Time for any read that were still to come to come.
-    static void Silence() { QTest::qWait(10 * CFileFollower::kQuietMilliseconds); }
+    static void Silence() { QTest::qWait(10 * kQuiet); }
 
     void Command(unsigned int id) { m_frame->OnCommand(id); }
 
@@ -138,8 +150,8 @@ protected:
 };
 
 // F5 reads the file again at the placement and in the mode the user left, and
-// the selected block stays selected while its RefPoint line stays where it was.
-TEST_F(FileFollowerTest, F5ReadsTheFileAgainKeepingPlacementModeAndSelectionByLine)
+// the selected block stays selected, wherever its RefPoint line went.
+TEST_F(FileFollowerTest, F5ReadsTheFileAgainKeepingPlacementModeAndTheSelectedBlock)
 {
     struct Case {
         const char* name;
@@ -152,7 +164,8 @@ TEST_F(FileFollowerTest, F5ReadsTheFileAgainKeepingPlacementModeAndSelectionByLi
         + two.substr(two.find("RefPoint N0d5m"));
     const Case cases[] = {
         {"the selected block drawn further", two + "DrawTo 100 0 100\n", QStringLiteral("6"), true},
-        {"a line above the selected block", noteAbove, QStringLiteral("-1"), false},
+        {"a line above the selected block", noteAbove, QStringLiteral("7"), true},
+        {"the selected block gone", two.substr(0, two.find("RefPoint N0d5m")), QStringLiteral("-1"), false},
     };
     EXPECT_EQ(Action(ID_VIEW_RELOAD)->shortcut(), QKeySequence(Qt::Key_F5));
     for (const Case& c : cases) {
@@ -261,13 +274,14 @@ TEST_F(FileFollowerTest, AChangeDuringAReadLeadsToExactlyOneMoreReadAfterIt)
         if (reads.started != 1 || std::exchange(appended, true))
             return;
         Append(file.Path(), "RefPoint N0d30m0s E0d10m0s 0 1.0\nMoveTo -100 0 0\nDrawTo 100 0 0\n");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return heardDuringRead; }, kNoticePatienceMilliseconds));
+        EXPECT_TRUE(WaitUntil("whether the change was heard during the read", true, [&] { return heardDuringRead; }));
     };
 
     Command(ID_VIEW_RELOAD);
     EXPECT_TRUE(heardDuringRead);
     EXPECT_EQ(reads.started, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reads.started == 2 && reads.running == 0; }, kNoticePatienceMilliseconds));
+    ASSERT_TRUE(WaitUntil("the reads started and running", std::pair(2, 0),
+                          [&] { return std::pair(reads.started, reads.running); }));
     Silence();
     EXPECT_EQ(reads.started, 2);
     EXPECT_EQ(reads.deepest, 1);

@@ -87,14 +87,17 @@ TEST_F(GoToLineTest, SelectsAndShowsTheBlockThatHoldsTheLine)
         View()->GetPlacement().GeoToPixel(middle.lat, middle.lon, x, y);
         EXPECT_NEAR(x, View()->width() / 2.0, 1e-6) << c.typed;
         EXPECT_NEAR(y, View()->height() / 2.0, 1e-6) << c.typed;
-        // At 1000 metres a pixel both blocks are a red dot there.
+        // The block shows whole and large, in red.
+        EXPECT_TRUE(
+            View()->GetPlacement().Shows(Doc()->GetSelected()->GetBounds(), {View()->width(), View()->height()}))
+            << c.typed;
         const QImage image = View()->grab().toImage();
         int red = 0;
-        for (int dy = -2; dy <= 2; ++dy) {
-            for (int dx = -2; dx <= 2; ++dx)
-                red += image.pixelColor(static_cast<int>(x) + dx, static_cast<int>(y) + dy) == QColor(Qt::red);
+        for (int py = 0; py < image.height(); ++py) {
+            for (int px = 0; px < image.width(); ++px)
+                red += image.pixelColor(px, py) == QColor(Qt::red);
         }
-        EXPECT_GE(red, 1) << c.typed;
+        EXPECT_GE(red, View()->width() / 2) << c.typed;
         // The keys go on working on the view.
         EXPECT_EQ(m_frame->focusWidget(), View()) << c.typed;
     }

@@ -64,6 +64,9 @@ TEST_F(LinkFolderTest, ALinkOrAFileInItsPlaceIsNotTaken)
 TEST(WindowSocket, NamesItsProcess)
 {
     EXPECT_EQ(WindowSocketPath(QStringLiteral("/run/daltrix"), 4242), QStringLiteral("/run/daltrix/window-4242"));
+    // A folder's name is no pattern.
+    EXPECT_EQ(WindowSocketPath(QStringLiteral("/run/x%1y%3/daltrix"), 4242),
+              QStringLiteral("/run/x%1y%3/daltrix/window-4242"));
     EXPECT_EQ(WindowSocketProcess(QStringLiteral("window-4242")), 4242);
     for (const char* name : {"window-", "window-0", "window--1", "window-042", "window-12x", "other-12", "window-+1"})
         EXPECT_EQ(WindowSocketProcess(QString::fromLatin1(name)), 0) << name;

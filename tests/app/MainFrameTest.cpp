@@ -17,6 +17,7 @@
 #include "DaltrixApp.h"
 #include "DaltrixDoc.h"
 #include "DaltrixIds.h"
+#include "DaltrixVersion.h"
 #include "DaltrixView.h"
 #include "FrameworkIds.h"
 #include "Geo.h"
@@ -46,7 +47,8 @@ TEST_F(MainFrameTest, MenusHoldTheirEntriesInOrder)
     EXPECT_EQ(m_frame->menuBar()->actions().at(0)->text(), QStringLiteral("ﾌｧｲﾙ(&F)"));
     EXPECT_EQ(MenuTexts(0),
               (QStringList{QStringLiteral("開く(&O)..."), QStringLiteral("表示を画像で保存(&I)..."),
-                           QStringLiteral("描画ｺﾏﾝﾄﾞをｺﾋﾟｰ(&C)"), QStringLiteral("-"), QStringLiteral("最新のﾌｧｲﾙ"),
+                           QStringLiteral("描画ｺﾏﾝﾄﾞをｺﾋﾟｰ(&C)"), QStringLiteral("印刷(&P)..."),
+                           QStringLiteral("閉じる(&L)"), QStringLiteral("-"), QStringLiteral("最新のﾌｧｲﾙ"),
                            QStringLiteral("-"), QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)")}));
     EXPECT_EQ(m_frame->menuBar()->actions().at(1)->text(), QStringLiteral("表示(&V)"));
     EXPECT_EQ(MenuTexts(1),
@@ -280,6 +282,21 @@ TEST_F(MainFrameTest, TheViewEntriesAfterTheBarsHaveTheirKeysAndPrompts)
     EXPECT_EQ(table[20].id, ID_VIEW_OPEN_IN_EDITOR);
 }
 
+// Print and close are found in the File menu: each entry is the action of its
+// key, which no other action holds.
+TEST_F(MainFrameTest, PrintAndCloseEntriesAreTheActionsOfTheirKeys)
+{
+    QMenu* fileMenu = m_frame->menuBar()->actions().at(0)->menu();
+    for (const auto& [id, key] : {std::pair{ID_FILE_PRINT, QKeySequence(Qt::CTRL | Qt::Key_P)},
+                                  std::pair{ID_FILE_NEW, QKeySequence(Qt::CTRL | Qt::Key_N)}}) {
+        EXPECT_TRUE(fileMenu->actions().contains(Action(id))) << id;
+        EXPECT_EQ(Action(id)->shortcut(), key) << id;
+        const QList<QAction*> all = m_frame->findChildren<QAction*>();
+        EXPECT_EQ(std::ranges::count_if(all, [&](QAction* action) { return action->shortcuts().contains(key); }), 1)
+            << id;
+    }
+}
+
 TEST_F(MainFrameTest, HighlightedMenuEntryShowsItsPrompt)
 {
     Action(ID_APP_EXIT)->showStatusText(m_frame);
@@ -317,9 +334,8 @@ TEST_F(MainFrameTest, AboutBoxShowsNameAndVersionAndClosesWithOk)
     });
     m_frame->OnCommand(ID_APP_ABOUT);
     EXPECT_EQ(caption, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix)"));
-    // The major and minor version of the project, 0.1 of 0.1.0.1.
-    EXPECT_TRUE(
-        texts.contains(QStringLiteral("daltrix Version ") + QStringLiteral(DALTRIX_VERSION).section('.', 0, 1)));
+    // The one version of the project, as --version tells it.
+    EXPECT_TRUE(texts.contains(QStringLiteral("daltrix Version ") + QStringLiteral(DALTRIX_VERSION)));
     EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral(DALTRIX_VERSION));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QDirIterator>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <cmath>
 
@@ -13,8 +21,10 @@
 #include "EditorSettingsDlg.h"
 #include "FrameworkIds.h"
 #include "Geo.h"
+#include "GoToLineDlg.h"
 #include "ProblemsPane.h"
 #include "Resources.h"
+#include "Wait.h"
 
 namespace {
 
@@ -41,10 +51,10 @@ protected:
     // The recorder under the command's own quotes.
     static QString Recorder(const QString& arguments) { return QStringLiteral("\"%1\" %2").arg(kRecorder, arguments); }
 
-    // The records once there are that many, or those there are after ten seconds.
+    // The records once there are that many; another number fails the test.
     std::vector<EditorRecord> Records(std::size_t count) const
     {
-        static_cast<void>(QTest::qWaitFor([&] { return ReadEditorRecords(m_records).size() >= count; }, 10000));
+        EXPECT_TRUE(WaitUntil("the editor's records", count, [&] { return ReadEditorRecords(m_records).size(); }));
         return ReadEditorRecords(m_records);
     }
 
@@ -58,40 +68,128 @@ protected:
         qputenv("PATH", QFile::encodeName(bin));
     }
 
+    // The problems pane's list once it shows its one row, laid out; null, with a
+    // failure, when it does not in a wait's time.
+    QTreeWidget* ProblemRows() const
+    {
+        CProblemsPane* pane = Frame()->GetProblemsPane();
+        auto* list = pane->findChild<QTreeWidget*>();
+        const bool shown = WaitUntil("whether the problems pane shows its one row laid out", true, [&] {
+            return pane->isVisible() && pane->RowCount() == 1 && !list->visualItemRect(list->topLevelItem(0)).isEmpty();
+        });
+        if (!shown)
+            ADD_FAILURE() << "the problems pane did not show its row; it has " << pane->RowCount();
+        return shown ? list : nullptr;
+    }
+
     QString m_records;
     QByteArray m_oldRecords;
     QString m_scenery;
 };
 
-// With a row of the problems pane chosen, Ctrl+E opens the editor at that
-// problem's line and column, even with no block selected.
-TEST_F(OpenInEditorTest, CtrlEInTheProblemsPaneOpensTheEditorAtTheProblem)
-{
-    const QString scenery = WriteFile(QStringLiteral("maps/problem.txt"),
-                                      "RefPoint N1d0m0s E1d0m0s 0 1\nMoveTo 0 0 0\nDrawTo 1 0 1\nDrawTo x 0 1\n");
-    ASSERT_TRUE(Start({QStringLiteral("--editor"), Recorder(QStringLiteral("--goto %f:%l:%c")), scenery}));
-    CProblemsPane* pane = Frame()->GetProblemsPane();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pane->isVisible() && pane->RowCount() == 1; }, 10000));
-    ASSERT_EQ(Doc()->GetSelected(), nullptr);
-    auto* list = pane->findChild<QTreeWidget*>();
-    ASSERT_NE(list, nullptr);
-    QTreeWidgetItem* row = list->topLevelItem(0);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
-    ASSERT_TRUE(list->hasFocus());
+// Two blocks, on lines 1 and 4; line 3 has a word that is no number at column 8.
+const QByteArray kProblemInBlockOne = "RefPoint N1d0m0s E1d0m0s 0 1\nMoveTo 0 0 0\nDrawTo x 0 1\n"
+                                      "RefPoint N1d0m5s E1d0m0s 0 1\nMoveTo 0 0 0\nDrawTo 10 0 1\n";
 
+// A problem row opens the editor at the problem and selects its block; Ctrl+E
+// then opens the selected block, even while the pane has the keyboard, so that
+// a block selected afterwards is the one Ctrl+E opens.
+TEST_F(OpenInEditorTest, AProblemRowOpensItsProblemAndCtrlEAlwaysTheSelectedBlock)
+{
+    const QString scenery = WriteFile(QStringLiteral("maps/problem.txt"), kProblemInBlockOne);
+    ASSERT_TRUE(Start({QStringLiteral("--editor"), Recorder(QStringLiteral("--goto %f:%l:%c")), scenery}));
+    QTreeWidget* list = ProblemRows();
+    ASSERT_NE(list, nullptr);
+    const QPoint row = list->visualItemRect(list->topLevelItem(0)).center();
+    // Clicked once before, as a hand comes to a row: the first press that reaches
+    // the new window's list makes no double click with the next one.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
+    ASSERT_EQ(Records(1).size(), 1u);
+    EXPECT_EQ(Records(1)[0].arguments, QStringList({QStringLiteral("--goto"), scenery + QStringLiteral(":3:8")}));
+    EXPECT_EQ(Pane(3), QStringLiteral("1"));
+
+    // Another block selected as Ctrl+G or --line select it; the pane keeps the keyboard.
+    Frame()->ShowEditorLine(5);
+    ASSERT_EQ(Pane(3), QStringLiteral("4"));
+    list->setFocus();
     PressKey(Qt::Key_E, Qt::ControlModifier);
-    const auto records = Records(1);
-    ASSERT_EQ(records.size(), 1u);
-    // The word that is no number, 'x', stands at column 8 of line 4.
-    EXPECT_EQ(records[0].arguments, QStringList({QStringLiteral("--goto"), scenery + QStringLiteral(":4:8")}));
+    ASSERT_TRUE(list->hasFocus());
+    ASSERT_EQ(Records(2).size(), 2u);
+    EXPECT_EQ(Records(2)[1].arguments, QStringList({QStringLiteral("--goto"), scenery + QStringLiteral(":4:1")}));
+
+    // Enter on the row: the problem again, and its block.
+    list->setCurrentItem(list->topLevelItem(0));
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_EQ(Records(3).size(), 3u);
+    EXPECT_EQ(Records(3)[2].arguments, QStringList({QStringLiteral("--goto"), scenery + QStringLiteral(":3:8")}));
+    EXPECT_EQ(Pane(3), QStringLiteral("1"));
+}
+
+// The row's context menu goes to the problem on the map alone, or opens it in
+// the editor alone.
+TEST_F(OpenInEditorTest, TheContextMenuOfARowShowsItOnTheMapOrOpensItInTheEditor)
+{
+    const QString scenery = WriteFile(QStringLiteral("maps/problem.txt"), kProblemInBlockOne);
+    ASSERT_TRUE(Start({QStringLiteral("--editor"), Recorder(QStringLiteral("+%l:%c")), scenery}));
+    QTreeWidget* list = ProblemRows();
+    ASSERT_NE(list, nullptr);
+    const QPoint row = list->visualItemRect(list->topLevelItem(0)).center();
+    // Chooses the entry of that position in the menu once it is up.
+    const auto choose = [&](int entry) {
+        QStringList shown;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) {
+                ADD_FAILURE() << "no context menu came up";
+                return;
+            }
+            for (QAction* action : menu->actions())
+                shown += action->text();
+            menu->actions().at(entry)->trigger();
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, row, list->viewport()->mapToGlobal(row));
+        QApplication::sendEvent(list->viewport(), &event);
+        return shown;
+    };
+
+    Frame()->ShowEditorLine(5);
+    EXPECT_EQ(choose(0), QStringList({QStringLiteral("地図で表示(&M)"), QStringLiteral("ｴﾃﾞｨﾀで開く(&E)")}));
+    EXPECT_EQ(Pane(3), QStringLiteral("1"));
+    EXPECT_FALSE(QFile::exists(m_records));
+
+    Frame()->ShowEditorLine(5);
+    choose(1);
+    ASSERT_EQ(Records(1).size(), 1u);
+    EXPECT_EQ(Records(1)[0].arguments, QStringList({QStringLiteral("+3:8"), scenery}));
+    EXPECT_EQ(Pane(3), QStringLiteral("4"));
+}
+
+// Without an editor a row goes to the map, and nothing is said of the editor;
+// Ctrl+E says what is missing.
+TEST_F(OpenInEditorTest, WithoutAnEditorARowGoesToTheMapAlone)
+{
+    const QString scenery = WriteFile(QStringLiteral("maps/problem.txt"), kProblemInBlockOne);
+    ASSERT_TRUE(Start({scenery}));
+    QTreeWidget* list = ProblemRows();
+    ASSERT_NE(list, nullptr);
+    Frame()->ShowEditorLine(5);
+    list->setFocus();
+    list->setCurrentItem(list->topLevelItem(0));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(Pane(3), QStringLiteral("1"));
+    EXPECT_EQ(Pane(0), DaltrixResources().LoadString(IDS_PROBLEM_COUNT).arg(1));
+    PressKey(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(Pane(0), DaltrixResources().LoadString(IDS_EDITOR_NOT_CHOSEN));
 }
 
 TEST_F(OpenInEditorTest, CtrlEHandsTheEditorTheBlocksLineAsTheEditorCountsIt)
 {
     ASSERT_TRUE(Start({QStringLiteral("--editor"), Recorder(QStringLiteral("--goto %f:%l:%c")), m_scenery}));
     Frame()->ShowEditorLine(7);
-    // The reader counts the long line as three.
-    ASSERT_EQ(Pane(3), QStringLiteral("8"));
+    // The reader counts the long line as three; the window tells the editor's lines.
+    ASSERT_EQ(Pane(3), QStringLiteral("6"));
     LetEventLoopIdle();
     EXPECT_TRUE(Action(ID_VIEW_OPEN_IN_EDITOR)->isEnabled());
 
@@ -127,7 +225,7 @@ TEST_F(OpenInEditorTest, ADoubleClickInSelectModeSelectsAndOpens)
     ASSERT_TRUE(Frame()->GetProblemsPane()->isVisible());
     const int withPane = View()->height();
     Frame()->GetProblemsPane()->hide();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return View()->height() > withPane; }, 5000));
+    ASSERT_TRUE(WaitUntil("whether the map grew", true, [&] { return View()->height() > withPane; }));
     // Block 2 selected and in the middle, 2 m to a pixel: block 1 is 46 px north.
     Frame()->ShowEditorLine(6);
     View()->ZoomAt(View()->width() / 2, View()->height() / 2, 2.0);
@@ -141,7 +239,7 @@ TEST_F(OpenInEditorTest, ADoubleClickInSelectModeSelectsAndOpens)
     ASSERT_TRUE(View()->rect().contains(blockOne));
 
     QTest::mouseDClick(View(), Qt::LeftButton, {}, blockOne);
-    EXPECT_EQ(Pane(3), QStringLiteral("5"));
+    EXPECT_EQ(Pane(3), QStringLiteral("3"));
     const auto records = Records(1);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].arguments, QStringList({QStringLiteral("+3"), m_scenery}));
@@ -227,7 +325,7 @@ TEST_F(OpenInEditorTest, AnEditorThatDoesNotStartLeavesTheMapAndPaneZeroSaysWhy)
         const QString expected = c.message.endsWith(QStringLiteral("()")) ? c.message.chopped(2) : c.message;
         EXPECT_TRUE(Pane(0).startsWith(expected))
             << Pane(0).toStdString() << " for " << c.arguments.join(' ').toStdString();
-        EXPECT_EQ(Pane(3), QStringLiteral("8"));
+        EXPECT_EQ(Pane(3), QStringLiteral("6"));
         EXPECT_EQ(View()->GetPlacement().m_originLat, placement.m_originLat);
         EXPECT_EQ(View()->GetPlacement().m_originLon, placement.m_originLon);
         EXPECT_EQ(View()->GetPlacement().m_metresPerPixel, placement.m_metresPerPixel);
@@ -280,6 +378,105 @@ TEST_F(OpenInEditorTest, TheSettingsDialogListsTheEditorsOnPathAndSavesTheChoice
     // The choice is in the settings for the next run.
     m_app.reset();
     EXPECT_EQ(Profile().value(QStringLiteral("Settings/EditorCommand")).toString(), QStringLiteral("gedit %f:%l"));
+}
+
+// An editor that ends at once with a failure is told in pane 0: how it ended
+// and the first line it wrote on its error stream, in its visible form.
+TEST_F(OpenInEditorTest, AnEditorThatFailsAtOnceIsToldInPaneZero)
+{
+    const struct {
+        const char* command;
+        QString told;
+    } cases[] = {
+        {R"(/bin/sh -c 'printf "emacsclient: no server\033]0;T\a\tnow\nsecond line\n" >&2; exit 3')",
+         QStringLiteral(
+             "ｴﾃﾞｨﾀ /bin/sh がすぐに終了しました (終了ｽﾃｰﾀｽ 3): emacsclient: no server\\x1b]0;T\\x07\\tnow")},
+        {R"(/bin/sh -c 'kill -9 $$')", QStringLiteral("ｴﾃﾞｨﾀ /bin/sh がすぐに終了しました (ｼｸﾞﾅﾙ 9)")},
+        {"/bin/false", QStringLiteral("ｴﾃﾞｨﾀ /bin/false がすぐに終了しました (終了ｽﾃｰﾀｽ 1)")},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Start({QStringLiteral("--editor"), QString::fromUtf8(c.command), m_scenery}));
+        Frame()->ShowEditorLine(6);
+        PressKey(Qt::Key_E, Qt::ControlModifier);
+        EXPECT_TRUE(WaitUntil("pane 0", c.told, [this] { return Pane(0); })) << c.command;
+    }
+}
+
+// A command whose quote is not closed, or that ends with a backslash, is refused
+// where it is given and where Ctrl+E would start it.
+TEST_F(OpenInEditorTest, ACommandThatCannotBeSplitIsRefused)
+{
+    const ProgramRun run = RunDaltrix(m_scratch.path(),
+                                      {QStringLiteral("--editor"), QStringLiteral("ed \"+%l"), m_scenery});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "daltrix: --editor: the command has a \" that is not closed\n");
+
+    ASSERT_TRUE(Start({m_scenery}));
+    Profile().setValue(QStringLiteral("Settings/EditorCommand"), QStringLiteral("ed '+%l"));
+    Frame()->ShowEditorLine(6);
+    PressKey(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(Pane(0), QStringLiteral("ｴﾃﾞｨﾀのｺﾏﾝﾄﾞの ' が閉じていません"));
+
+    AnswerNextModal<CEditorSettingsDlg>([](CEditorSettingsDlg* dialog) {
+        auto* command = dialog->findChild<QLineEdit*>();
+        auto* ok = dialog->findChild<QDialogButtonBox*>()->buttons().at(0);
+        const auto shown = [dialog] {
+            QStringList texts;
+            for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+                if (label->isVisible())
+                    texts += label->text();
+            }
+            return texts;
+        };
+        EXPECT_FALSE(ok->isEnabled());
+        EXPECT_TRUE(shown().contains(QStringLiteral("ｴﾃﾞｨﾀのｺﾏﾝﾄﾞの ' が閉じていません")));
+        command->setText(QStringLiteral("ed +%l \\"));
+        EXPECT_FALSE(ok->isEnabled());
+        EXPECT_TRUE(shown().contains(QStringLiteral("ｴﾃﾞｨﾀのｺﾏﾝﾄﾞが \\ で終わっています")));
+        QTest::keyClick(command, Qt::Key_Return);
+        EXPECT_TRUE(dialog->isVisible());
+        command->setText(QStringLiteral("emacsclient -a \"\" -n +%l:%c %f"));
+        EXPECT_TRUE(ok->isEnabled());
+        EXPECT_FALSE(shown().contains(QStringLiteral("ｴﾃﾞｨﾀのｺﾏﾝﾄﾞが \\ で終わっています")));
+        dialog->reject();
+    });
+    Action(ID_VIEW_EDITOR_SETTINGS)->trigger();
+}
+
+// After the long line the window tells and takes the editor's lines: the status
+// bar, Ctrl+G's range, its field and its line, and the copied daltrix-render
+// command, which selects the same block.
+TEST_F(OpenInEditorTest, TheWindowTellsAndTakesTheEditorsLines)
+{
+    ASSERT_TRUE(Start({m_scenery}));
+    const auto goToLine = [&](const QString& typed) {
+        AnswerNextModal<CGoToLineDlg>([&](CGoToLineDlg* dialog) {
+            // The file has 8 lines in an editor, 10 for the reader.
+            EXPECT_EQ(dialog->findChild<QLabel*>()->text(), QStringLiteral("行番号(&L) (1 - 8):"));
+            auto* field = dialog->findChild<QLineEdit*>();
+            EXPECT_EQ(field->text(), Pane(3) == QString() ? QString() : Pane(3));
+            field->setText(typed);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        PressKey(Qt::Key_G, Qt::ControlModifier);
+    };
+    goToLine(QStringLiteral("7"));
+    EXPECT_EQ(Pane(3), QStringLiteral("6"));
+    goToLine(QStringLiteral("5"));
+    EXPECT_EQ(Pane(3), QStringLiteral("3"));
+    goToLine(QStringLiteral("8"));
+    EXPECT_EQ(Pane(3), QStringLiteral("6"));
+    EXPECT_EQ(Doc()->GetSelectedLine(), 8);
+
+    Action(ID_FILE_COPY_RENDER_COMMAND)->trigger();
+    const QString command = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(command.contains(QStringLiteral(" --select-line 6 "))) << command.toStdString();
+    const ProgramRun render = RunProgram(
+        m_scratch.path(), QStringLiteral(DALTRIX_RENDER_FOLDER "/daltrix-render"),
+        {QStringLiteral("--select-line"), QStringLiteral("6"), QStringLiteral("-o"), QStringLiteral("-"), m_scenery});
+    EXPECT_EQ(render.status, 0) << render.err.toStdString();
+    // The JSON counts the reader's lines.
+    EXPECT_TRUE(render.out.contains("\"selectedLine\":8")) << render.out.left(200).toStdString();
 }
 
 } // namespace

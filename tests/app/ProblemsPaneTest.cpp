@@ -2,18 +2,24 @@
 // the map to its line.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <string>
 
 #include "AppTestSupport.h"
 #include "DaltrixDoc.h"
 #include "DaltrixIds.h"
+#include "DaltrixResources.h"
 #include "FileEdits.h"
+#include "ProblemReport.h"
 #include "ProblemsPane.h"
+#include "ReadProblems.h"
 #include "ScratchFile.h"
 #include "SingleDocTemplate.h"
+#include "Wait.h"
 
 namespace {
 
@@ -31,6 +37,7 @@ protected:
     CProblemsPane* ProblemsPane() const { return m_frame->GetProblemsPane(); }
     QTreeWidget* List() const { return ProblemsPane()->findChild<QTreeWidget*>(); }
     QString RowText(int row, int column) const { return List()->topLevelItem(row)->text(column); }
+    int SelectedLine() const { return Doc()->GetSelectedLine(); }
 
     void Open(const ScratchFile& file)
     {
@@ -45,15 +52,57 @@ TEST_F(ProblemsPaneTest, ListsTheProblemsAtTheEditorsLinesAndCountsThemInPaneZer
     ASSERT_TRUE(QTest::qWaitForWindowExposed(ProblemsPane()));
     ASSERT_EQ(List()->topLevelItemCount(), 3);
     // Line 8 is read as two lines; the line after it is the editor's 9.
+    EXPECT_EQ(List()->headerItem()->text(1), QStringLiteral("桁"));
     EXPECT_EQ(RowText(0, 0), "7");
-    EXPECT_EQ(RowText(0, 1), "misspelt-command");
-    EXPECT_EQ(RowText(0, 2), QStringLiteral("'Drawto' はｺﾏﾝﾄﾞではないため、この行は無視されます ('DrawTo' の誤り?)"));
+    EXPECT_EQ(RowText(0, 1), "1");
+    EXPECT_EQ(RowText(0, 2), "misspelt-command");
+    EXPECT_EQ(RowText(0, 3), QStringLiteral("'Drawto' はｺﾏﾝﾄﾞではないため、この行は無視されます ('DrawTo' の誤り?)"));
     EXPECT_EQ(RowText(1, 0), "8");
-    EXPECT_EQ(RowText(1, 1), "long-line");
+    EXPECT_EQ(RowText(1, 1), "256");
+    EXPECT_EQ(RowText(1, 2), "long-line");
     EXPECT_EQ(RowText(2, 0), "9");
-    EXPECT_EQ(RowText(2, 1), "not-a-number");
+    EXPECT_EQ(RowText(2, 1), "8");
+    EXPECT_EQ(RowText(2, 2), "not-a-number");
     EXPECT_EQ(Pane(0), QStringLiteral("問題 3 件"));
     EXPECT_TRUE(Action(ID_VIEW_PROBLEMS)->isChecked());
+}
+
+// A word of the file shows as text: the list draws no control character of it
+// as nothing or as a box.
+TEST_F(ProblemsPaneTest, ShowsControlCharactersOfAWordVisibly)
+{
+    const ScratchFile file(kBlocks + "DrawTo 1\x1b[2J\xc2\x9b\a 0 1\n");
+    Open(file);
+    ASSERT_EQ(List()->topLevelItemCount(), 1);
+    const QString message = RowText(0, 3);
+    EXPECT_TRUE(message.contains(QStringLiteral("'1\\x1b[2J\\u009b\\x07'"))) << message.toStdString();
+    EXPECT_FALSE(std::any_of(message.begin(), message.end(), [](QChar c) {
+        return c.category() == QChar::Other_Control;
+    })) << message.toStdString();
+}
+
+// The columns are display columns, as --check tells them; a problem without
+// one shows none. Each number column is wide enough for its widest text,
+// which in a long list is far below the rows a header sizes itself by.
+TEST_F(ProblemsPaneTest, ColumnsShowDisplayColumnsAndFitTheWidestNumbers)
+{
+    std::string text = kBlocks + "DrawTo\t\uff12 x 1\nDrawTo 1 0\n" + std::string(100, '\n');
+    for (int i = 0; i < 9'990; ++i)
+        text += "DrawTo x 0 1\n";
+    const ScratchFile file(text);
+    Open(file);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ProblemsPane()));
+    ASSERT_EQ(List()->topLevelItemCount(), 9'993);
+    EXPECT_EQ(RowText(0, 1), "9");
+    EXPECT_EQ(RowText(1, 1), "12");
+    EXPECT_EQ(RowText(2, 1), "");
+    const int last = List()->topLevelItemCount() - 1;
+    EXPECT_EQ(RowText(last, 0), "10098");
+    for (const int column : {0, 1, 2}) {
+        const QModelIndex widest = List()->model()->index(last, column);
+        EXPECT_GE(List()->header()->sectionSize(column), List()->sizeHintForIndex(widest).width())
+            << "column " << column;
+    }
 }
 
 TEST_F(ProblemsPaneTest, EnterAndDoubleClickGoToTheLinesBlock)
@@ -65,7 +114,7 @@ TEST_F(ProblemsPaneTest, EnterAndDoubleClickGoToTheLinesBlock)
     List()->setFocus();
     List()->setCurrentItem(List()->topLevelItem(0));
     QTest::keyClick(List(), Qt::Key_Return);
-    QTRY_COMPARE(Doc()->GetSelectedLine(), 4);
+    EXPECT_TRUE(WaitUntil("the selected line", 4, [this] { return SelectedLine(); }));
     EXPECT_EQ(Pane(3), "4");
     const auto place = ProblemsPane()->CurrentPlace();
     ASSERT_TRUE(place.has_value());
@@ -76,9 +125,12 @@ TEST_F(ProblemsPaneTest, EnterAndDoubleClickGoToTheLinesBlock)
     Doc()->SelectLine(1);
     QTreeWidgetItem* last = List()->topLevelItem(List()->topLevelItemCount() - 1);
     EXPECT_EQ(last->text(0), "9");
-    const QPoint centre = List()->visualItemRect(last).center();
-    QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, centre);
-    QTRY_COMPARE(Doc()->GetSelectedLine(), 4);
+    // Through the window, as the platform delivers a double click: press,
+    // release, press, release, of which Qt makes a double click, which the list
+    // takes only after a press on the same row.
+    const QPoint centre = List()->viewport()->mapTo(m_frame, List()->visualItemRect(last).center());
+    QTest::mouseDClick(m_frame->windowHandle(), Qt::LeftButton, {}, centre);
+    EXPECT_TRUE(WaitUntil("the selected line", 4, [this] { return SelectedLine(); }));
 }
 
 TEST_F(ProblemsPaneTest, FollowsTheFileAndEmptiesOnANewDocument)
@@ -91,7 +143,7 @@ TEST_F(ProblemsPaneTest, FollowsTheFileAndEmptiesOnANewDocument)
 
     // The file breaks while it is shown: the pane shows itself.
     SaveByRename(file.Path(), kThreeProblems);
-    QTRY_COMPARE_WITH_TIMEOUT(List()->topLevelItemCount(), 3, kNoticePatienceMilliseconds);
+    ASSERT_TRUE(WaitUntil("the rows of the problems pane", 3, [this] { return ProblemsPane()->RowCount(); }));
     EXPECT_FALSE(ProblemsPane()->isHidden());
     EXPECT_EQ(Pane(0), QStringLiteral("問題 3 件"));
 
@@ -99,23 +151,44 @@ TEST_F(ProblemsPaneTest, FollowsTheFileAndEmptiesOnANewDocument)
     m_frame->OnCommand(ID_VIEW_PROBLEMS);
     EXPECT_TRUE(ProblemsPane()->isHidden());
     SaveByRename(file.Path(), kBlocks + "Drawto 1 0 1\n");
-    QTRY_COMPARE_WITH_TIMEOUT(List()->topLevelItemCount(), 1, kNoticePatienceMilliseconds);
+    ASSERT_TRUE(WaitUntil("the rows of the problems pane", 1, [this] { return ProblemsPane()->RowCount(); }));
     EXPECT_TRUE(ProblemsPane()->isHidden());
     EXPECT_EQ(Pane(0), QStringLiteral("問題 1 件"));
 
     // Mended: no rows, and pane 0 is idle again.
     SaveByRename(file.Path(), kBlocks);
-    QTRY_COMPARE_WITH_TIMEOUT(List()->topLevelItemCount(), 0, kNoticePatienceMilliseconds);
+    ASSERT_TRUE(WaitUntil("the rows of the problems pane", 0, [this] { return ProblemsPane()->RowCount(); }));
     EXPECT_EQ(Pane(0), kIdle);
 
     SaveByRename(file.Path(), kThreeProblems);
-    QTRY_COMPARE_WITH_TIMEOUT(List()->topLevelItemCount(), 3, kNoticePatienceMilliseconds);
+    ASSERT_TRUE(WaitUntil("the rows of the problems pane", 3, [this] { return ProblemsPane()->RowCount(); }));
     m_frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame));
     QTest::keyClick(m_frame->windowHandle(), Qt::Key_N, Qt::ControlModifier);
-    QTRY_COMPARE(List()->topLevelItemCount(), 0);
+    EXPECT_TRUE(WaitUntil("the rows of the problems pane", 0, [this] { return ProblemsPane()->RowCount(); }));
     EXPECT_TRUE(ProblemsPane()->isHidden());
     EXPECT_EQ(Pane(0), kIdle);
+}
+
+// Each kind has its message in English and in Japanese, and both tell the same
+// arguments of the problem.
+TEST(ProblemTexts, EveryKindIsToldInBothLanguagesWithTheSameArguments)
+{
+    const CProblemTexts& japanese = ProblemTexts();
+    for (const ProblemKind kind : AllProblemKinds()) {
+        const QString name = QString::fromUtf8(KindName(kind));
+        const auto pattern = japanese.messages.find(name);
+        ASSERT_NE(pattern, japanese.messages.end()) << name.toStdString();
+        const CReadProblem problem{
+            .kind = kind, .word = "W1", .value = "V2", .count = 333, .otherLine = 444, .command = Command::Building};
+        const QString english = EnglishProblemMessage(problem);
+        const QString inJapanese = QString::fromStdString(
+            FillProblemPattern(pattern->second.toStdString(), problem, japanese.operandNames));
+        for (const QString argument : {"W1", "V2", "333", "444", "W1 _ _ _ _ "})
+            EXPECT_EQ(english.contains(argument), inJapanese.contains(argument))
+                << name.toStdString() << ": " << argument.toStdString();
+    }
+    EXPECT_EQ(japanese.messages.size(), AllProblemKinds().size());
 }
 
 TEST_F(ProblemsPaneTest, TheViewMenuShowsAndHidesThePane)

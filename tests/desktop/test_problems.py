@@ -24,9 +24,13 @@ class ProblemRows(DesktopTest):
         self.window.wait_pane(0, "the count of problems", lambda text: text == "問題 2 件")
 
     def row(self, line):
-        """The line-number cell of the problem at that line."""
-        pane = self.window.find("frame", "問題")
-        return self.window.find("table cell", str(line), under=pane)
+        """The cell of the problem at that line in the column of line numbers."""
+        window = self.window
+        tree = window.find("tree", under=window.find("frame", "問題"))
+        column = window.find("table column header", "行", under=tree).queryComponent().getExtents(0).x
+        return next(cell for cell in window.children(tree)
+                    if cell.getRoleName() == "table cell" and cell.name == str(line)
+                    and cell.queryComponent().getExtents(0).x == column)
 
     def test_enter_on_a_row_selects_the_block_of_its_line(self):
         window = self.window

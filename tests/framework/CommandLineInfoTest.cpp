@@ -113,6 +113,20 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"HelpWinsOverVersion", {"--version", "--help", kMap}, C::AppHelp, kMap, {}, {}, {}},
         ParseCase{
             "OnlyTwoDashesAskForHelpOrVersion", {"-help", "/help", "-version", "--HELP"}, C::FileNew, {}, {}, {}, {}},
+        // After "--" every argument is a name, one that looks like a switch too.
+        ParseCase{"ADashedNameAfterTheEndOfSwitches", {"--", "-dash.txt"}, C::FileOpen, "-dash.txt", {}, {}, {}},
+        ParseCase{"APrintSwitchAfterTheEndOfSwitchesIsAName", {"--", "/p", kMap}, C::FileOpen, "/p", {}, {}, {}},
+        ParseCase{"SwitchesBeforeTheEndOfSwitchesCount", {"/p", "--", "--help"}, C::FilePrint, "--help", {}, {}, {}},
+        ParseCase{"PrinterNamesAfterTheEndOfSwitches",
+                  {"/pt", "--", "-map.txt", "-Office"},
+                  C::FilePrintTo,
+                  "-map.txt",
+                  QStringLiteral("-Office"),
+                  {},
+                  {}},
+        ParseCase{"ASecondEndOfSwitchesIsAName", {"--", "--"}, C::FileOpen, "--", {}, {}, {}},
+        // Without it, a dashed name is an unknown switch, ignored.
+        ParseCase{"ADashedNameIsASwitch", {"-dash.txt"}, C::FileNew, {}, {}, {}, {}},
         // A name is kept as the bytes it is, also when it is no valid UTF-8.
         ParseCase{"ANameThatIsNoUtf8", {"map-\xff\xfe.txt"}, C::FileOpen, "map-\xff\xfe.txt", {}, {}, {}},
         ParseCase{"APrinterNameThatIsNoUtf8",
@@ -169,12 +183,36 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"AnEmptyEditor", {"--editor", "", kMap}, {}, QString(), kMap},
         ValueCase{"BothAndAFile", {"--editor", "kate", "--line", "7", kMap}, "7", QStringLiteral("kate"), kMap},
         // One dash is no such switch: "-line" is ignored and 12 is the file.
-        ValueCase{"OneDashIsNoLineSwitch", {"-line", "12"}, {}, {}, "12"}),
+        ValueCase{"OneDashIsNoLineSwitch", {"-line", "12"}, {}, {}, "12"},
+        ValueCase{
+            "LineAndADashedNameAfterTheEndOfSwitches", {"--line", "209", "--", "-dash.txt"}, "209", {}, "-dash.txt"},
+        // The value of --line is taken before "--" could end the switches.
+        ValueCase{"TheEndOfSwitchesAsTheLineValue", {"--line", "--", "-dash.txt"}, "--", {}, {}}),
     CaseName());
 
 } // namespace
 
 namespace {
+
+TEST(CommandLineInfo, KeepsTheSwitchesOfNoKnownNameAsWritten)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        std::vector<std::string> unknown;
+    } cases[] = {
+        {{"-dash.txt", "map.txt"}, {"-dash.txt"}},
+        {{"/x", "-P", "--fit=1", "--lines", "-", "--Help"}, {"/x", "-P", "--fit=1", "--lines", "-", "--Help"}},
+        // Known names, with their values; nothing after "--" is a switch.
+        {{"/p", "-pt", "/dde", "/Embedding", "-Automation", "--fit", "--help", "--version"}, {}},
+        {{"--line", "-x", "--editor=-y", "--line=3", "--editor", "--", "--", "-z"}, {}},
+        {{"--", "-dash.txt", "/x"}, {}},
+    };
+    for (const auto& c : cases) {
+        CCommandLineInfo info;
+        info.ParseCommandLine(c.arguments);
+        EXPECT_EQ(info.m_unknownSwitches, c.unknown) << testing::PrintToString(c.arguments);
+    }
+}
 
 TEST(CommandLineInfo, FitAsksForTheWholeDrawingWhereverItStands)
 {

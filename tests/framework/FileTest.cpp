@@ -17,7 +17,8 @@ TEST(File, OpensRegularFilesOnly)
     EXPECT_EQ(error, std::errc::is_a_directory);
     EXPECT_FALSE(reader.IsOpen());
     EXPECT_FALSE(reader.Open("/dev/zero", error));
-    EXPECT_TRUE(error);
+    EXPECT_EQ(error, NotARegularFileError());
+    EXPECT_EQ(error.message(), "Not a regular file");
     EXPECT_FALSE(reader.Open((file.Folder() / "missing").string(), error));
     EXPECT_EQ(error, std::errc::no_such_file_or_directory);
     EXPECT_TRUE(reader.Open(file.Path(), error));

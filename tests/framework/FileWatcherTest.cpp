@@ -9,10 +9,13 @@
 
 #include "FileEdits.h"
 #include "ScratchFile.h"
+#include "Wait.h"
 
 namespace {
 
-constexpr int kQuiet = 100;
+// Short, since a test's writes are all done before the event that tells of the
+// first is handled.
+constexpr int kQuiet = 50;
 // Long enough for a change that were to come to come.
 constexpr int kSilence = 10 * kQuiet;
 
@@ -25,10 +28,10 @@ public:
         m_watcher.Watch(m_file.Path(), StampOfFile(m_file.Path()));
     }
 
-    // Waits for the first change; false when none came.
-    bool WaitForChange()
+    // Waits for the first change.
+    testing::AssertionResult WaitForChange()
     {
-        return QTest::qWaitFor([this] { return m_changes > 0; }, kNoticePatienceMilliseconds);
+        return WaitUntil("whether a change was told", true, [this] { return m_changes > 0; });
     }
 
     // The changes told once the file has long been quiet.
@@ -39,10 +42,11 @@ public:
     }
 
     // Waits for the change and the silence after it, and counts from 0 again:
-    // the changes told, 0 when none came.
+    // the changes told.
     int ChangesTold()
     {
-        const int told = WaitForChange() ? ChangesAfterSilence() : 0;
+        EXPECT_TRUE(WaitForChange());
+        const int told = ChangesAfterSilence();
         m_changes = 0;
         return told;
     }

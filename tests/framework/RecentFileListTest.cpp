@@ -56,6 +56,9 @@ TEST(RecentFileListTest, MenuTextNumbersTheEntryAndShowsOnlyTheNameInTheCurrentF
     EXPECT_EQ(list.GetMenuText(0, QStringLiteral("/home/me")), QStringLiteral("&1 /home/me/R&&D/coast.txt"));
     EXPECT_EQ(list.GetMenuText(1, QStringLiteral("/home/me/maps")), QStringLiteral("&2 harbour.txt"));
     EXPECT_EQ(list.GetMenuText(1, QStringLiteral("/home/me/Maps")), QStringLiteral("&2 /home/me/maps/harbour.txt"));
+    // A name's control characters and a "%1" in it show as text.
+    list.Add(QStringLiteral("/home/me/a\nb\x1b[2J%1.txt"));
+    EXPECT_EQ(list.GetMenuText(0, QStringLiteral("/home/me")), QStringLiteral("&1 a\\nb\\x1b[2J%1.txt"));
 }
 
 struct Abbreviation {

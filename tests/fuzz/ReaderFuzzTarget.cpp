@@ -3,6 +3,7 @@
 // the invariants that drawing and the status panes rely on, and compares the
 // line reading and the selection with plain, slow renderings of their rules, and
 // the reading with reads of the file in two parts split at several bytes.
+#include <array>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -109,8 +110,24 @@ void CheckObjects(const CDaltrixDoc& doc)
     }
 }
 
+// What a terminal would act on: a C0 control, DEL, or a C1 control in UTF-8.
+bool HoldsControls(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (byte < 0x20 || byte == 0x7f || (byte == 0xc2 && next >= 0x80 && next <= 0x9f))
+            return true;
+    }
+    return false;
+}
+
+// Names for the operands of a command's form; what they say does not matter here.
+constexpr std::array<std::string_view, kOperandNames> kOperandTexts{"a", "b", "c", "d", "e", "f",
+                                                                    "g", "h", "i", "j", "k"};
+
 // The problems lie within the file, in line order, the list within its
-// bound.
+// bound, and their words reach a message as text to read.
 void CheckProblems(const CDaltrixDoc& doc)
 {
     const CReadProblems& problems = doc.GetProblems();
@@ -120,6 +137,7 @@ void CheckProblems(const CDaltrixDoc& doc)
     for (const CReadProblem& problem : problems.Kept()) {
         Require(problem.line >= previousLine && problem.line >= 1 && problem.line <= editorLines + 1);
         Require(problem.column >= 0 && !KindName(problem.kind).empty());
+        Require(!HoldsControls(FillProblemPattern("%1 %2 %5", problem, kOperandTexts)));
         previousLine = problem.line;
     }
 }

@@ -101,6 +101,10 @@ version=$(run "$prefix/bin/daltrix" --version)
 zcat "$prefix/share/doc/daltrix/changelog.gz" >"$scratch/changelog"
 [ "$version" = "daltrix $(dpkg-parsechangelog -l "$scratch/changelog" -S Version)" ] ||
   fail "daltrix --version says '$version', which is not the changelog's version"
+for page in daltrix daltrix-render; do
+  zcat "$prefix/share/man/man1/$page.1.gz" | head -n 2 | grep -q "^\.TH .* \"$version\" " ||
+    fail "the manual page of $page does not name '$version'"
+done
 help=$(run "$prefix/bin/daltrix-render" --help)
 grep -q -- '--format' <<<"$help" || fail "daltrix-render --help shows no options"
 json=$(run "$prefix/bin/daltrix-render" "$examples/harbour.txt" --format json)

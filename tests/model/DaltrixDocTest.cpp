@@ -198,7 +198,7 @@ std::vector<std::tuple<double, double, double, int>> VerticesOf(const CSceneryOb
     return vertices;
 }
 
-TEST(Reloading, ReadsTheFileAgainAndKeepsTheSelectionByItsRefPointLine)
+TEST(Reloading, ReadsTheFileAgainAndKeepsTheSelectedBlock)
 {
     struct Case {
         const char* name;
@@ -218,7 +218,7 @@ TEST(Reloading, ReadsTheFileAgainAndKeepsTheSelectionByItsRefPointLine)
     const std::string withoutB = "MaxNorth N36d7m0s\nRefPoint N35d40m0s E139d45m0s 0 1.0\nMoveTo -100 0 0\n";
     const Case cases[] = {
         {"B drawn further", 5, longerB, 5},
-        {"a note moves B down", 5, noteBeforeB, -1},
+        {"a note moves B down", 5, noteBeforeB, 6},
         {"a note after A leaves it in its place", 2, noteBeforeB, 2},
         {"B gone", 5, withoutB, -1},
         {"nothing selected", -1, longerB, -1},

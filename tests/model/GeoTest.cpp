@@ -66,6 +66,30 @@ TEST(RadiansToDms, ZeroIsPositiveAndATinyNegativeKeepsItsSign)
     EXPECT_EQ(RadiansToDms(-1e-12, 0), "W0d0m0.000s");
 }
 
+// A text to write back: seconds that show as 60.000 carry into the minutes,
+// and 60 minutes into the degrees; the rest is as RadiansToDms writes it.
+TEST(CarriedDms, CarriesWhatRoundsToAWholeMinute)
+{
+    const struct {
+        const char* token;
+        int isLatitude;
+        const char* uncarried;
+        const char* carried;
+    } cases[] = {
+        {"N35d70m0s", 1, "N36d9m60.000s", "N36d10m0.000s"},
+        {"N35d40m", 1, "N35d39m60.000s", "N35d40m0.000s"},
+        {"W1d0m60s", 0, "W1d0m60.000s", "W1d1m0.000s"},
+        {"N35d59m59.9999s", 1, "N35d59m60.000s", "N36d0m0.000s"},
+        {"N35d40m12.3s", 1, "N35d40m12.300s", "N35d40m12.300s"},
+        {"S0d0m59.9994s", 1, "S0d0m59.999s", "S0d0m59.999s"},
+    };
+    for (const auto& c : cases) {
+        const double radians = DmsToRadians(c.token);
+        EXPECT_EQ(RadiansToDms(radians, c.isLatitude), c.uncarried) << c.token;
+        EXPECT_EQ(CarriedDms(radians, c.isLatitude), c.carried) << c.token;
+    }
+}
+
 TEST(RadiansToDms, LongestTextWithinThe180DegreeRange)
 {
     EXPECT_EQ(RadiansToDms(DmsToRadians("W179d59m59.999s"), 0), "W179d59m59.999s");

@@ -28,6 +28,11 @@ const std::string kBlock = "RefPoint N1d0m0s E1d0m0s 0 1\nMoveTo 0 0 0\nDrawTo 1
 // Points 1 and 2 of that block, on lines 4 to 7.
 const std::string kPoints = kBlock + "Points 1\n0 0 0\n1 0 1\n/\n";
 
+constexpr std::string_view kNameTexts[] = {
+    "latitude", "longitude", "scale", "rotation", "width", "depth", "first-point", "point", "east", "up", "north",
+};
+const OperandNames kNames(kNameTexts);
+
 std::string Repeat(std::string_view piece, int times)
 {
     std::string text;
@@ -72,11 +77,21 @@ const std::vector<ProblemCase> kProblemCases = {
     // The / line is missing: the RefPoint line and the rest of the file are points.
     {"UnclosedPoints",
      kBlock + "Points 1\n0 0 0\nRefPoint N2d0m0s E2d0m0s 0 1\nMoveTo 0 0 0\n",
-     {{4, 0, "unclosed-points"}, {6, 1, "command-in-points"}}},
+     {{4, 0, "unclosed-points"}, {6, 1, "refpoint-in-points"}}},
     // "// end" is a point, and so are the lines up to the next "/".
     {"SlashNotAlone",
      kBlock + "Points 1\n0 0 0\n// end\nMoveToPt 1\nRefPoint N2d0m0s E2d0m0s 0 1\n/\n",
-     {{6, 1, "slash-not-alone"}, {7, 1, "command-in-points"}}},
+     {{6, 1, "slash-not-alone"}, {7, 1, "command-in-points"}, {8, 1, "refpoint-in-points"}}},
+    // A point block whose / is lost swallows the blocks after it: each of
+    // them is told, the lines that draw in them are not.
+    {"LostPointsSlash",
+     kBlock + "Points 1\n0 0 0\nMoveTo 0 0 0\nRefPoint N2d0m0s E2d0m0s 0 1\nDrawTo 1 0 1\n"
+         + "RefPoint N3d0m0s E3d0m0s 0 1\nDrawTo 1 0 1\n/\n",
+     {{6, 1, "command-in-points"}, {7, 1, "refpoint-in-points"}, {9, 1, "refpoint-in-points"}}},
+    // The list without its / reads the next 3DPoly as the index 3.
+    {"LostIndexSlash",
+     kPoints + "3DPoly\n1 2\n3DPoly\n2 1 /\n",
+     {{10, 1, "command-in-index"}, {10, 1, "unknown-point"}}},
     {"UnendedIndex", kPoints + "3DPoly\n1 2\nDrawTo 5 0 5\n", {{10, 1, "unended-index"}}},
     {"RefPointEndsIndex",
      kPoints + "3DPoly\n1 2\n  RefPoint N2d0m0s E2d0m0s 0 1\nDrawTo 5 0 5\n",
@@ -148,7 +163,22 @@ const std::vector<ProblemCase> kProblemCases = {
      {{10, 0, "outside-extent"}}},
     {"PointLines",
      kBlock + "Points 1\n1 0\n1 0 x\n# a comment\n/\n",
-     {{5, 0, "missing-operand"}, {6, 5, "not-a-number"}, {7, 1, "not-a-number"}}},
+     {{5, 0, "short-point-line"}, {6, 5, "not-a-number"}, {7, 1, "not-a-number"}}},
+    // A full-width space parts no words; in a comment it is no problem.
+    {"WideSpaces",
+     kBlock + "DrawTo\u30001 0 1\nDrawTo 1\u30000 1\n# \u3000 DrawTo\nPoints 1\n1\u30000 1\n/\n"
+         + "\u3000DrawTo 1 0 1\n3DPoly\n1\u30002 /\n",
+     {{4, 7, "wide-space"},
+      {5, 0, "missing-operand"},
+      {5, 9, "wide-space"},
+      {8, 0, "short-point-line"},
+      {8, 2, "wide-space"},
+      {10, 1, "wide-space"},
+      {12, 2, "wide-space"}}},
+    // The unread word 4 is left out, and the scale stands in its place.
+    {"ScaleInUnreadWord",
+     "RefPoint N1d0m0s E1d0m0s 1.0\nMoveTo 0 0 0\nDrawTo 1 0 1\n",
+     {{1, 26, "scale-in-unread-word"}}},
 };
 
 class ReadProblemsTest : public testing::TestWithParam<ProblemCase> {};
@@ -186,13 +216,61 @@ TEST(ReadProblems, TellTheWordsTheMessagesNeed)
     ASSERT_TRUE(doc.OnOpenDocument(file.Path()));
     const std::vector<CReadProblem>& kept = doc.GetProblems().Kept();
     ASSERT_EQ(kept.size(), 5u);
-    EXPECT_EQ(FillProblemPattern("%1 -> %2", kept[0]), "Drawto -> DrawTo");
-    EXPECT_EQ(FillProblemPattern("%1 -> %2", kept[1]), "12.5 -> 12");
-    EXPECT_EQ(FillProblemPattern("%1 ends the list; the block of line %4 goes on", kept[2]),
+    EXPECT_EQ(FillProblemPattern("%1 -> %2", kept[0], kNames), "Drawto -> DrawTo");
+    EXPECT_EQ(FillProblemPattern("%1 -> %2", kept[1], kNames), "12.5 -> 12");
+    EXPECT_EQ(FillProblemPattern("%1 ends the list; the block of line %4 goes on", kept[2], kNames),
               "RefPoint ends the list; the block of line 1 goes on");
-    EXPECT_EQ(FillProblemPattern("%3 RefPoint lines, 100%", kept[3]), "1 RefPoint lines, 100%");
-    EXPECT_EQ(KindName(kept[4].kind), "command-in-points");
+    EXPECT_EQ(FillProblemPattern("%3 RefPoint lines, 100%", kept[3], kNames), "1 RefPoint lines, 100%");
+    EXPECT_EQ(KindName(kept[4].kind), "refpoint-in-points");
     EXPECT_EQ(kept[4].otherLine, 15);
+}
+
+// The messages count words from 1, the command word first, name the words a
+// command reads and show an angle carried as it is read.
+TEST(ReadProblems, NameTheWordsAsTheLineHasThem)
+{
+    const ScratchFile file(kBlock + "Building 40 20\nRotatedCall 30\nVecPoints\n/\nDotLine 1 2 3 4\n"
+                           + "RefPoint N35d70m0s E1d0m0s 0 1\nMoveTo 0 0 0\nDrawTo 1 0 1\n");
+    CDaltrixDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(file.Path()));
+    std::vector<std::string> told;
+    for (const CReadProblem& problem : doc.GetProblems().Kept())
+        told.push_back(FillProblemPattern("%1 word %3 of '%5' %2", problem, kNames));
+    EXPECT_EQ(told,
+              (std::vector<std::string>{
+                  "Building word 6 of 'Building _ _ _ _ width depth' ",
+                  "RotatedCall word 4 of 'RotatedCall _ _ rotation' ",
+                  "VecPoints word 2 of 'VecPoints first-point' ",
+                  "DotLine word 6 of 'DotLine east up north east up north' ",
+                  "N35d70m0s word 0 of 'N35d70m0s' N36d10m0.000s",
+              }));
+}
+
+// A word of the file reaches a message as text to read, never as bytes that
+// steer a terminal or as a pattern of its own.
+TEST(ReadProblems, FillTheWordsInTheirVisibleFormOnce)
+{
+    const CReadProblem problem{.line = 6,
+                               .kind = ProblemKind::NotANumber,
+                               .word = "1\x1b]0;TITLE\a\xc2\x9b"
+                                       "2J%2\n",
+                               .value = "0\r",
+                               .count = 3};
+    EXPECT_EQ(FillProblemPattern("'%1' reads as %2 (%3)", problem, kNames),
+              "'1\\x1b]0;TITLE\\x07\\u009b2J%2\\n' reads as 0\\r (3)");
+}
+
+TEST(ReadProblems, CutALongWordBetweenItsCharacters)
+{
+    std::string word = "1";
+    for (int i = 0; i < 30; ++i)
+        word += "線";
+    const ScratchFile file(kBlock + "DrawTo " + word + " 0 1\n");
+    CDaltrixDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(file.Path()));
+    ASSERT_EQ(doc.GetProblems().Kept().size(), 1u);
+    // 60 bytes would end inside the 20th character.
+    EXPECT_EQ(doc.GetProblems().Kept()[0].word, word.substr(0, 58) + "...");
 }
 
 TEST(ReadProblems, KeepTheFirstTenThousandAndCountTheRest)

@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
@@ -241,6 +242,20 @@ Target StandardOutput(const QString& argument)
     return Target(argument, {}, [](const QByteArray& out) { return std::optional(out); });
 }
 
+// Whether the user nobody can run the program and read the input, tried by a
+// child that has given up root.
+bool NobodyCanRunOn(const fs::path& program, const fs::path& input)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool can = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 && ::access(program.c_str(), X_OK) == 0
+            && ::access(input.c_str(), R_OK) == 0;
+        ::_exit(can ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 class DaltrixRenderOutput : public testing::TestWithParam<OutputCase> {
 protected:
     struct Run {
@@ -249,7 +264,7 @@ protected:
         QByteArray err;
     };
 
-    Run RunTool(const Target& target, const ScratchFile& scratch)
+    Run RunTool(const QString& program, const Target& target, const ScratchFile& scratch)
     {
         QProcess process;
         process.setWorkingDirectory(Name(scratch.Folder()));
@@ -262,7 +277,7 @@ protected:
             });
         }
         // Most of the names tell no format.
-        process.start(QStringLiteral(DALTRIX_RENDER),
+        process.start(program,
                       {QStringLiteral("--format"), QStringLiteral("json"), QStringLiteral("-o"), target.argument,
                        Name(scratch.Path())});
         EXPECT_TRUE(process.waitForFinished(30000));
@@ -287,7 +302,22 @@ TEST_P(DaltrixRenderOutput, WritesEachKindOfTargetAsItIs)
     const std::optional<KindAndMode> kindBefore = KindAndModeOf(target.kept);
     const std::set<fs::path> listingBefore = Listing(scratch.Folder());
 
-    const Run run = RunTool(target, scratch);
+    // The build's folder may be closed to others: the user nobody runs a copy
+    // of the tool from a temporary folder of its own.
+    QString program = QStringLiteral(DALTRIX_RENDER);
+    std::optional<ScratchFile> copy;
+    if (target.withoutRoot && ::geteuid() == 0) {
+        copy.emplace("", "daltrix-render");
+        fs::copy_file(DALTRIX_RENDER, copy->Path(), fs::copy_options::overwrite_existing);
+        ASSERT_EQ(::chmod(copy->Folder().c_str(), 0755), 0);
+        ASSERT_EQ(::chmod(copy->Path().c_str(), 0755), 0);
+        if (!NobodyCanRunOn(copy->Path(), scratch.Path()))
+            GTEST_SKIP() << "the user nobody cannot reach " << copy->Path() << " or " << scratch.Path()
+                         << ": the temporary folder is closed to others";
+        program = Name(copy->Path());
+    }
+
+    const Run run = RunTool(program, target, scratch);
     const std::optional<QByteArray> arrived = target.arrived(run.out);
 
     EXPECT_EQ(run.status, c.status) << run.err.toStdString();

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
 #include <filesystem>
@@ -17,25 +16,9 @@
 #include "MapPlacement.h"
 #include "NothingToDraw.h"
 #include "ScratchFile.h"
+#include "ToolRun.h"
 
 namespace {
-
-struct ToolRun {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-ToolRun RunTool(const QStringList& arguments, const QString& standardOutputFile = {})
-{
-    QProcess process;
-    if (!standardOutputFile.isEmpty())
-        process.setStandardOutputFile(standardOutputFile);
-    process.start(QStringLiteral(DALTRIX_RENDER), arguments);
-    EXPECT_TRUE(process.waitForFinished(30000)) << arguments.join(' ').toStdString();
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 QByteArray Contents(const std::filesystem::path& path)
 {
@@ -386,8 +369,44 @@ TEST(DaltrixRenderCheck, WritesEachProblemAsACompilerWarning)
                   + ":4:1: warning: 'Drawto' is no command word, so the line is ignored: did you mean "
                     "'DrawTo'? [misspelt-command]");
     EXPECT_EQ(lines[1], path + ":5:8: warning: 'x' is not a number and reads as 0 [not-a-number]");
-    EXPECT_EQ(lines[2], path + ":6: warning: DrawTo has no word 3: it reads as 0 [missing-operand]");
+    EXPECT_EQ(lines[2],
+              path
+                  + ":6: warning: DrawTo has no word 4, which reads as 0: the words are read as 'DrawTo east up "
+                    "north' [missing-operand]");
     EXPECT_EQ(run.err, "daltrix-render: " + path.toUtf8() + ": 3 problems\n");
+
+    const ScratchFile one("RefPoint N1d0m0s E1d0m0s 0 1\nMoveTo 0 0 0\nDrawTo 1 0 1\nDrawto 1 0 1\n");
+    const ToolRun single = RunTool({"--check", QString::fromStdString(one.Path())});
+    EXPECT_EQ(single.err, "daltrix-render: " + QByteArray(one.Path().c_str()) + ": 1 problem\n");
+}
+
+// Line 3 holds a tab and two full-width digits before its faults.
+TEST(DaltrixRenderCheck, CountsColumnsInTheUnitAsked)
+{
+    const ScratchFile file("RefPoint N1d0m0s E1d0m0s 0 1\nMoveTo 0 0 0\nDrawTo\t\uff12\uff10 x 1\n");
+    const QString path = QString::fromStdString(file.Path());
+    const struct {
+        QStringList options;
+        QString columns;
+    } cases[] = {
+        {{}, "3:9 3:14"},
+        {{"--column-unit", "display"}, "3:9 3:14"},
+        {{"--column-unit=byte"}, "3:8 3:15"},
+        {{"--column-unit", "character"}, "3:8 3:11"},
+    };
+    for (const auto& unitCase : cases) {
+        const ToolRun run = RunTool(QStringList{"--check"} + unitCase.options + QStringList{path});
+        QStringList places;
+        for (const QString& line : QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts))
+            places << line.mid(path.size() + 1).section(':', 0, 1);
+        EXPECT_EQ(places.join(' '), unitCase.columns) << unitCase.options.join(' ').toStdString();
+    }
+    for (const QStringList& wrong :
+         {QStringList{"--check", "--column-unit", "screen", path}, QStringList{"--column-unit", "byte", path}}) {
+        const ToolRun run = RunTool(wrong);
+        EXPECT_EQ(run.status, 2) << wrong.join(' ').toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
 }
 
 TEST(DaltrixRenderCheck, TellsCleanUnreadableAndWrongRunsApartByStatus)
@@ -418,11 +437,14 @@ TEST(DaltrixRenderCheck, TheJsonListsTheProblems)
     const ScratchFile file(kProblemFile);
     const ToolRun run = RunTool({QString::fromStdString(file.Path())});
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.out.indexOf(",\n\"problems\":[{\"line\":4,\"column\":1,\"kind\":\"misspelt-command\",\"message\":"
+    EXPECT_NE(run.out.indexOf(",\n\"problems\":[{\"line\":4,\"column\":1,\"byteColumn\":1,\"characterColumn\":1,"
+                              "\"kind\":\"misspelt-command\",\"message\":"
                               "\"'Drawto' is no command word, so the line is ignored: did you mean 'DrawTo'?\"},"),
               -1)
         << run.out.toStdString();
-    EXPECT_NE(run.out.indexOf("{\"line\":6,\"column\":0,\"kind\":\"missing-operand\""), -1);
+    EXPECT_NE(run.out.indexOf("{\"line\":6,\"column\":0,\"byteColumn\":0,\"characterColumn\":0,"
+                              "\"kind\":\"missing-operand\""),
+              -1);
 }
 
 } // namespace

@@ -28,7 +28,3 @@ inline void SaveByRename(const std::string& path, std::string_view bytes)
     WriteInPlace(written, bytes);
     std::filesystem::rename(written, path);
 }
-
-// How long a test waits for a change of a file to be noticed before it fails:
-// far beyond what it takes, so that a loaded machine fails no test.
-constexpr int kNoticePatienceMilliseconds = 20000;

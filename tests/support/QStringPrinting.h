@@ -3,8 +3,12 @@
 #include <QString>
 #include <ostream>
 
-// Test failures and parameterised cases show texts as text.
+#include "VisibleText.h"
+
+// Test failures and parameterised cases show texts as text, in the form the
+// programs show outside text in, so that a hostile case cannot steer the
+// terminal that runs the tests.
 inline void PrintTo(const QString& text, std::ostream* out)
 {
-    *out << '"' << text.toStdString() << '"';
+    *out << '"' << VisibleText(text.toStdString()) << '"';
 }

@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <ostream>
@@ -644,33 +645,37 @@ TEST_F(DaltrixViewNavigationTest, TurnsAddUpToNotchesAndATurnBackDropsTheRest)
 // The wheel and the keys step along the clicks' ladder; at its ends nothing moves.
 TEST_F(DaltrixViewNavigationTest, TheWheelAndTheKeysStopAtTheEndsOfTheLadder)
 {
-    const auto expectStill = [&](double metresPerPixel, const char* what) {
+    // Each of the actions leaves the placement as it was before the first.
+    const auto expectStill = [&](const char* end,
+                                 const std::vector<std::pair<const char*, std::function<void()>>>& actions) {
         const CMapPlacement before = view->GetPlacement();
-        EXPECT_EQ(view->GetPlacement().m_metresPerPixel, metresPerPixel) << what;
-        EXPECT_EQ(view->GetPlacement().m_originLat, before.m_originLat) << what;
-        EXPECT_EQ(view->GetPlacement().m_originLon, before.m_originLon) << what;
+        for (const auto& [what, act] : actions) {
+            act();
+            EXPECT_EQ(view->GetPlacement().m_metresPerPixel, before.m_metresPerPixel) << end << ": " << what;
+            EXPECT_EQ(view->GetPlacement().m_originLat, before.m_originLat) << end << ": " << what;
+            EXPECT_EQ(view->GetPlacement().m_originLon, before.m_originLon) << end << ": " << what;
+        }
     };
     for (int notch = 0; notch < 14; ++notch)
         Wheel({100, 100}, 120);
     ASSERT_EQ(view->GetPlacement().m_metresPerPixel, CMapPlacement::kFinestMetresPerPixel);
-    CMapPlacement before = view->GetPlacement();
-    Wheel({100, 100}, 120);
-    QTest::keyClick(view, Qt::Key_Plus);
-    QTest::keyClick(view, Qt::Key_Equal);
-    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, before.m_metresPerPixel);
-    EXPECT_EQ(view->GetPlacement().m_originLat, before.m_originLat);
-    EXPECT_EQ(view->GetPlacement().m_originLon, before.m_originLon);
-    expectStill(CMapPlacement::kFinestMetresPerPixel, "finest");
+    expectStill("finest",
+                {{"a notch in",
+                  [&] {
+                      Wheel({100, 100}, 120);
+                  }},
+                 {"+", [&] { QTest::keyClick(view, Qt::Key_Plus); }},
+                 {"=", [&] { QTest::keyClick(view, Qt::Key_Equal); }}});
 
     for (int step = 0; step < 18; ++step)
         QTest::keyClick(view, Qt::Key_Minus);
     ASSERT_EQ(view->GetPlacement().m_metresPerPixel, CMapPlacement::kCoarsestMetresPerPixel);
-    before = view->GetPlacement();
-    Wheel({700, 500}, -120);
-    QTest::keyClick(view, Qt::Key_Minus);
-    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, before.m_metresPerPixel);
-    EXPECT_EQ(view->GetPlacement().m_originLat, before.m_originLat);
-    EXPECT_EQ(view->GetPlacement().m_originLon, before.m_originLon);
+    expectStill("coarsest",
+                {{"a notch out",
+                  [&] {
+                      Wheel({700, 500}, -120);
+                  }},
+                 {"-", [&] { QTest::keyClick(view, Qt::Key_Minus); }}});
 }
 
 TEST_F(DaltrixViewNavigationTest, TheWheelTellsTheGroundThatComesUnderThePointer)
@@ -876,41 +881,44 @@ protected:
                              "; nothing drawn\n"};
 };
 
-TEST_F(DaltrixViewGoToLineTest, CentresTheBlockAtTheScaleOrTheFirstOneThatShowsItWhole)
+// Whatever the scale before, the block shows whole at the finest scale of the
+// ladder at which it fits, as Home shows the whole drawing.
+TEST_F(DaltrixViewGoToLineTest, ShowsTheBlockWholeAtTheFinestScaleAtWhichItFits)
 {
     const struct {
         int line;
         int selectedLine;
         double metresPerPixel;
     } cases[] = {
-        {3, 2, 1000.0},
-        {2, 2, 1000.0},
+        // 100 metres need more than 800 pixels at 1000 / 2^13 metres a pixel.
+        {3, 2, 1000.0 / 4096},
+        {2, 2, 1000.0 / 4096},
         // 2000 kilometres need 4000 metres a pixel on 800 pixels.
         {5, 5, 4000.0},
         {7, 5, 4000.0},
     };
-    for (const auto& c : cases) {
-        SetScale(*view, 1000.0);
-        ASSERT_TRUE(view->GoToLine(c.line)) << c.line;
-        EXPECT_EQ(doc.GetSelectedLine(), c.selectedLine) << c.line;
-        EXPECT_EQ(selection.lines.back(), c.selectedLine) << c.line;
-        EXPECT_EQ(view->GetPlacement().m_metresPerPixel, c.metresPerPixel) << c.line;
-        const QPointF middle = MiddleOf(*doc.GetSelected());
-        EXPECT_NEAR(middle.x(), 400.0, 1e-6) << c.line;
-        EXPECT_NEAR(middle.y(), 300.0, 1e-6) << c.line;
+    for (const double before : {CMapPlacement::kFinestMetresPerPixel, 1000.0, CMapPlacement::kCoarsestMetresPerPixel}) {
+        for (const auto& c : cases) {
+            SetScale(*view, before);
+            ASSERT_TRUE(view->GoToLine(c.line)) << c.line;
+            EXPECT_EQ(doc.GetSelectedLine(), c.selectedLine) << c.line;
+            EXPECT_EQ(selection.lines.back(), c.selectedLine) << c.line;
+            EXPECT_EQ(view->GetPlacement().m_metresPerPixel, c.metresPerPixel) << c.line << " from " << before;
+            const QPointF middle = MiddleOf(*doc.GetSelected());
+            EXPECT_NEAR(middle.x(), 400.0, 1e-6) << c.line;
+            EXPECT_NEAR(middle.y(), 300.0, 1e-6) << c.line;
+            EXPECT_TRUE(view->GetPlacement().Shows(doc.GetSelected()->GetBounds(), {800, 600})) << c.line;
+        }
     }
-    // A finer scale is kept while the drawing fits.
-    SetScale(*view, 0.48828125);
-    ASSERT_TRUE(view->GoToLine(4));
-    EXPECT_EQ(view->GetPlacement().m_metresPerPixel, 0.48828125);
-    // The line runs through the corner between the four middle pixels.
+    // The small block is drawn in red across half the view.
+    ASSERT_TRUE(view->GoToLine(2));
     const QImage image = view->grab().toImage();
     int red = 0;
-    for (int x = 399; x <= 400; ++x) {
-        for (int y = 299; y <= 300; ++y)
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y)
             red += image.pixelColor(x, y) == QColor(Qt::red) ? 1 : 0;
     }
-    EXPECT_GE(red, 1);
+    EXPECT_GE(red, 400);
 }
 
 TEST_F(DaltrixViewGoToLineTest, ABlockThatDrawsNothingIsFoundAtItsReferencePoint)

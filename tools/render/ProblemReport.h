@@ -3,6 +3,8 @@
 #include <QString>
 #include <ostream>
 
+#include "TextColumns.h"
+
 class CReadProblems;
 struct CReadProblem;
 
@@ -12,13 +14,13 @@ struct CReadProblem;
 QString EnglishProblemMessage(const CReadProblem& problem);
 
 // The problem as a compiler's warning that editors read:
-// "FILE:LINE:COLUMN: warning: MESSAGE [KIND]", without ":COLUMN" where the
-// problem has none.
-QString WarningLine(const QString& file, const CReadProblem& problem);
+// "FILE:LINE:COLUMN: warning: MESSAGE [KIND]", the column in the unit, without
+// ":COLUMN" where the problem has none.
+QString WarningLine(const QString& file, const CReadProblem& problem, ColumnUnit unit);
 
 // The line on the error stream that sums up a file's problems.
 QString ProblemSummary(const QString& file, const CReadProblems& problems);
 
-// The problems as a JSON array of {line, column, kind, message}; column 0 where
-// none fits.
+// The problems as a JSON array of {line, column, byteColumn, characterColumn,
+// kind, message}: the column a display column; 0 where none fits.
 void WriteJsonProblems(std::ostream& out, const CReadProblems& problems);

@@ -4,11 +4,13 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 
 #include "Geo.h"
+#include "VisibleQString.h"
 
 namespace {
 
@@ -22,10 +24,11 @@ const QString kFit = QStringLiteral("fit");
 const QString kSelectLine = QStringLiteral("select-line");
 const QString kScaleBar = QStringLiteral("scale-bar");
 const QString kCheck = QStringLiteral("check");
+const QString kColumnUnit = QStringLiteral("column-unit");
 
 QString Invalid(const QString& option, const QString& value, const QString& rule)
 {
-    return QStringLiteral("invalid --%1 '%2': %3").arg(option, value, rule);
+    return QStringLiteral("invalid --%1 '%2': %3").arg(option, VisibleText(value), rule);
 }
 
 // The whole value must match; its captures are the numbers in it.
@@ -60,8 +63,7 @@ std::optional<QString> ReadSize(const QCommandLineParser& parser, RenderOptions&
     const QString value = parser.value(kSize);
     const QString rule = QStringLiteral("width and height are whole numbers from 1 to %1, such as 800x600, "
                                         "and together at most %2 pixels")
-                             .arg(kMaxSide)
-                             .arg(kMaxPixels);
+                             .arg(QString::number(kMaxSide), QString::number(kMaxPixels));
     const auto match = MatchWhole(QStringLiteral("(\\d{1,9})x(\\d{1,9})"), value);
     if (!match)
         return Invalid(kSize, value, rule);
@@ -137,18 +139,14 @@ QString OriginToken(double radians, const char* hemispheres)
     const auto units = static_cast<qint64>(std::llround(degrees * 3600.0 * kUnitsPerSecond));
     const qint64 unitsPerMinute = 60 * kUnitsPerSecond;
     const qint64 unitsPerDegree = 60 * unitsPerMinute;
-    QString seconds = QStringLiteral("%1.%2")
-                          .arg(units % unitsPerMinute / kUnitsPerSecond)
-                          .arg(units % kUnitsPerSecond, 10, 10, QLatin1Char('0'));
+    QString seconds = QString::number(units % unitsPerMinute / kUnitsPerSecond) + QLatin1Char('.')
+        + QString::number(units % kUnitsPerSecond).rightJustified(10, QLatin1Char('0'));
     while (seconds.endsWith(QLatin1Char('0')))
         seconds.chop(1);
     if (seconds.endsWith(QLatin1Char('.')))
         seconds.chop(1);
-    return QStringLiteral("%1%2d%3m%4s")
-        .arg(QLatin1Char(hemispheres[radians < 0.0 ? 1 : 0]))
-        .arg(units / unitsPerDegree)
-        .arg(units % unitsPerDegree / unitsPerMinute)
-        .arg(seconds);
+    return QLatin1Char(hemispheres[radians < 0.0 ? 1 : 0]) + QString::number(units / unitsPerDegree) + QLatin1Char('d')
+        + QString::number(units % unitsPerDegree / unitsPerMinute) + QLatin1Char('m') + seconds + QLatin1Char('s');
 }
 
 std::optional<QString> ReadFit(const QCommandLineParser& parser, RenderOptions& options)
@@ -167,8 +165,7 @@ std::optional<QString> ReadPick(const QCommandLineParser& parser, RenderOptions&
     const QString value = parser.value(kPick);
     const auto match = MatchWhole(QStringLiteral("(\\d{1,9}),(\\d{1,9})"), value);
     const QString rule = QStringLiteral("give the pixel as X,Y within the %1x%2 surface, such as 400,300")
-                             .arg(options.size.cx)
-                             .arg(options.size.cy);
+                             .arg(QString::number(options.size.cx), QString::number(options.size.cy));
     if (!match)
         return Invalid(kPick, value, rule);
     const int x = match->captured(1).toInt();
@@ -204,6 +201,18 @@ std::variant<RenderOptions, QString> ReadCheckOptions(const QCommandLineParser& 
     }
     RenderOptions options;
     options.check = true;
+    if (parser.isSet(kColumnUnit)) {
+        static const std::pair<QString, ColumnUnit> units[] = {
+            {QStringLiteral("display"), ColumnUnit::Display},
+            {QStringLiteral("byte"), ColumnUnit::Byte},
+            {QStringLiteral("character"), ColumnUnit::Character},
+        };
+        const QString value = parser.value(kColumnUnit);
+        const auto unit = std::ranges::find(units, value, &std::pair<QString, ColumnUnit>::first);
+        if (unit == std::end(units))
+            return Invalid(kColumnUnit, value, QStringLiteral("the units are display, byte and character"));
+        options.columnUnit = unit->second;
+    }
     options.checkInputs = parser.positionalArguments();
     if (options.checkInputs.isEmpty())
         return QStringLiteral("no scenery file given");
@@ -236,7 +245,8 @@ QStringList RenderArguments(const RenderOptions& options)
     // The shortest text that reads back as the same double.
     arguments << QStringLiteral("--") + kScale
               << QString::number(options.metresPerPixel, 'g', QLocale::FloatingPointShortest);
-    arguments << QStringLiteral("--") + kSize << QStringLiteral("%1x%2").arg(options.size.cx).arg(options.size.cy);
+    arguments << QStringLiteral("--") + kSize
+              << QString::number(options.size.cx) + QLatin1Char('x') + QString::number(options.size.cy);
     if (options.selectLine)
         arguments << QStringLiteral("--") + kSelectLine << QString::number(*options.selectLine);
     if (options.scaleBar)
@@ -281,14 +291,20 @@ void DescribeRenderOptions(QCommandLineParser& parser)
                         "mode does."),
          QStringLiteral("X,Y")},
         {kSelectLine,
-         QStringLiteral("Select the block that holds line N of the file before writing, as the viewer's go "
-                        "to line does."),
+         QStringLiteral("Select the block that holds line N of the file, as an editor counts lines, before "
+                        "writing, as the viewer's go to line does."),
          QStringLiteral("N")},
         {kScaleBar, QStringLiteral("Draw the viewer's scale bar at the map's bottom left.")},
         {kCheck,
          QStringLiteral("Only read the files, one or more, and write each problem the reader meets as "
                         "FILE:LINE:COLUMN: warning: MESSAGE [KIND] on standard output, with a summary of "
-                        "each file on the error stream.")},
+                        "each file on the error stream. Lines and columns count from 1. Control characters in names "
+                        "and words are written out, as \\x1b.")},
+        {kColumnUnit,
+         QStringLiteral("How --check counts columns: display (the default, as GCC does: a tab to the next "
+                        "multiple of 8, a wide character such as a full-width digit as 2; what Emacs and "
+                        "Vim's %v read), byte (Vim's %c) or character (VS Code)."),
+         QStringLiteral("UNIT")},
     });
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The scenery source file to read."));
 }
@@ -297,6 +313,8 @@ std::variant<RenderOptions, QString> ReadRenderOptions(const QCommandLineParser&
 {
     if (parser.isSet(kCheck))
         return ReadCheckOptions(parser);
+    if (parser.isSet(kColumnUnit))
+        return QStringLiteral("--%1 goes with --check").arg(kColumnUnit);
     RenderOptions options;
     const QStringList files = parser.positionalArguments();
     if (files.size() != 1)
@@ -317,11 +335,11 @@ std::variant<RenderOptions, QString> ReadRenderOptions(const QCommandLineParser&
 
 QString UntoldFormatMessage(const RenderOptions& options)
 {
-    return QStringLiteral("cannot tell the format from the name '%1': give --format").arg(options.output);
+    return QStringLiteral("cannot tell the format from the name '%1': give --format").arg(VisibleText(options.output));
 }
 
 QString LinePastTheEndMessage(const RenderOptions& options, int lineCount)
 {
     return Invalid(kSelectLine, QString::number(*options.selectLine),
-                   QStringLiteral("%1 has %2 lines").arg(options.input).arg(lineCount));
+                   QStringLiteral("%1 has %2 lines").arg(VisibleText(options.input), QString::number(lineCount)));
 }

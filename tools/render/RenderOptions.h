@@ -9,6 +9,7 @@
 #include "DC.h"
 #include "Geo.h"
 #include "MapPlacement.h"
+#include "TextColumns.h"
 
 class QCommandLineParser;
 
@@ -19,6 +20,8 @@ struct RenderOptions {
     // --check: the files are only read, and their problems told.
     bool check = false;
     QStringList checkInputs;
+    // --column-unit: how --check counts the columns it tells.
+    ColumnUnit columnUnit = ColumnUnit::Display;
     QString input;
     QString output = QStringLiteral("-"); // "-": standard output
     // None when the output's name tells no format and --format is not given.

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "DaltrixDoc.h"
+#include "DaltrixVersion.h"
 #include "DeviceStreamBuffer.h"
 #include "DrawingBounds.h"
 #include "File.h"
@@ -20,6 +21,8 @@
 #include "PathText.h"
 #include "ProblemReport.h"
 #include "RenderOptions.h"
+#include "VisibleMessages.h"
+#include "VisibleQString.h"
 
 namespace {
 
@@ -42,7 +45,7 @@ int Fail(int status, const QString& message)
 
 QString CannotOpenMessage(const QString& input, const std::error_code& error)
 {
-    return QStringLiteral("cannot open %1: %2").arg(input, QString::fromStdString(error.message()));
+    return QStringLiteral("cannot open %1: %2").arg(VisibleText(input), QString::fromStdString(error.message()));
 }
 
 // The format that the output's name does not tell is the last mistake told; an
@@ -73,7 +76,7 @@ CMapPlacement PlacementFor(const CDaltrixDoc& doc, const RenderOptions& options)
 
 // Reads each file and tells its problems; a file that cannot be read does not
 // keep the others from being checked.
-int CheckFiles(const QStringList& files)
+int CheckFiles(const QStringList& files, ColumnUnit columnUnit)
 {
     bool unreadable = false;
     bool problemsFound = false;
@@ -85,7 +88,7 @@ int CheckFiles(const QStringList& files)
             continue;
         }
         for (const CReadProblem& problem : doc.GetProblems().Kept())
-            std::printf("%s\n", WarningLine(file, problem).toLocal8Bit().constData());
+            std::printf("%s\n", WarningLine(file, problem, columnUnit).toLocal8Bit().constData());
         Tell(ProblemSummary(file, doc.GetProblems()));
         problemsFound = problemsFound || !doc.GetProblems().IsEmpty();
     }
@@ -113,6 +116,7 @@ bool WriteFormat(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement&
 
 int main(int argc, char* argv[])
 {
+    WriteQtMessagesVisibly();
     // The arguments as Qt would read them, all of them the tool's: Qt gets only
     // the program's name.
     QStringList arguments;
@@ -135,7 +139,7 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     DescribeRenderOptions(parser);
     if (!parser.parse(arguments))
-        return Fail(kBadCommandLine, parser.errorText());
+        return Fail(kBadCommandLine, VisibleText(parser.errorText()));
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(0);
     if (parser.isSet(QStringLiteral("version")))
@@ -145,7 +149,7 @@ int main(int argc, char* argv[])
         return Fail(kBadCommandLine, *error);
     const RenderOptions& options = std::get<RenderOptions>(read);
     if (options.check)
-        return CheckFiles(options.checkInputs);
+        return CheckFiles(options.checkInputs, options.columnUnit);
     if (!options.format)
         return FailForTheFormat(options);
 
@@ -153,25 +157,27 @@ int main(int argc, char* argv[])
     if (!doc.OnOpenDocument(TextToPath(options.input)))
         return Fail(kCannotRead, CannotOpenMessage(options.input, doc.GetOpenError()));
     // Whether the line lies within the file is known only once it is read.
-    if (options.selectLine && *options.selectLine > doc.GetLinesRead())
-        return Fail(kBadCommandLine, LinePastTheEndMessage(options, doc.GetLinesRead()));
+    const int lastEditorLine = doc.GetEditorLines().EditorLine(doc.GetLinesRead());
+    if (options.selectLine && *options.selectLine > lastEditorLine)
+        return Fail(kBadCommandLine, LinePastTheEndMessage(options, lastEditorLine));
     // A file read whole is no failure, but one without a single object may well
     // be the wrong file.
     if (doc.GetObjects().empty())
-        Tell(QStringLiteral("%1: no drawing found").arg(options.input));
+        Tell(VisibleText(options.input) + QStringLiteral(": no drawing found"));
     const CMapPlacement placement = PlacementFor(doc, options);
     if (options.pick) {
         // A click in select mode, as the view takes it.
         const GeoPosition clicked = placement.PixelToGeo(options.pick->x(), options.pick->y());
         doc.SelectNearest(clicked.lat, clicked.lon);
     }
-    if (options.selectLine && doc.SelectLine(*options.selectLine) == nullptr)
+    if (options.selectLine && doc.SelectLine(doc.GetEditorLines().ReaderLine(*options.selectLine)) == nullptr)
         Tell(QStringLiteral("%1: line %2 comes before the first RefPoint line: nothing is selected")
-                 .arg(options.input)
-                 .arg(*options.selectLine));
+                 .arg(VisibleText(options.input), QString::number(*options.selectLine)));
 
     COutputFile output(options.output);
     if (!output.Open() || !WriteFormat(output.Device(), doc, placement, options) || !output.Commit())
-        return Fail(kCannotWrite, QStringLiteral("cannot write %1: %2").arg(output.Name(), output.ErrorString()));
+        return Fail(
+            kCannotWrite,
+            QStringLiteral("cannot write %1: %2").arg(VisibleText(output.Name()), VisibleText(output.ErrorString())));
     return 0;
 }

@@ -5,6 +5,24 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// The system has no error of its own for a device, a FIFO or a socket that is
+// no file to read.
+class CFileErrorCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file"; }
+    std::string message(int) const override { return "Not a regular file"; }
+};
+
+} // namespace
+
+std::error_code NotARegularFileError()
+{
+    static const CFileErrorCategory category;
+    return {1, category};
+}
+
 CFile::~CFile()
 {
     Close();
@@ -20,16 +38,20 @@ bool CFile::Open(const std::string& path, std::error_code& error)
         error.assign(errno, std::generic_category());
         return false;
     }
+    error.clear();
     struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        error = S_ISDIR(status.st_mode) ? std::make_error_code(std::errc::is_a_directory)
-                                        : std::make_error_code(std::errc::invalid_argument);
+    if (::fstat(fd, &status) != 0)
+        error.assign(errno, std::generic_category());
+    else if (S_ISDIR(status.st_mode))
+        error = std::make_error_code(std::errc::is_a_directory);
+    else if (!S_ISREG(status.st_mode))
+        error = NotARegularFileError();
+    if (error) {
         ::close(fd);
         return false;
     }
     m_fd = fd;
     m_stamp = FileStampOf(status);
-    error.clear();
     return true;
 }
 

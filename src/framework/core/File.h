@@ -7,6 +7,9 @@
 
 #include "FileStamp.h"
 
+// The reason a path that names a device, a FIFO or a socket does not open.
+std::error_code NotARegularFileError();
+
 // A regular file open for reading. Every read names the byte it starts at, so
 // that two descriptors of the same open file share no position.
 class CFile {

@@ -6,6 +6,7 @@ namespace {
 
 const std::string kLineSwitch = "-line";
 const std::string kEditorSwitch = "-editor";
+const std::string kEndOfSwitches = "--";
 
 bool IsSwitch(const std::string& argument)
 {
@@ -18,14 +19,22 @@ bool IsSwitch(const std::string& argument)
 
 void CCommandLineInfo::ParseCommandLine(const std::vector<std::string>& arguments)
 {
+    bool switchesEnded = false;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string& argument = arguments[index];
-        if (!IsSwitch(argument)) {
+        if (switchesEnded || !IsSwitch(argument)) {
             ParseParamNotFlag(argument);
             continue;
         }
+        if (argument == kEndOfSwitches) {
+            switchesEnded = true;
+            continue;
+        }
         const std::string name = argument.substr(1);
-        if (ParseParamFlag(name)) {
+        const auto known = ParseParamFlag(name);
+        if (!known)
+            m_unknownSwitches.push_back(argument);
+        else if (*known) {
             const bool hasValue = index + 1 < arguments.size();
             ParseParamValue(name, hasValue ? arguments[++index] : std::string());
         }
@@ -38,13 +47,14 @@ void CCommandLineInfo::ParseCommandLine(const std::vector<std::string>& argument
         m_nShellCommand = FileOpen;
 }
 
-bool CCommandLineInfo::ParseParamFlag(const std::string& name)
+std::optional<bool> CCommandLineInfo::ParseParamFlag(const std::string& name)
 {
     if (name == kLineSwitch || name == kEditorSwitch)
         return true;
-    if (const std::size_t equals = name.find('='); equals != std::string::npos)
-        ParseParamValue(name.substr(0, equals), name.substr(equals + 1));
-    else if (name == "pt")
+    if (const std::size_t equals = name.find('='); equals != std::string::npos) {
+        if (!ParseParamValue(name.substr(0, equals), name.substr(equals + 1)))
+            return std::nullopt;
+    } else if (name == "pt")
         m_nShellCommand = FilePrintTo;
     else if (name == "p")
         m_nShellCommand = FilePrint;
@@ -56,15 +66,20 @@ bool CCommandLineInfo::ParseParamFlag(const std::string& name)
         m_bShowVersion = true;
     else if (name == "-fit")
         m_bShowWholeDrawing = true;
+    else if (name != "Embedding" && name != "Automation")
+        return std::nullopt;
     return false;
 }
 
-void CCommandLineInfo::ParseParamValue(const std::string& name, const std::string& value)
+bool CCommandLineInfo::ParseParamValue(const std::string& name, const std::string& value)
 {
     if (name == kLineSwitch)
         m_line = value;
     else if (name == kEditorSwitch)
         m_editorCommand = QString::fromLocal8Bit(value.c_str());
+    else
+        return false;
+    return true;
 }
 
 void CCommandLineInfo::ParseParamNotFlag(const std::string& name)

@@ -18,6 +18,10 @@
 // so do "--line=N" and "--editor=COMMAND" the rest of their own; the last one
 // given counts.
 //
+// "--" ends the switches: every argument after it is a name, so that a file
+// whose name begins with "-" or "/" can be named. Unknown switches are kept, as
+// written, for the program to tell of.
+//
 // A switch name never holds a "/", so an argument such as "/home/me/map.txt" is an
 // absolute path and thus a name, not a switch.
 //
@@ -40,11 +44,15 @@ public:
     std::optional<std::string> m_line;
     // The editor command for this run.
     std::optional<QString> m_editorCommand;
+    // The switches of no known name, as written, in their order.
+    std::vector<std::string> m_unknownSwitches;
 
 private:
-    // True when the switch takes the next argument as its value.
-    bool ParseParamFlag(const std::string& name);
-    void ParseParamValue(const std::string& name, const std::string& value);
+    // True when the switch takes the next argument as its value; nothing for a
+    // switch of no known name.
+    std::optional<bool> ParseParamFlag(const std::string& name);
+    // False for a switch that takes no value.
+    bool ParseParamValue(const std::string& name, const std::string& value);
     void ParseParamNotFlag(const std::string& name);
 
     bool m_bShowHelp = false;

@@ -24,6 +24,8 @@ public:
     void Stop();
     // What the owner last found of the file, so that only a later change counts.
     void SetKnown(const std::optional<CFileStamp>& known) { m_known = known; }
+    // The quiet time, from now on.
+    void SetQuietMilliseconds(int milliseconds) { m_quiet.setInterval(milliseconds); }
 
 signals:
     void Changed();

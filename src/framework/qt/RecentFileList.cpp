@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "VisibleQString.h"
+
 namespace {
 
 constexpr int kMaxDisplayLength = 30;
@@ -10,7 +12,7 @@ const QString kEllipsis = QStringLiteral("/...");
 
 QString EntryKey(const QString& section, int index)
 {
-    return QStringLiteral("%1/File%2").arg(section).arg(index + 1);
+    return section + QStringLiteral("/File") + QString::number(index + 1);
 }
 
 } // namespace
@@ -50,9 +52,10 @@ void CRecentFileList::WriteList(QSettings& settings) const
 QString CRecentFileList::GetMenuText(int index, const QString& currentFolder) const
 {
     const QFileInfo file(m_names[index]);
-    QString name = file.path() == currentFolder ? file.fileName() : AbbreviateName(m_names[index], kMaxDisplayLength);
+    QString name = VisibleText(file.path() == currentFolder ? file.fileName()
+                                                            : AbbreviateName(m_names[index], kMaxDisplayLength));
     name.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    return QStringLiteral("&%1 %2").arg(index + 1).arg(name);
+    return QStringLiteral("&%1 %2").arg(QString::number(index + 1), name);
 }
 
 QString AbbreviateName(const QString& path, int maxChars)

@@ -22,7 +22,9 @@
 #include "RecentFileList.h"
 #include "Resources.h"
 #include "SingleDocTemplate.h"
+#include "TerminationSignals.h"
 #include "View.h"
+#include "VisibleQString.h"
 
 namespace {
 
@@ -49,6 +51,15 @@ CWinApp::~CWinApp()
 
 int CWinApp::Run()
 {
+    // Ended by a signal, the program ends as when its window is closed: the
+    // settings are written and what it holds is let go. A read in progress ends
+    // first, as for a window closed during it.
+    CTerminationSignals termination;
+    QObject::connect(&termination, &CTerminationSignals::Received, [this] {
+        if (CFrameWnd* frame = GetMainWnd())
+            frame->close();
+        QCoreApplication::quit();
+    });
     if (InitInstance())
         QApplication::exec();
     return ExitInstance();
@@ -82,7 +93,7 @@ void CWinApp::SetRegistryKey(const QString& organisation)
                                   QCoreApplication::applicationName());
     const QFileInfo file(path);
     if (file.exists() && !file.isFile()) {
-        ReportOnStandardError(m_resources.LoadString(IDS_SETTINGS_NOT_A_FILE).arg(path));
+        ReportOnStandardError(m_resources.LoadString(IDS_SETTINGS_NOT_A_FILE).arg(VisibleText(path)));
         return;
     }
     m_pProfile = std::make_unique<QSettings>(path, QSettings::IniFormat);
@@ -144,7 +155,7 @@ bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info)
         const CFrameWnd* frame = GetMainWnd();
         if (frame == nullptr || (frame->isHidden() && !frame->IsClosed()))
             return FailStart(m_resources.LoadString(AFX_IDS_CANNOT_OPEN_FILE)
-                                 .arg(PathToText(info.m_strFileName), DescribeOpenError()));
+                                 .arg(VisiblePath(info.m_strFileName), DescribeOpenError()));
         ReportOpenFailure(info.m_strFileName);
     }
     // Closed while the file was read, the window ends the program now that the read is over.
@@ -165,19 +176,20 @@ bool CWinApp::PrintFromCommandLine(const CCommandLineInfo& info)
         return FailStart(m_resources.LoadString(AFX_IDS_NO_FILE_TO_PRINT));
     if (OpenDocumentFile(info.m_strFileName, false) == nullptr)
         return FailStart(
-            m_resources.LoadString(AFX_IDS_CANNOT_OPEN_FILE).arg(PathToText(info.m_strFileName), DescribeOpenError()));
+            m_resources.LoadString(AFX_IDS_CANNOT_OPEN_FILE).arg(VisiblePath(info.m_strFileName), DescribeOpenError()));
 
     const bool toNamedPrinter = info.m_nShellCommand == CCommandLineInfo::FilePrintTo;
     const QPrinterInfo printerInfo = toNamedPrinter ? QPrinterInfo::printerInfo(info.m_strPrinterName)
                                                     : QPrinterInfo::defaultPrinter();
     if (printerInfo.isNull()) {
-        return FailStart(toNamedPrinter ? m_resources.LoadString(AFX_IDS_NO_PRINTER_NAMED).arg(info.m_strPrinterName)
-                                        : m_resources.LoadString(AFX_IDS_NO_PRINTER));
+        return FailStart(toNamedPrinter
+                             ? m_resources.LoadString(AFX_IDS_NO_PRINTER_NAMED).arg(VisibleText(info.m_strPrinterName))
+                             : m_resources.LoadString(AFX_IDS_NO_PRINTER));
     }
     QPrinter printer(printerInfo, QPrinter::HighResolution);
     if (!PrintDirect(printer))
         return FailStart(m_resources.LoadString(AFX_IDS_CANNOT_PRINT)
-                             .arg(PathToText(info.m_strFileName), printerInfo.printerName()));
+                             .arg(VisiblePath(info.m_strFileName), VisibleText(printerInfo.printerName())));
     // The job is done: the program ends without showing its window.
     return false;
 }
@@ -285,7 +297,7 @@ void CWinApp::ReportOpenFailure(const std::string& path) const
         return;
     QMessageBox::warning(
         GetMainWnd(), m_resources.LoadString(AFX_IDS_APP_TITLE),
-        m_resources.LoadString(AFX_IDP_FAILED_TO_OPEN_DOC).arg(PathToText(CanonicalPath(path)), DescribeOpenError()));
+        m_resources.LoadString(AFX_IDP_FAILED_TO_OPEN_DOC).arg(VisiblePath(CanonicalPath(path)), DescribeOpenError()));
 }
 
 bool CWinApp::FailStart(const QString& message)
@@ -298,7 +310,7 @@ bool CWinApp::FailStart(const QString& message)
 
 void CWinApp::ReportOnStandardError(const QString& message) const
 {
-    std::fprintf(stderr, "%s: %s\n", qPrintable(m_resources.LoadString(AFX_IDS_APP_TITLE)), qPrintable(message));
+    ::ReportOnStandardError(m_resources, message);
 }
 
 QString CWinApp::DescribeOpenError() const
@@ -309,4 +321,9 @@ QString CWinApp::DescribeOpenError() const
 CWinApp* AfxGetApp()
 {
     return g_pApp;
+}
+
+void ReportOnStandardError(const CResources& resources, const QString& message)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(resources.LoadString(AFX_IDS_APP_TITLE)), qPrintable(message));
 }

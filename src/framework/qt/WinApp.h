@@ -38,7 +38,8 @@ public:
     virtual bool InitInstance() = 0;
     // Writes the settings; returns the program's exit status.
     virtual int ExitInstance();
-    // InitInstance, then the event loop until the main window closes, then ExitInstance.
+    // InitInstance, then the event loop until the main window closes, then
+    // ExitInstance; SIGTERM and SIGINT close the main window.
     int Run();
 
     const CResources& GetResources() const { return m_resources; }
@@ -111,3 +112,6 @@ private:
 };
 
 CWinApp* AfxGetApp();
+
+// The application's title, ": " and the message, on a line of its own on stderr.
+void ReportOnStandardError(const CResources& resources, const QString& message);
