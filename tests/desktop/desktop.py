@@ -348,7 +348,8 @@ class Window:
         self.point(x, y)
         self.key("ctrl+c")
         text = wait_for(f"Ctrl+C to copy the position at {x}, {y}",
-                        lambda: (lambda copied: copied != "no position" and copied)(self.desktop.clipboard()))
+                        lambda: (lambda copied: copied != "no position" and copied)(self.desktop.clipboard()),
+                        seen=self.desktop.clipboard)
         latitude, longitude = text.split(" ")
         return angle_seconds(latitude), angle_seconds(longitude)
 
@@ -360,7 +361,7 @@ class Window:
         self.key("alt+f", "c")
         command = wait_for("the render command on the clipboard",
                            lambda: (lambda copied: copied.startswith("daltrix-render") and copied)(
-                               self.desktop.clipboard()))
+                               self.desktop.clipboard()), seen=self.desktop.clipboard)
         origin = re.search(r"--origin (\S+),(\S+)", command)
         scale = re.search(r"--scale (\S+)", command)
         return angle_seconds(origin.group(1)), angle_seconds(origin.group(2)), float(scale.group(1))
