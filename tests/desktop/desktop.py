@@ -7,7 +7,8 @@ settings and runtime folder of its own. Input goes through the X server with
 xdotool (XTest); what the user sees or gets is read back from the X server
 (window title, clipboard, screenshots), from the accessibility bus (the texts
 the window shows) and from files. Every wait polls its condition until a time
-limit and then fails the test naming what it waited for and what it saw last.
+limit and then fails the test naming what it waited for and what it saw last;
+DALTRIX_DESKTOP_WAIT sets the limit in seconds (30 by default).
 """
 
 import os
@@ -210,9 +211,7 @@ class Window:
         states = [self.desktop.run(["xwininfo", "-id", window], check=False) for window in windows]
         states = [re.search(r"Map State: (\w+)", state).group(1) if "Map State" in state else state
                   for state in states]
-        stack = self.desktop.run(["gdb", "-p", str(self.process.pid), "-batch", "-ex", "thread apply all bt 12"],
-                                 check=False) if shutil.which("gdb") and os.environ.get("DALTRIX_DESKTOP_GDB") else ""
-        return f"daltrix said {said!r}; its windows {list(zip(windows, states))}; {stack[-6000:]}"
+        return f"daltrix said {said!r}; its windows and their map states: {list(zip(windows, states))}"
 
     def _accessible_frame(self):
         import pyatspi
