@@ -61,9 +61,6 @@ void CStatusReadouts::OnPointerMoved(double lat, double lon)
 void CStatusReadouts::OnSelected(int selectedLine)
 {
     SetSelectionPane(std::to_string(selectedLine < 0 ? -1 : m_doc.GetEditorLines().EditorLine(selectedLine)));
-    // A click selects without a command: the commands that need a selection
-    // learn of it here.
-    m_frame.UpdateCommandUI();
 }
 
 void CStatusReadouts::OnMeasureChanged(bool measuring, const CMeasureLine& line, double metresPerPixel)

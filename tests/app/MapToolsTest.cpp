@@ -48,7 +48,12 @@ protected:
 
     CDaltrixView* View() const { return static_cast<CDaltrixView*>(m_frame->GetActiveView()); }
     CDaltrixDoc* Doc() const { return static_cast<CDaltrixDoc*>(m_app.GetDocTemplate()->GetDocument()); }
-    void Press(QKeySequence key) { QTest::keySequence(m_frame, key); }
+    // The key comes after what came before it has been handled, as a user's does.
+    void Press(QKeySequence key)
+    {
+        LetEventLoopIdle();
+        QTest::keySequence(m_frame, key);
+    }
     QString Folder() const { return QString::fromStdString(m_file.Folder().string()); }
 
     ScratchFile m_file{kHarbour, "harbour.txt"};
@@ -65,7 +70,7 @@ TEST_F(MapToolsTest, CtrlCAndCtrlInsertCopyThePositionThePanesShow)
     // A move to where the pointer already is would be no move.
     QTest::mouseMove(View(), {5, 5});
     QTest::mouseMove(View(), {1, 1});
-    m_frame->UpdateCommandUI();
+    LetEventLoopIdle();
     EXPECT_TRUE(Action(ID_EDIT_COPY)->isEnabled());
     for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}) {
         QGuiApplication::clipboard()->clear();
@@ -117,6 +122,12 @@ TEST_F(MapToolsTest, MeasureModeByKeyButtonAndMenuTellsLengthsAndBearingInPaneZe
 TEST_F(MapToolsTest, AltLeftAndAltRightStepBackAndForward)
 {
     const CMapPlacement opened = View()->GetPlacement();
+    // A click is the first step of the fresh window's history, and no command
+    // has run since: Alt+Left steps back from it all the same.
+    QTest::mouseClick(View(), Qt::LeftButton, {}, {200, 100});
+    Press(QKeySequence(Qt::ALT | Qt::Key_Left));
+    ASSERT_EQ(View()->GetPlacement(), opened);
+
     QTest::keyClick(View(), Qt::Key_Home);
     const CMapPlacement whole = View()->GetPlacement();
     QTest::mouseClick(View(), Qt::LeftButton, {}, {200, 100});
@@ -290,7 +301,7 @@ TEST_F(MapToolsTest, CopyingTheRenderCommandNeedsAShownFile)
 {
     EXPECT_TRUE(Action(ID_FILE_COPY_RENDER_COMMAND)->isEnabled());
     QTest::keySequence(m_frame, QKeySequence(Qt::CTRL | Qt::Key_N));
-    m_frame->UpdateCommandUI();
+    LetEventLoopIdle();
     EXPECT_FALSE(Action(ID_FILE_COPY_RENDER_COMMAND)->isEnabled());
 }
 

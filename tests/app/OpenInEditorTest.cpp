@@ -206,7 +206,7 @@ TEST_F(OpenInEditorTest, CtrlEHandsTheEditorTheBlocksLineAsTheEditorCountsIt)
     Frame()->GetEditorLink().ShowEditorLine(7);
     // The reader counts the long line as three; the window tells the editor's lines.
     ASSERT_EQ(Pane(3), QStringLiteral("6"));
-    Frame()->UpdateCommandUI();
+    LetEventLoopIdle();
     EXPECT_TRUE(Action(ID_VIEW_OPEN_IN_EDITOR)->isEnabled());
 
     PressKey(Qt::Key_E, Qt::ControlModifier);
@@ -222,7 +222,7 @@ TEST_F(OpenInEditorTest, CtrlEHandsTheEditorTheBlocksLineAsTheEditorCountsIt)
 TEST_F(OpenInEditorTest, IsDisabledWithNothingSelected)
 {
     ASSERT_TRUE(Start({QStringLiteral("--editor"), Recorder(QStringLiteral("+%l")), m_scenery}));
-    Frame()->UpdateCommandUI();
+    LetEventLoopIdle();
     EXPECT_FALSE(Action(ID_VIEW_OPEN_IN_EDITOR)->isEnabled());
     PressKey(Qt::Key_E, Qt::ControlModifier);
 

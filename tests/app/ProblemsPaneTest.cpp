@@ -200,7 +200,7 @@ TEST_F(ProblemsPaneTest, TheViewMenuShowsAndHidesThePane)
     EXPECT_TRUE(ProblemsPane()->isHidden());
     action->trigger();
     EXPECT_FALSE(ProblemsPane()->isHidden());
-    m_frame->UpdateCommandUI();
+    LetEventLoopIdle();
     EXPECT_TRUE(action->isChecked());
     action->trigger();
     EXPECT_TRUE(ProblemsPane()->isHidden());

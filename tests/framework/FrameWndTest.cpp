@@ -4,6 +4,7 @@
 
 #include "CmdUI.h"
 #include "FrameWnd.h"
+#include "IdleEventLoop.h"
 #include "QStringPrinting.h"
 #include "Resources.h"
 #include "View.h"
@@ -15,6 +16,7 @@ constexpr unsigned int ID_FRAME_ONLY = 40002;
 constexpr unsigned int ID_DISABLED = 40003;
 constexpr unsigned int ID_CHECKED = 40004;
 constexpr unsigned int ID_NOBODY = 40005;
+constexpr unsigned int ID_SWITCHED = 40006;
 
 class TestView : public CView {
 public:
@@ -38,9 +40,12 @@ public:
         MapCommand(ID_FRAME_ONLY, [this] { carriedOut.append(QStringLiteral("frame")); });
         MapCommand(ID_DISABLED, [this] { carriedOut.append(QStringLiteral("disabled")); });
         MapUpdate(ID_DISABLED, [](CCmdUI* cmdUI) { cmdUI->Enable(false); });
+        MapCommand(ID_SWITCHED, [this] { carriedOut.append(QStringLiteral("switched")); });
+        MapUpdate(ID_SWITCHED, [this](CCmdUI* cmdUI) { cmdUI->Enable(switchedOn); });
     }
 
     QStringList carriedOut;
+    bool switchedOn = false;
 };
 
 class FrameWndTest : public testing::Test {
@@ -72,6 +77,23 @@ TEST_F(FrameWndTest, ADisabledCommandIsNotCarriedOut)
     frame.GetCommandAction(ID_DISABLED)->trigger();
     EXPECT_TRUE(frame.carriedOut.isEmpty());
     EXPECT_FALSE(frame.GetCommandAction(ID_DISABLED)->isEnabled());
+}
+
+// A state that changes without a command, as a click or the pointer changes it,
+// reaches the action, and so its shortcut, as soon as the event loop has handled
+// what came.
+TEST_F(FrameWndTest, TheStatesFollowTheirUpdateHandlersOnceTheEventLoopIsIdle)
+{
+    QAction* action = frame.GetCommandAction(ID_SWITCHED);
+    frame.UpdateCommandUI();
+    ASSERT_FALSE(action->isEnabled());
+    for (const bool on : {true, false, true}) {
+        frame.switchedOn = on;
+        LetEventLoopIdle();
+        EXPECT_EQ(action->isEnabled(), on);
+    }
+    action->trigger();
+    EXPECT_EQ(frame.carriedOut, QStringList{QStringLiteral("switched")});
 }
 
 TEST_F(FrameWndTest, ACommandNobodyHandlesIsDisabledAndDoesNothing)

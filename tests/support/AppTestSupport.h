@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "DaltrixApp.h"
+#include "IdleEventLoop.h"
 #include "MainFrame.h"
 #include "QStringPrinting.h"
 

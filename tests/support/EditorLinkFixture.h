@@ -13,6 +13,7 @@
 #include "DaltrixApp.h"
 #include "DaltrixDoc.h"
 #include "DaltrixView.h"
+#include "IdleEventLoop.h"
 #include "MainFrame.h"
 #include "SingleDocTemplate.h"
 
@@ -85,9 +86,11 @@ protected:
     QString Pane(int index) const { return Frame()->GetStatusBar().GetPaneText(index); }
     QAction* Action(unsigned int id) const { return Frame()->GetCommandAction(id); }
 
-    // A key reaches its shortcut in the active window.
+    // A key reaches its shortcut in the active window, after what came before
+    // it has been handled, as a user's key comes.
     void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
     {
+        LetEventLoopIdle();
         Frame()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
         QTest::keyClick(Frame()->windowHandle(), key, modifiers);

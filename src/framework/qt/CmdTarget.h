@@ -18,8 +18,8 @@ class CCmdUI;
 //     MapUpdate(ID_ZOOM_MODE, [this](CCmdUI* cmdUI) { OnUpdateZoomMode(cmdUI); });
 // where OnUpdateZoomMode calls cmdUI->SetCheck(m_zoomMode != 0); a toolbar button of
 // the command then looks pressed while it is checked. The frame refreshes every
-// command's state after each command it carries out, before a menu opens, and when
-// UpdateCommandUI is called.
+// command's state whenever the event loop is about to wait for more events, after
+// each command it carries out, and before a menu opens.
 class CCmdTarget {
 public:
     virtual ~CCmdTarget() = default;

@@ -20,8 +20,8 @@ public:
     int GetCheck() const { return m_check; }
 
     const unsigned int m_nID;
-    // The command's action, and the menu that shows it when there is one; a
-    // handler that rebuilds part of a menu (the recent-file list) uses them.
+    // The command's action, and the menu that shows it while that menu opens;
+    // a handler that rebuilds part of a menu (the recent-file list) uses them.
     QAction* m_pAction = nullptr;
     QMenu* m_pMenu = nullptr;
 

@@ -1,5 +1,6 @@
 #include "FrameWnd.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCloseEvent>
 #include <QDropEvent>
@@ -47,6 +48,12 @@ CFrameWnd::CFrameWnd()
         MapCommand(id, [this, id] { OnBarCheck(id); });
         MapUpdate(id, [this](CCmdUI* cmdUI) { OnUpdateControlBarMenu(cmdUI); });
     }
+    // A command's state changes with whatever happened: a click, the pointer, a
+    // read, a message from the editor. Brought up to date whenever the event loop
+    // has handled what came and is about to wait, every shortcut, button and
+    // entry is as its update handler says before the user's next input.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &CFrameWnd::UpdateCommandUI);
 }
 
 bool CFrameWnd::LoadFrame(const CResources& resources, CCreateContext* context)
@@ -81,8 +88,8 @@ void CFrameWnd::CreateMenus(const CResources& resources)
 {
     for (const CMenuPopup& popup : resources.menu) {
         QMenu* menu = menuBar()->addMenu(popup.text);
-        // Entries are enabled, checked or rebuilt just before the menu opens.
-        connect(menu, &QMenu::aboutToShow, this, &CFrameWnd::UpdateCommandUI);
+        // An update handler that rebuilds part of a menu does so as it opens.
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenuUI(menu); });
         connect(menu, &QMenu::aboutToHide, this, [this] { SetMessageText({}); });
         for (const CMenuItem& item : popup.items) {
             if (item.id == ID_SEPARATOR) {
@@ -147,13 +154,23 @@ void CFrameWnd::UpdateCmdUI(CCmdUI& cmdUI)
 
 void CFrameWnd::UpdateCommandUI()
 {
-    std::vector<std::pair<unsigned int, QAction*>> actions(m_actions.begin(), m_actions.end());
+    UpdateActions(nullptr);
+}
+
+void CFrameWnd::UpdateMenuUI(QMenu* menu)
+{
+    UpdateActions(menu);
+}
+
+void CFrameWnd::UpdateActions(QMenu* opening)
+{
+    // A handler may make actions, as the recent-file list makes its entries.
+    const std::vector<std::pair<unsigned int, QAction*>> actions(m_actions.begin(), m_actions.end());
     for (const auto& [id, action] : actions) {
         CCmdUI cmdUI(id);
         cmdUI.m_pAction = action;
-        const QObjectList shownBy = action->associatedObjects();
-        const auto menu = std::ranges::find_if(shownBy, [](QObject* object) { return qobject_cast<QMenu*>(object); });
-        cmdUI.m_pMenu = menu == shownBy.end() ? nullptr : static_cast<QMenu*>(*menu);
+        if (opening != nullptr && action->associatedObjects().contains(opening))
+            cmdUI.m_pMenu = opening;
         UpdateCmdUI(cmdUI);
         action->setEnabled(cmdUI.IsEnabled());
         if (cmdUI.GetCheck() >= 0) {

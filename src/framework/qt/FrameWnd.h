@@ -43,8 +43,12 @@ public:
     void OnCommand(unsigned int id);
     // Asks the route for the command's state.
     void UpdateCmdUI(CCmdUI& cmdUI);
-    // Gives every command's action the state its update handler reports.
+    // Gives every command's action the state its update handler reports. Runs
+    // whenever the event loop is about to wait for more events.
     void UpdateCommandUI();
+    // The same just before the menu opens; the handlers of its entries get the
+    // menu in CCmdUI::m_pMenu.
+    void UpdateMenuUI(QMenu* menu);
 
     // The caption: the document's title, " - " and the application's title.
     // Called whenever the document shows another file or none.
@@ -110,6 +114,7 @@ protected:
 private:
     void CreateMenus(const CResources& resources);
     void CreateAccelerators(const CResources& resources);
+    void UpdateActions(QMenu* opening);
     void OnBarCheck(unsigned int id);
     void OnUpdateControlBarMenu(CCmdUI* cmdUI);
     void ShowMessage(const QString& text);

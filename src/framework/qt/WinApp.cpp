@@ -261,6 +261,8 @@ void CWinApp::OnOpenRecentFile(unsigned int id)
 
 void CWinApp::OnUpdateRecentFileMenu(CCmdUI* cmdUI)
 {
+    const int count = m_pRecentFileList == nullptr ? 0 : m_pRecentFileList->GetCount();
+    cmdUI->Enable(count > 0);
     if (m_pRecentFileList == nullptr || cmdUI->m_pMenu == nullptr)
         return;
     CFrameWnd* frame = GetMainWnd();
@@ -268,10 +270,8 @@ void CWinApp::OnUpdateRecentFileMenu(CCmdUI* cmdUI)
     for (int index = 1; index < m_pRecentFileList->GetSize(); ++index)
         menu->removeAction(frame->GetCommandAction(ID_FILE_MRU_FILE1 + index));
 
-    const int count = m_pRecentFileList->GetCount();
     if (count == 0) {
         cmdUI->m_pAction->setText(m_resources.LoadMenuText(ID_FILE_MRU_FILE1));
-        cmdUI->Enable(false);
         return;
     }
     const QString currentFolder = QDir::currentPath();
@@ -283,7 +283,6 @@ void CWinApp::OnUpdateRecentFileMenu(CCmdUI* cmdUI)
         if (index > 0)
             menu->insertAction(following, action);
     }
-    cmdUI->Enable(true);
 }
 
 void CWinApp::OnAppExit()
