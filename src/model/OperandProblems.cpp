@@ -1,5 +1,6 @@
 #include "OperandProblems.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -80,16 +81,18 @@ long long DigitsValue(std::string_view digits)
 
 std::optional<OperandProblem> AngleProblem(std::string_view word, bool latitude)
 {
-    const AngleWord angle = CutAngle(word);
+    const std::optional<AngleWord> angle = ExactAngle(word, latitude);
     const auto read = [&] { return CarriedDms(DmsToRadians(word), latitude); };
-    if (!IsExactAngle(angle, latitude))
+    if (!angle)
         return OperandProblem{ProblemKind::BadAngle, read()};
-    const long long degrees = DigitsValue(*angle.degrees);
-    const long long minutes = DigitsValue(*angle.minutes);
-    const std::size_t point = angle.seconds->find('.');
-    const long long seconds = DigitsValue(angle.seconds->substr(0, point));
-    const bool fraction = point != std::string_view::npos
-        && angle.seconds->find_first_not_of('0', point + 1) != std::string_view::npos;
+    const long long degrees = DigitsValue(*angle->degrees);
+    const long long minutes = DigitsValue(*angle->minutes);
+    // The exact form's seconds are digits with an optional point and fraction.
+    const std::string_view secondsText = *angle->seconds;
+    const char* const end = secondsText.data() + secondsText.size();
+    const char* const point = SkipDigits(secondsText.data(), end);
+    const long long seconds = DigitsValue(std::string_view(secondsText.data(), point));
+    const bool fraction = point != end && std::any_of(point + 1, end, [](char c) { return c != '0'; });
     const bool beyondTheRightAngle = degrees > 90 || (degrees == 90 && (minutes > 0 || seconds > 0 || fraction));
     if (minutes >= 60 || seconds >= 60 || (latitude && beyondTheRightAngle))
         return OperandProblem{ProblemKind::AngleOutOfRange, read()};

@@ -1,9 +1,12 @@
 #include "AngleGrammar.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "SeededSequence.h"
 
 namespace {
 
@@ -81,8 +84,43 @@ TEST(AngleGrammar, TheExactFormHasEveryPartInDigits)
          true, false},
         {"", true, false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(IsExactAngle(CutAngle(c.word), c.latitude), c.exact) << '"' << c.word << '"';
+    for (const auto& c : cases) {
+        const std::optional<AngleWord> exact = ExactAngle(c.word, c.latitude);
+        EXPECT_EQ(exact.has_value(), c.exact) << '"' << c.word << '"';
+        if (exact) {
+            EXPECT_EQ(Parts(*exact), Parts(CutAngle(c.word))) << '"' << c.word << '"';
+        }
+    }
+}
+
+// A word of the exact form has the parts that the reader's cut finds in it, so
+// that the checks of its parts tell what the reader reads.
+TEST(AngleGrammar, TheExactFormIsCutAsTheReaderCutsIt)
+{
+    SeededSequence random(29);
+    int exact = 0;
+    for (int i = 0; i < 100000; ++i) {
+        // Angle words with a piece changed, left out or put in here and there.
+        static constexpr std::string_view kPieces[] = {"d", "m", "s", ".", "0", "59", "x", "e", ""};
+        std::string word(1, "NSEWx"[random.Below(5)]);
+        for (const char unit : {'d', 'm', 's'}) {
+            for (unsigned digits = random.Below(3); digits > 0; --digits)
+                word += static_cast<char>('0' + random.Below(10));
+            if (random.Below(5) == 0)
+                word += kPieces[random.Below(std::size(kPieces))];
+            word += unit;
+        }
+        if (random.Below(5) == 0)
+            word += kPieces[random.Below(std::size(kPieces))];
+        const bool latitude = random.Below(2) == 0;
+        const std::optional<AngleWord> angle = ExactAngle(word, latitude);
+        if (!angle)
+            continue;
+        ++exact;
+        ASSERT_EQ(Parts(*angle), Parts(CutAngle(word))) << '"' << word << '"';
+        ASSERT_TRUE(IsHemisphere(angle->hemisphere, latitude)) << '"' << word << '"';
+    }
+    EXPECT_GT(exact, 100);
 }
 
 } // namespace
