@@ -1,5 +1,7 @@
 #include "DaltrixResources.h"
 
+#include <map>
+
 #include "FrameworkIds.h"
 #include "Resources.h"
 

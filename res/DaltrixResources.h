@@ -1,9 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <array>
-#include <map>
-#include <string_view>
 
 #include "DaltrixIds.h"
 #include "DaltrixVersion.h"
