@@ -1,5 +1,7 @@
 #include "DaltrixResources.h"
 
+#include <map>
+
 #include "FrameworkIds.h"
 #include "Resources.h"
 
@@ -222,6 +224,73 @@ CResources MakeResources()
 }
 // clang-format on
 
+// %1 the word, %2 the value read, %3 the count, %4 the other line, %5 the
+// command's form in the operand names.
+constexpr ProblemKindTexts kProblemMessages = {{
+    {ProblemKind::UnclosedPoints,
+     "ﾎﾟｲﾝﾄ ﾌﾞﾛｯｸに '/' 行がありません。ﾌｧｲﾙの終わりまでの行をﾎﾟｲﾝﾄとして読み込みます "
+     "(RefPoint 行 %3 個を含む)"},
+    {ProblemKind::CommandInPoints,
+     "'%1' は %4 行目のﾎﾟｲﾝﾄ ﾌﾞﾛｯｸのﾎﾟｲﾝﾄとして読み込まれます。この行の前に '/' 行がありません"},
+    {ProblemKind::RefPointInPoints,
+     "この RefPoint 行は %4 行目のﾎﾟｲﾝﾄ ﾌﾞﾛｯｸのﾎﾟｲﾝﾄとして読み込まれます。この行の前に "
+     "'/' 行がないため、この行のﾌﾞﾛｯｸは失われます"},
+    {ProblemKind::SlashNotAlone,
+     "'%1' はﾎﾟｲﾝﾄとして読み込まれ、ﾎﾟｲﾝﾄ ﾌﾞﾛｯｸは終わりません。'/' は単独の語にしてください"},
+    {ProblemKind::UnclosedIndex, "ｲﾝﾃﾞｯｸｽ ﾘｽﾄに '/' がありません。ﾌｧｲﾙの終わりまで続きます"},
+    {ProblemKind::UnendedIndex, "%4 行目のｲﾝﾃﾞｯｸｽ ﾘｽﾄが '/' ではなく '%1' で終わります。この行は実行されません"},
+    {ProblemKind::RefPointInIndex,
+     "ｲﾝﾃﾞｯｸｽ ﾘｽﾄが '/' ではなく '%1' で終わります。この RefPoint 行は実行されず、"
+     "後の行は %4 行目のﾌﾞﾛｯｸに対して実行されます"},
+    {ProblemKind::IndexOnCommandLine, "%1 行の数値は読み込まれません。ｲﾝﾃﾞｯｸｽ ﾘｽﾄは次の行から始まります"},
+    {ProblemKind::CommandInIndex,
+     "'%1' は %4 行目のｲﾝﾃﾞｯｸｽ ﾘｽﾄのｲﾝﾃﾞｯｸｽ %2 として読み込まれます。この行の前に '/' "
+     "がないため、2 つの輪郭がつながります"},
+    {ProblemKind::MisspeltCommand, "'%1' はｺﾏﾝﾄﾞではないため、この行は無視されます ('%2' の誤り?)"},
+    {ProblemKind::NotANumber, "'%1' は数値ではなく、%2 として読み込まれます"},
+    {ProblemKind::FractionDropped, "'%1' は整数 %2 として読み込まれます。小数部または指数は切り捨てられます"},
+    {ProblemKind::NumberTail, "'%1' は %2 として読み込まれます。数値の後の文字は無視されます"},
+    {ProblemKind::OutOfRange, "'%1' は読み込める範囲を超えているため、%2 として読み込まれます"},
+    {ProblemKind::MissingOperand, "%1 に %3 番目の語がありません。0 として読み込まれます (語の読み方: '%5')"},
+    {ProblemKind::ShortPointLine,
+     "%4 行目のﾎﾟｲﾝﾄ ﾌﾞﾛｯｸのこのﾎﾟｲﾝﾄ行に %3 番目の語がありません。0 として読み込まれます "
+     "(ﾎﾟｲﾝﾄ行は '東 上 北')"},
+    {ProblemKind::WideSpace, "'%1' に全角ｽﾍﾟｰｽ (U+3000) があり、語が区切られません。半角ｽﾍﾟｰｽにしてください"},
+    {ProblemKind::BadAngle, "'%1' は N35d40m12.3s の形式の角度ではありません。%2 として読み込まれます"},
+    {ProblemKind::AngleOutOfRange,
+     "'%1' は分か秒が 60 以上、または緯度が 90 度を超えています。%2 として読み込まれます"},
+    {ProblemKind::BadScale,
+     "ﾌﾞﾛｯｸの縮尺 (5 番目の語) が %2 です。0 ではﾌﾞﾛｯｸ全体が基準点に縮み、"
+     "負の値では 180 度回転します"},
+    {ProblemKind::ScaleInUnreadWord,
+     "RefPoint に 5 番目の語 (縮尺) がないため、縮尺は 0 になります。'%1' は読み込まれない "
+     "4 番目の語にあります。その前に 0 を書いてください ('RefPoint 緯度 経度 0 縮尺')"},
+    {ProblemKind::BeforeRefPoint, "最初の RefPoint 行より前の %1 は対象のﾌﾞﾛｯｸがないため無視されます"},
+    {ProblemKind::UnknownPoint, "ﾎﾟｲﾝﾄ %3 はﾌﾞﾛｯｸのﾎﾟｲﾝﾄ ﾃｰﾌﾞﾙにありません。何も描画されません"},
+    {ProblemKind::LongLine, "行が %3 文字を超えているため、複数の行として読み込まれます"},
+    {ProblemKind::TextAfterEnd, "Ctrl-Z (0x1A) でﾌｧｲﾙが終わります。後の %3 ﾊﾞｲﾄは読み込まれません"},
+    {ProblemKind::NulByte, "NUL ﾊﾞｲﾄで行の語が終わります。残りは読み込まれません"},
+    {ProblemKind::EmptyBlock, "このﾌﾞﾛｯｸは何も描画しません"},
+    {ProblemKind::OutsideExtent, "このﾌﾞﾛｯｸは基準点も描画も %1 で宣言した範囲の外側にあります"},
+    {ProblemKind::DrawsFromBefore, "ﾌﾞﾛｯｸの最初のｺﾏﾝﾄﾞが前の描画の終点から線を引きます。MoveTo で始めてください"},
+}};
+static_assert(InKeyOrder(kProblemMessages), "a message for each kind, in the order of ProblemKind");
+
+constexpr OperandNames kOperandTexts = {{
+    {OperandName::Latitude, "緯度"},
+    {OperandName::Longitude, "経度"},
+    {OperandName::Scale, "縮尺"},
+    {OperandName::Rotation, "回転角"},
+    {OperandName::Width, "幅"},
+    {OperandName::Depth, "奥行"},
+    {OperandName::FirstPoint, "先頭番号"},
+    {OperandName::Point, "番号"},
+    {OperandName::East, "東"},
+    {OperandName::Up, "上"},
+    {OperandName::North, "北"},
+}};
+static_assert(InKeyOrder(kOperandTexts), "a name for each operand, in the order of OperandName");
+
 } // namespace
 
 // The images are compiled into a static library, whose resources register only
@@ -273,8 +342,6 @@ const CEditorSettingsTexts& EditorSettingsTexts()
 
 const CProblemTexts& ProblemTexts()
 {
-    // %1 the word, %2 the value read, %3 the count, %4 the other line, %5 the
-    // command's form in the operand names.
     static const CProblemTexts texts{
         .title = QStringLiteral("問題"),
         .lineHeader = QStringLiteral("行"),
@@ -282,76 +349,10 @@ const CProblemTexts& ProblemTexts()
         .kindHeader = QStringLiteral("種類"),
         .messageHeader = QStringLiteral("内容"),
         .notListed = QStringLiteral("ほか %1 件の問題は表示されません"),
-        .operandNames = {"緯度", "経度", "縮尺", "回転角", "幅", "奥行", "先頭番号", "番号", "東", "上", "北"},
+        .operandNames = kOperandTexts,
         .showOnMap = QStringLiteral("地図で表示(&M)"),
         .openInEditor = QStringLiteral("ｴﾃﾞｨﾀで開く(&E)"),
-        .messages =
-            {
-                {QStringLiteral("unclosed-points"),
-                 QStringLiteral("ﾎﾟｲﾝﾄ ﾌﾞﾛｯｸに '/' 行がありません。ﾌｧｲﾙの終わりまでの行をﾎﾟｲﾝﾄとして読み込みます "
-                                "(RefPoint 行 %3 個を含む)")},
-                {QStringLiteral("command-in-points"),
-                 QStringLiteral(
-                     "'%1' は %4 行目のﾎﾟｲﾝﾄ ﾌﾞﾛｯｸのﾎﾟｲﾝﾄとして読み込まれます。この行の前に '/' 行がありません")},
-                {QStringLiteral("refpoint-in-points"),
-                 QStringLiteral("この RefPoint 行は %4 行目のﾎﾟｲﾝﾄ ﾌﾞﾛｯｸのﾎﾟｲﾝﾄとして読み込まれます。この行の前に "
-                                "'/' 行がないため、この行のﾌﾞﾛｯｸは失われます")},
-                {QStringLiteral("slash-not-alone"),
-                 QStringLiteral(
-                     "'%1' はﾎﾟｲﾝﾄとして読み込まれ、ﾎﾟｲﾝﾄ ﾌﾞﾛｯｸは終わりません。'/' は単独の語にしてください")},
-                {QStringLiteral("unclosed-index"),
-                 QStringLiteral("ｲﾝﾃﾞｯｸｽ ﾘｽﾄに '/' がありません。ﾌｧｲﾙの終わりまで続きます")},
-                {QStringLiteral("unended-index"),
-                 QStringLiteral("%4 行目のｲﾝﾃﾞｯｸｽ ﾘｽﾄが '/' ではなく '%1' で終わります。この行は実行されません")},
-                {QStringLiteral("refpoint-in-index"),
-                 QStringLiteral("ｲﾝﾃﾞｯｸｽ ﾘｽﾄが '/' ではなく '%1' で終わります。この RefPoint 行は実行されず、"
-                                "後の行は %4 行目のﾌﾞﾛｯｸに対して実行されます")},
-                {QStringLiteral("index-on-command-line"),
-                 QStringLiteral("%1 行の数値は読み込まれません。ｲﾝﾃﾞｯｸｽ ﾘｽﾄは次の行から始まります")},
-                {QStringLiteral("command-in-index"),
-                 QStringLiteral("'%1' は %4 行目のｲﾝﾃﾞｯｸｽ ﾘｽﾄのｲﾝﾃﾞｯｸｽ %2 として読み込まれます。この行の前に '/' "
-                                "がないため、2 つの輪郭がつながります")},
-                {QStringLiteral("misspelt-command"),
-                 QStringLiteral("'%1' はｺﾏﾝﾄﾞではないため、この行は無視されます ('%2' の誤り?)")},
-                {QStringLiteral("not-a-number"), QStringLiteral("'%1' は数値ではなく、%2 として読み込まれます")},
-                {QStringLiteral("fraction-dropped"),
-                 QStringLiteral("'%1' は整数 %2 として読み込まれます。小数部または指数は切り捨てられます")},
-                {QStringLiteral("number-tail"),
-                 QStringLiteral("'%1' は %2 として読み込まれます。数値の後の文字は無視されます")},
-                {QStringLiteral("out-of-range"),
-                 QStringLiteral("'%1' は読み込める範囲を超えているため、%2 として読み込まれます")},
-                {QStringLiteral("missing-operand"),
-                 QStringLiteral("%1 に %3 番目の語がありません。0 として読み込まれます (語の読み方: '%5')")},
-                {QStringLiteral("short-point-line"),
-                 QStringLiteral("%4 行目のﾎﾟｲﾝﾄ ﾌﾞﾛｯｸのこのﾎﾟｲﾝﾄ行に %3 番目の語がありません。0 として読み込まれます "
-                                "(ﾎﾟｲﾝﾄ行は '東 上 北')")},
-                {QStringLiteral("wide-space"),
-                 QStringLiteral("'%1' に全角ｽﾍﾟｰｽ (U+3000) があり、語が区切られません。半角ｽﾍﾟｰｽにしてください")},
-                {QStringLiteral("bad-angle"),
-                 QStringLiteral("'%1' は N35d40m12.3s の形式の角度ではありません。%2 として読み込まれます")},
-                {QStringLiteral("angle-out-of-range"),
-                 QStringLiteral("'%1' は分か秒が 60 以上、または緯度が 90 度を超えています。%2 として読み込まれます")},
-                {QStringLiteral("bad-scale"),
-                 QStringLiteral("ﾌﾞﾛｯｸの縮尺 (5 番目の語) が %2 です。0 ではﾌﾞﾛｯｸ全体が基準点に縮み、"
-                                "負の値では 180 度回転します")},
-                {QStringLiteral("scale-in-unread-word"),
-                 QStringLiteral("RefPoint に 5 番目の語 (縮尺) がないため、縮尺は 0 になります。'%1' は読み込まれない "
-                                "4 番目の語にあります。その前に 0 を書いてください ('RefPoint 緯度 経度 0 縮尺')")},
-                {QStringLiteral("before-refpoint"),
-                 QStringLiteral("最初の RefPoint 行より前の %1 は対象のﾌﾞﾛｯｸがないため無視されます")},
-                {QStringLiteral("unknown-point"),
-                 QStringLiteral("ﾎﾟｲﾝﾄ %3 はﾌﾞﾛｯｸのﾎﾟｲﾝﾄ ﾃｰﾌﾞﾙにありません。何も描画されません")},
-                {QStringLiteral("long-line"),
-                 QStringLiteral("行が %3 文字を超えているため、複数の行として読み込まれます")},
-                {QStringLiteral("text-after-end"),
-                 QStringLiteral("Ctrl-Z (0x1A) でﾌｧｲﾙが終わります。後の %3 ﾊﾞｲﾄは読み込まれません")},
-                {QStringLiteral("nul-byte"), QStringLiteral("NUL ﾊﾞｲﾄで行の語が終わります。残りは読み込まれません")},
-                {QStringLiteral("empty-block"), QStringLiteral("このﾌﾞﾛｯｸは何も描画しません")},
-                {QStringLiteral("outside-extent"),
-                 QStringLiteral("このﾌﾞﾛｯｸは基準点も描画も %1 で宣言した範囲の外側にあります")},
-                {QStringLiteral("draws-from-before"),
-                 QStringLiteral("ﾌﾞﾛｯｸの最初のｺﾏﾝﾄﾞが前の描画の終点から線を引きます。MoveTo で始めてください")},
-            },
+        .messages = kProblemMessages,
     };
     return texts;
 }

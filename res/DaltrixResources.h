@@ -1,13 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <array>
-#include <map>
-#include <string_view>
 
-#include "CommandOperands.h"
 #include "DaltrixIds.h"
 #include "DaltrixVersion.h"
+#include "ReadProblems.h"
 
 struct CResources;
 
@@ -47,8 +44,8 @@ struct CEditorSettingsTexts {
 const CEditorSettingsTexts& EditorSettingsTexts();
 // The texts of the problems pane: its title, its column headers, the row that
 // tells how many problems are not listed (%1), the entries of a row's context
-// menu, and each kind's message by the kind's word, with %1 to %4 as in the
-// model's ReadProblems.h.
+// menu, and each kind's message, with %1 to %5 as in the model's
+// ReadProblems.h. The names and the messages are UTF-8.
 struct CProblemTexts {
     QString title;
     QString lineHeader;
@@ -56,11 +53,10 @@ struct CProblemTexts {
     QString kindHeader;
     QString messageHeader;
     QString notListed;
-    // In the order of OperandName, UTF-8.
-    std::array<std::string_view, kOperandNames> operandNames;
+    OperandNames operandNames;
     QString showOnMap;
     QString openInEditor;
-    std::map<QString, QString> messages;
+    ProblemKindTexts messages;
 };
 const CProblemTexts& ProblemTexts();
 

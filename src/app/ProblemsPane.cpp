@@ -19,11 +19,8 @@ constexpr int kColumnRole = Qt::UserRole + 1;
 
 QString MessageOf(const CProblemTexts& texts, const CReadProblem& problem)
 {
-    const QString kind = QString::fromUtf8(KindName(problem.kind));
-    const auto pattern = texts.messages.find(kind);
-    if (pattern == texts.messages.end())
-        return kind;
-    return QString::fromStdString(FillProblemPattern(pattern->second.toStdString(), problem, texts.operandNames));
+    return QString::fromStdString(
+        FillProblemPattern(TextOf(texts.messages, problem.kind), problem, texts.operandNames));
 }
 
 // The place of a problem's row; none for the row that counts the problems not listed.

@@ -21,7 +21,8 @@ enum class OperandName : unsigned char {
     Up,
     North,
 };
-inline constexpr std::size_t kOperandNames = 11;
+// The number of names: one more than the last of them.
+inline constexpr std::size_t kOperandNames = static_cast<std::size_t>(OperandName::North) + 1;
 
 // A word that a command reads, at its token position (the command word is 0).
 struct Operand {

@@ -3,34 +3,21 @@
 #include <charconv>
 #include <cmath>
 
+#include "AngleGrammar.h"
 #include "NumberText.h"
 
 using namespace geo;
 
 double DmsToRadians(std::string_view token)
 {
-    if (token.empty())
+    const AngleWord angle = CutAngle(token);
+    if (!angle.degrees)
         return 0.0;
-    const bool negative = token.front() == 'S' || token.front() == 'W';
-
-    // The first character is the hemisphere letter and is skipped whatever it is.
-    const auto d = token.find('d', 1);
-    if (d == std::string_view::npos)
-        return 0.0;
-    const int degrees = ReadInteger(token.substr(1, d - 1));
-
-    int minutes = 0;
-    double seconds = 0.0;
-    const auto m = token.find('m', d + 1);
-    if (m != std::string_view::npos) {
-        minutes = ReadInteger(token.substr(d + 1, m - d - 1));
-        const auto s = token.find('s', m + 1);
-        if (s != std::string_view::npos)
-            seconds = ReadReal(token.substr(m + 1, s - m - 1));
-    }
-
-    const double angle = (minutes * kMinutesToDegrees + seconds * kSecondsToDegrees + degrees) * kDegreesToRadians;
-    return negative ? -angle : angle;
+    const int degrees = ReadInteger(*angle.degrees);
+    const int minutes = angle.minutes ? ReadInteger(*angle.minutes) : 0;
+    const double seconds = angle.seconds ? ReadReal(*angle.seconds) : 0.0;
+    const double radians = (minutes * kMinutesToDegrees + seconds * kSecondsToDegrees + degrees) * kDegreesToRadians;
+    return IsNegativeHemisphere(angle.hemisphere) ? -radians : radians;
 }
 
 namespace {

@@ -51,7 +51,9 @@ struct GeoBounds {
     GeoPosition Middle() const { return {south / 2 + north / 2, west / 2 + east / 2}; }
 };
 
-// Reads a hemisphere-degree-minute-second token such as N35d40m12.3s.
+// Reads a hemisphere-degree-minute-second token such as N35d40m12.3s, cut as
+// CutAngle cuts it: each part reads as its leading number, a part that is
+// missing as 0, and a token without degrees as 0.
 double DmsToRadians(std::string_view token);
 
 // Formats an angle as such a token; the latitude flag picks N/S over E/W.

@@ -8,25 +8,10 @@
 #include <locale.h>
 #include <string>
 
+using number_grammar::IsDigit;
+using number_grammar::SkipSpaceAndSign;
+
 namespace {
-
-bool IsSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-using number_text::IsDigit;
-
-// Skips leading white space and one sign; tells whether the sign was a minus.
-const char* SkipSpaceAndSign(const char* p, const char* end, bool& negative)
-{
-    while (p != end && IsSpace(*p))
-        ++p;
-    negative = p != end && *p == '-';
-    if (p != end && (*p == '-' || *p == '+'))
-        ++p;
-    return p;
-}
 
 // The value of a decimal number outside the range that from_chars reports:
 // an infinity when it overflows, zero or a subnormal when it underflows.
@@ -77,9 +62,7 @@ double ReadRealInGeneral(std::string_view text)
     const char* number = SkipSpaceAndSign(text.data(), end, negative);
 
     // Only a decimal number counts: from_chars alone would also take "inf" and "nan".
-    const bool startsNumber = number != end
-        && (IsDigit(*number) || (*number == '.' && number + 1 != end && IsDigit(number[1])));
-    if (!startsNumber)
+    if (number_grammar::DecimalEnd(number, end) == number)
         return 0.0;
 
     double value = 0.0;

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "NumberGrammar.h"
+
 // Number conversions of the scenery format. They read a leading number and stop
 // at the first character that does not belong to it; text without a number reads
 // as zero. They never depend on the process locale.
@@ -21,11 +23,6 @@ double ReadRealInGeneral(std::string_view text);
 
 namespace number_text {
 
-inline bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // The powers of ten that a double holds exactly, as many as a fraction of the
 // short form can have digits.
 inline constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -39,11 +36,11 @@ inline constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,
 // else, in a short form: a cleared flag only asks for a closer look.
 inline int ReadInteger(std::string_view text, bool& plain)
 {
-    using number_text::IsDigit;
+    using number_grammar::IsDigit;
     const char* p = text.data();
     const char* const end = p + text.size();
     bool negative = false;
-    if (p != end && (*p == '-' || *p == '+')) {
+    if (p != end && number_grammar::IsSign(*p)) {
         negative = *p == '-';
         ++p;
     } else if (p == end || !IsDigit(*p)) {
@@ -71,14 +68,14 @@ inline int ReadInteger(std::string_view text)
 
 inline double ReadReal(std::string_view text, bool& plain)
 {
-    using number_text::IsDigit;
+    using number_grammar::IsDigit;
     // Up to 15 digits with an optional point and no exponent: the digits as an
     // integer are exact, so are the powers of ten, and their quotient is the
     // correctly rounded value, which is what the general form gives.
     const char* p = text.data();
     const char* const end = p + text.size();
     bool negative = false;
-    if (p != end && (*p == '-' || *p == '+')) {
+    if (p != end && number_grammar::IsSign(*p)) {
         negative = *p == '-';
         ++p;
     }

@@ -79,9 +79,3 @@ private:
     bool m_commandInPointsTold = false;
     long long m_refPointsInPoints = 0;
 };
-
-// The looks at the drawing that only the whole read can give: blocks that draw
-// nothing or draw from where the block before them ended, and blocks placed
-// wholly outside the extent the file declares, reference point and drawing.
-class CSceneryContents;
-void CheckDrawings(const CSceneryContents& contents, CReadProblems& problems);

@@ -7,12 +7,7 @@
 
 namespace {
 
-struct KindEntry {
-    ProblemKind kind;
-    std::string_view name;
-};
-
-constexpr KindEntry kKinds[] = {
+constexpr ProblemKindTexts kKindNames = {{
     {ProblemKind::UnclosedPoints, "unclosed-points"},
     {ProblemKind::CommandInPoints, "command-in-points"},
     {ProblemKind::RefPointInPoints, "refpoint-in-points"},
@@ -42,7 +37,8 @@ constexpr KindEntry kKinds[] = {
     {ProblemKind::EmptyBlock, "empty-block"},
     {ProblemKind::OutsideExtent, "outside-extent"},
     {ProblemKind::DrawsFromBefore, "draws-from-before"},
-};
+}};
+static_assert(InKeyOrder(kKindNames), "a name for each kind, in the order of ProblemKind");
 
 int Shifted(int line, int by)
 {
@@ -53,14 +49,14 @@ int Shifted(int line, int by)
 
 std::string_view KindName(ProblemKind kind)
 {
-    return kKinds[static_cast<std::size_t>(kind)].name;
+    return TextOf(kKindNames, kind);
 }
 
 std::vector<ProblemKind> AllProblemKinds()
 {
     std::vector<ProblemKind> kinds;
-    for (const KindEntry& entry : kKinds)
-        kinds.push_back(entry.kind);
+    for (const auto& entry : kKindNames)
+        kinds.push_back(entry.key);
     return kinds;
 }
 
@@ -77,7 +73,7 @@ int CReadProblem::ColumnIn(ColumnUnit unit) const
     return displayColumn;
 }
 
-std::string CommandForm(Command command, std::string_view commandWord, OperandNames names)
+std::string CommandForm(Command command, std::string_view commandWord, const OperandNames& names)
 {
     std::string form(commandWord);
     int position = 1;
@@ -85,13 +81,13 @@ std::string CommandForm(Command command, std::string_view commandWord, OperandNa
         for (; position < operand.position; ++position)
             form += " _";
         form += ' ';
-        form += names[static_cast<std::size_t>(operand.name)];
+        form += TextOf(names, operand.name);
         ++position;
     }
     return form;
 }
 
-std::string FillProblemPattern(std::string_view pattern, const CReadProblem& problem, OperandNames names)
+std::string FillProblemPattern(std::string_view pattern, const CReadProblem& problem, const OperandNames& names)
 {
     std::string text;
     for (std::size_t i = 0; i < pattern.size(); ++i) {

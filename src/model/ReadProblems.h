@@ -2,12 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "CommandOperands.h"
+#include "KeyedTexts.h"
 #include "TextColumns.h"
 
 // What a read of a scenery file took loosely or dropped where the author most
@@ -44,6 +44,11 @@ enum class ProblemKind : unsigned char {
     OutsideExtent, // a block wholly beyond an edge of the declared extent: %1 its extent line
     DrawsFromBefore, // a block whose first command draws, from where the drawing before it ended
 };
+// The number of kinds: one more than the last of them.
+inline constexpr std::size_t kProblemKinds = static_cast<std::size_t>(ProblemKind::DrawsFromBefore) + 1;
+
+// A text for each kind, such as its name or its message in one language.
+using ProblemKindTexts = KeyedTexts<ProblemKind, kProblemKinds>;
 
 // The short stable word that names the kind, such as "unclosed-points".
 std::string_view KindName(ProblemKind kind);
@@ -70,17 +75,17 @@ struct CReadProblem {
     bool operator==(const CReadProblem&) const = default;
 };
 
-// The names of the operands in one language, in the order of OperandName.
-using OperandNames = std::span<const std::string_view, kOperandNames>;
+// The names of the operands in one language.
+using OperandNames = KeyedTexts<OperandName, kOperandNames>;
 
 // The words of a command line with what the command reads in them, such as
 // "Building _ _ _ _ width depth": "_" for a word that is not read.
-std::string CommandForm(Command command, std::string_view commandWord, OperandNames names);
+std::string CommandForm(Command command, std::string_view commandWord, const OperandNames& names);
 
 // A message pattern of a kind with its %1 (word), %2 (value), %3 (count), %4
 // (other line) and %5 (the command's form, in the names) filled in; a pattern
 // need not use every one.
-std::string FillProblemPattern(std::string_view pattern, const CReadProblem& problem, OperandNames names);
+std::string FillProblemPattern(std::string_view pattern, const CReadProblem& problem, const OperandNames& names);
 
 // The problems of one read in the order they were found, the first kKept of
 // them kept and the rest only counted, so that a hostile file cannot make the

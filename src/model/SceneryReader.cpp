@@ -7,6 +7,7 @@
 
 #include "CommandWord.h"
 #include "Geo.h"
+#include "NumberGrammar.h"
 #include "NumberText.h"
 #include "ReadProgress.h"
 #include "SceneryContents.h"
@@ -21,10 +22,7 @@ constexpr int kIndexLineMax = CSceneryReader::kLineBufferSize;
 constexpr int kCommandTokens = 20;
 constexpr int kPointTokens = 5;
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+using number_grammar::IsDigit;
 
 // The drawing commands whose operands are whole numbers, given the number at
 // each token position; false for any other command. A point number that the

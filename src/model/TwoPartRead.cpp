@@ -10,7 +10,7 @@
 #include <thread>
 #include <utility>
 
-#include "ReadChecks.h"
+#include "DrawingChecks.h"
 #include "ReadProgress.h"
 #include "SceneryContents.h"
 #include "SceneryReader.h"

@@ -7,14 +7,16 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "AppTestSupport.h"
 #include "DaltrixDoc.h"
 #include "DaltrixIds.h"
 #include "DaltrixResources.h"
+#include "EnglishProblemTexts.h"
 #include "FileEdits.h"
-#include "ProblemReport.h"
 #include "ProblemsPane.h"
 #include "ReadProblems.h"
 #include "ScratchFile.h"
@@ -170,25 +172,34 @@ TEST_F(ProblemsPaneTest, FollowsTheFileAndEmptiesOnANewDocument)
     EXPECT_EQ(Pane(0), kIdle);
 }
 
-// Each kind has its message in English and in Japanese, and both tell the same
-// arguments of the problem.
+// Each kind has its name, and its message in English and in Japanese, and both
+// messages tell the same arguments of the problem; each operand has its name in
+// both languages.
 TEST(ProblemTexts, EveryKindIsToldInBothLanguagesWithTheSameArguments)
 {
     const CProblemTexts& japanese = ProblemTexts();
+    std::set<std::string_view> names;
     for (const ProblemKind kind : AllProblemKinds()) {
-        const QString name = QString::fromUtf8(KindName(kind));
-        const auto pattern = japanese.messages.find(name);
-        ASSERT_NE(pattern, japanese.messages.end()) << name.toStdString();
+        const std::string_view name = KindName(kind);
+        EXPECT_FALSE(name.empty());
+        EXPECT_TRUE(names.insert(name).second) << name;
+        const std::string_view pattern = TextOf(japanese.messages, kind);
+        EXPECT_FALSE(EnglishProblemPattern(kind).empty()) << name;
+        EXPECT_FALSE(pattern.empty()) << name;
         const CReadProblem problem{
             .kind = kind, .word = "W1", .value = "V2", .count = 333, .otherLine = 444, .command = Command::Building};
-        const QString english = EnglishProblemMessage(problem);
-        const QString inJapanese = QString::fromStdString(
-            FillProblemPattern(pattern->second.toStdString(), problem, japanese.operandNames));
-        for (const QString argument : {"W1", "V2", "333", "444", "W1 _ _ _ _ "})
-            EXPECT_EQ(english.contains(argument), inJapanese.contains(argument))
-                << name.toStdString() << ": " << argument.toStdString();
+        const std::string english = EnglishProblemMessage(problem);
+        const std::string inJapanese = FillProblemPattern(pattern, problem, japanese.operandNames);
+        for (const std::string_view argument : {"W1", "V2", "333", "444", "W1 _ _ _ _ "})
+            EXPECT_EQ(english.find(argument) != std::string::npos, inJapanese.find(argument) != std::string::npos)
+                << name << ": " << argument;
     }
-    EXPECT_EQ(japanese.messages.size(), AllProblemKinds().size());
+    EXPECT_EQ(names.size(), kProblemKinds);
+    for (std::size_t i = 0; i < kOperandNames; ++i) {
+        const auto operand = static_cast<OperandName>(i);
+        EXPECT_FALSE(TextOf(EnglishOperandNames(), operand).empty()) << i;
+        EXPECT_FALSE(TextOf(japanese.operandNames, operand).empty()) << i;
+    }
 }
 
 TEST_F(ProblemsPaneTest, TheViewMenuShowsAndHidesThePane)

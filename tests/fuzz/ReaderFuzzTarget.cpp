@@ -3,7 +3,6 @@
 // the invariants that drawing and the status panes rely on, and compares the
 // line reading and the selection with plain, slow renderings of their rules, and
 // the reading with reads of the file in two parts split at several bytes.
-#include <array>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "DaltrixDoc.h"
+#include "EnglishProblemTexts.h"
 #include "Geo.h"
 #include "MapDrawing.h"
 #include "MapPlacement.h"
@@ -124,10 +124,6 @@ bool HoldsControls(std::string_view text)
     return false;
 }
 
-// Names for the operands of a command's form; what they say does not matter here.
-constexpr std::array<std::string_view, kOperandNames> kOperandTexts{"a", "b", "c", "d", "e", "f",
-                                                                    "g", "h", "i", "j", "k"};
-
 // The problems lie within the file, in line order, the list within its
 // bound, and their words reach a message as text to read.
 void CheckProblems(const CDaltrixDoc& doc)
@@ -139,7 +135,7 @@ void CheckProblems(const CDaltrixDoc& doc)
     for (const CReadProblem& problem : problems.Kept()) {
         Require(problem.line >= previousLine && problem.line >= 1 && problem.line <= editorLines + 1);
         Require(problem.column >= 0 && !KindName(problem.kind).empty());
-        Require(!HoldsControls(FillProblemPattern("%1 %2 %5", problem, kOperandTexts)));
+        Require(!HoldsControls(FillProblemPattern("%1 %2 %5", problem, EnglishOperandNames())));
         previousLine = problem.line;
     }
 }

@@ -1,6 +1,7 @@
 #include "NumberText.h"
 
 #include <bit>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -121,6 +122,33 @@ TEST(ReadReal, TheShortFormIsTheGeneralOneBitForBit)
                              ".000000000000001", "999999999999999", "-0", "-0.000", "4503599627370497"}) {
         EXPECT_EQ(std::bit_cast<std::uint64_t>(ReadReal(text)), std::bit_cast<std::uint64_t>(ReadRealInGeneral(text)))
             << text;
+    }
+}
+
+// The conversions read the number that the grammar finds and nothing after it,
+// so that the checks, which go by the grammar, tell what the reader read.
+TEST(NumberConversions, ReadWhatTheGrammarTakesForANumber)
+{
+    NumberTexts texts(13);
+    for (int i = 0; i < 200000; ++i) {
+        const std::string text = texts.Next();
+        const char* const end = text.data() + text.size();
+        bool negative = false;
+        const char* const number = number_grammar::SkipSpaceAndSign(text.data(), end, negative);
+        const char* const decimalEnd = number_grammar::DecimalEnd(number, end);
+        if (decimalEnd == number) {
+            ASSERT_EQ(ReadReal(text), 0.0) << '"' << text << '"';
+        } else {
+            // Where the library's conversion, which the general form uses, stops.
+            double value = 0.0;
+            ASSERT_EQ(std::from_chars(number, end, value, std::chars_format::general).ptr, decimalEnd)
+                << '"' << text << '"';
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(ReadReal(text)),
+                      std::bit_cast<std::uint64_t>(ReadReal(std::string_view(text.data(), decimalEnd))))
+                << '"' << text << '"';
+        }
+        const char* const digitsEnd = number_grammar::SkipDigits(number, end);
+        ASSERT_EQ(ReadInteger(text), ReadInteger(std::string_view(text.data(), digitsEnd))) << '"' << text << '"';
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include "CaseName.h"
 #include "DaltrixDoc.h"
+#include "EnglishProblemTexts.h"
 #include "ReadingDifference.h"
 #include "SceneryContentsFixture.h"
 #include "SceneryGenerator.h"
@@ -29,10 +30,7 @@ const std::string kBlock = "RefPoint N1d0m0s E1d0m0s 0 1\nMoveTo 0 0 0\nDrawTo 1
 // Points 1 and 2 of that block, on lines 4 to 7.
 const std::string kPoints = kBlock + "Points 1\n0 0 0\n1 0 1\n/\n";
 
-constexpr std::string_view kNameTexts[] = {
-    "latitude", "longitude", "scale", "rotation", "width", "depth", "first-point", "point", "east", "up", "north",
-};
-const OperandNames kNames(kNameTexts);
+const OperandNames& kNames = EnglishOperandNames();
 
 std::string Repeat(std::string_view piece, int times)
 {

@@ -10,9 +10,6 @@ struct CReadProblem;
 
 // The problems of a read as the tool tells them, in English.
 
-// The problem's message, without its place.
-QString EnglishProblemMessage(const CReadProblem& problem);
-
 // The problem as a compiler's warning that editors read:
 // "FILE:LINE:COLUMN: warning: MESSAGE [KIND]", the column in the unit, without
 // ":COLUMN" where the problem has none.

@@ -8,8 +8,12 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <string>
 
+#include "AngleGrammar.h"
 #include "Geo.h"
+#include "NumberGrammar.h"
+#include "NumberText.h"
 #include "VisibleQString.h"
 
 namespace {
@@ -90,16 +94,21 @@ std::optional<QString> ReadScale(const QCommandLineParser& parser, RenderOptions
 }
 
 // A hemisphere letter, then degrees, minutes and seconds; minutes and seconds may
-// be left off from the end, as the scenery format allows. Gives the three numbers.
-std::optional<std::array<double, 3>> ReadDms(const QString& token, const QString& hemispheres)
+// be left off from the end, as the scenery format allows, and the seconds may
+// have an exponent. Gives the three numbers.
+std::optional<std::array<double, 3>> ReadDms(const QString& token, bool latitude)
 {
-    const QString pattern =
-        QStringLiteral("[%1](\\d+)d(?:(\\d+)m(?:((?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][-+]?\\d+)?)s)?)?").arg(hemispheres);
-    const auto match = MatchWhole(pattern, token);
-    if (!match)
+    using number_grammar::IsDecimal;
+    using number_grammar::IsDigits;
+    const std::string text = token.toStdString();
+    const AngleWord angle = CutAngle(text);
+    if (!IsHemisphere(angle.hemisphere, latitude) || !angle.degrees || !IsDigits(*angle.degrees)
+        || (angle.minutes && !IsDigits(*angle.minutes)) || (angle.seconds && !IsDecimal(*angle.seconds))
+        || !angle.rest.empty())
         return std::nullopt;
     // A part left off reads as 0.
-    return std::array{match->captured(1).toDouble(), match->captured(2).toDouble(), match->captured(3).toDouble()};
+    const auto number = [](const std::optional<std::string_view>& part) { return part ? ReadReal(*part) : 0.0; };
+    return std::array{number(angle.degrees), number(angle.minutes), number(angle.seconds)};
 }
 
 // A position given on the command line lies on the earth. (The scenery reader
@@ -116,8 +125,8 @@ std::optional<QString> ReadOrigin(const QCommandLineParser& parser, RenderOption
         return std::nullopt;
     const QString value = parser.value(kOrigin);
     const QStringList tokens = value.split(QLatin1Char(','));
-    const auto lat = tokens.size() == 2 ? ReadDms(tokens[0], QStringLiteral("NS")) : std::nullopt;
-    const auto lon = tokens.size() == 2 ? ReadDms(tokens[1], QStringLiteral("EW")) : std::nullopt;
+    const auto lat = tokens.size() == 2 ? ReadDms(tokens[0], true) : std::nullopt;
+    const auto lon = tokens.size() == 2 ? ReadDms(tokens[1], false) : std::nullopt;
     if (!lat || !lon)
         return Invalid(kOrigin, value, QStringLiteral("give a latitude and a longitude, such as N35d41m0s,E139d45m0s"));
     if (!WithinDegrees(*lat, 90.0) || !WithinDegrees(*lon, 180.0))
