@@ -1,4 +1,4 @@
-#include "BenchmarkRun.h"
+#include "bench/BenchmarkRun.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "BenchmarkRun.h"
-#include "DaltrixDoc.h"
-#include "FreadStrtodLoop.h"
-#include "FreshProcessRuns.h"
+#include "bench/BenchmarkRun.h"
+#include "bench/FreshProcessRuns.h"
+#include "model/document/DaltrixDoc.h"
+#include "tests/support/FreadStrtodLoop.h"
 
 namespace {
 

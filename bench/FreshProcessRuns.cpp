@@ -1,4 +1,4 @@
-#include "FreshProcessRuns.h"
+#include "bench/FreshProcessRuns.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "BenchmarkRun.h"
+#include "bench/BenchmarkRun.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <ostream>
 #include <string>
 
-#include "DeviceStreamBuffer.h"
-#include "OutputFile.h"
-#include "PathText.h"
-#include "SceneryGenerator.h"
+#include "export/DeviceStreamBuffer.h"
+#include "export/OutputFile.h"
+#include "framework/qt/PathText.h"
+#include "tests/support/SceneryGenerator.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "BenchmarkRun.h"
-#include "DaltrixDoc.h"
+#include "bench/BenchmarkRun.h"
+#include "model/document/DaltrixDoc.h"
 
 namespace {
 

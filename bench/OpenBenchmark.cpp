@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "BenchmarkRun.h"
-#include "DaltrixApp.h"
-#include "DaltrixDoc.h"
-#include "DaltrixView.h"
-#include "FreadStrtodLoop.h"
-#include "FreshProcessRuns.h"
+#include "app/frame/DaltrixApp.h"
+#include "bench/BenchmarkRun.h"
+#include "bench/FreshProcessRuns.h"
+#include "model/document/DaltrixDoc.h"
+#include "tests/support/FreadStrtodLoop.h"
+#include "view/DaltrixView.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include <map>
 #include <string>
 
-#include "BenchmarkRun.h"
-#include "ClickPositions.h"
-#include "DaltrixDoc.h"
-#include "MapDrawing.h"
-#include "PainterDC.h"
-#include "PlainDrawing.h"
+#include "bench/BenchmarkRun.h"
+#include "framework/qt/PainterDC.h"
+#include "map/MapDrawing.h"
+#include "model/document/DaltrixDoc.h"
+#include "tests/support/ClickPositions.h"
+#include "tests/support/PlainDrawing.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <utility>
 
-#include "BenchmarkRun.h"
-#include "DaltrixDoc.h"
-#include "FreadStrtodLoop.h"
+#include "bench/BenchmarkRun.h"
+#include "model/document/DaltrixDoc.h"
+#include "tests/support/FreadStrtodLoop.h"
 
 int main(int argc, char** argv)
 {

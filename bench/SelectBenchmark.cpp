@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "BenchmarkRun.h"
-#include "ClickPositions.h"
-#include "DaltrixDoc.h"
-#include "PlainSelection.h"
+#include "bench/BenchmarkRun.h"
+#include "model/document/DaltrixDoc.h"
+#include "tests/support/ClickPositions.h"
+#include "tests/support/PlainSelection.h"
 
 int main(int argc, char** argv)
 {

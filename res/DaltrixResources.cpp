@@ -1,9 +1,9 @@
-#include "DaltrixResources.h"
+#include "res/DaltrixResources.h"
 
 #include <map>
 
-#include "FrameworkIds.h"
-#include "Resources.h"
+#include "framework/qt/FrameworkIds.h"
+#include "framework/qt/Resources.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-#include "DaltrixIds.h"
-#include "DaltrixVersion.h"
-#include "ReadProblems.h"
+#include "model/scenery/ReadProblems.h"
+#include "res/DaltrixIds.h"
+#include "res/DaltrixVersion.h"
 
 struct CResources;
 

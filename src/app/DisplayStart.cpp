@@ -1,14 +1,14 @@
-#include "DisplayStart.h"
+#include "app/DisplayStart.h"
 
 #include <cstdio>
 #include <unistd.h>
 #include <vector>
 
-#include "DaltrixIds.h"
-#include "DaltrixResources.h"
-#include "Resources.h"
-#include "VisibleQString.h"
-#include "WinApp.h"
+#include "framework/qt/Resources.h"
+#include "framework/qt/VisibleQString.h"
+#include "framework/qt/WinApp.h"
+#include "res/DaltrixIds.h"
+#include "res/DaltrixResources.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "CommandLineInfo.h"
-#include "DaltrixApp.h"
-#include "DisplayStart.h"
-#include "LineCommand.h"
-#include "VisibleMessages.h"
+#include "app/DisplayStart.h"
+#include "app/frame/DaltrixApp.h"
+#include "app/link/LineCommand.h"
+#include "framework/qt/CommandLineInfo.h"
+#include "framework/qt/VisibleMessages.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,19 +1,19 @@
-#include "DaltrixView.h"
+#include "view/DaltrixView.h"
 
 #include <QKeyEvent>
 #include <cmath>
 #include <cstdlib>
 
-#include "CmdUI.h"
-#include "DaltrixDoc.h"
-#include "DaltrixIds.h"
-#include "DrawingBounds.h"
-#include "FrameWnd.h"
-#include "FrameworkIds.h"
-#include "Geo.h"
-#include "MapDrawing.h"
-#include "MeasureObserver.h"
-#include "PointerObserver.h"
+#include "framework/qt/CmdUI.h"
+#include "framework/qt/FrameWnd.h"
+#include "framework/qt/FrameworkIds.h"
+#include "map/DrawingBounds.h"
+#include "map/MapDrawing.h"
+#include "model/document/DaltrixDoc.h"
+#include "model/scenery/Geo.h"
+#include "res/DaltrixIds.h"
+#include "view/MeasureObserver.h"
+#include "view/PointerObserver.h"
 
 namespace {
 

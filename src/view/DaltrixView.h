@@ -1,10 +1,10 @@
 #pragma once
 
-#include "MapPlacement.h"
-#include "MeasureLine.h"
-#include "PlacementHistory.h"
-#include "View.h"
-#include "WheelNotches.h"
+#include "framework/qt/View.h"
+#include "map/MapPlacement.h"
+#include "map/MeasureLine.h"
+#include "map/PlacementHistory.h"
+#include "view/WheelNotches.h"
 
 class CCmdUI;
 class CDaltrixDoc;

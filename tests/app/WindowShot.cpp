@@ -3,10 +3,10 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "DaltrixApp.h"
-#include "DaltrixView.h"
-#include "MainFrame.h"
-#include "OutputFile.h"
+#include "app/frame/DaltrixApp.h"
+#include "app/frame/MainFrame.h"
+#include "export/OutputFile.h"
+#include "view/DaltrixView.h"
 
 // Takes a picture of the program's window for the README: the file opened and
 // shown whole, as Home shows it, or zoomed in about a pixel, the pointer resting

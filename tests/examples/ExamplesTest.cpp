@@ -1,4 +1,4 @@
-#include "DaltrixDoc.h"
+#include "model/document/DaltrixDoc.h"
 
 #include <cmath>
 #include <fstream>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Geo.h"
+#include "model/scenery/Geo.h"
 
 namespace {
 

@@ -13,16 +13,16 @@
 #include <string_view>
 #include <vector>
 
-#include "DaltrixDoc.h"
-#include "EnglishProblemTexts.h"
-#include "Geo.h"
-#include "MapDrawing.h"
-#include "MapPlacement.h"
-#include "ReadingDifference.h"
-#include "RecordingDC.h"
-#include "SceneryTextFile.h"
-#include "SelectionObserver.h"
-#include "SplitReading.h"
+#include "map/MapDrawing.h"
+#include "map/MapPlacement.h"
+#include "model/document/DaltrixDoc.h"
+#include "model/document/SelectionObserver.h"
+#include "model/reading/SceneryTextFile.h"
+#include "model/scenery/EnglishProblemTexts.h"
+#include "model/scenery/Geo.h"
+#include "tests/support/ReadingDifference.h"
+#include "tests/support/RecordingDC.h"
+#include "tests/support/SplitReading.h"
 
 namespace {
 

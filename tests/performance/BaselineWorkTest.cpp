@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "CaseName.h"
-#include "FreadStrtodLoop.h"
-#include "ScratchFile.h"
-#include "SeededSequence.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/FreadStrtodLoop.h"
+#include "tests/support/ScratchFile.h"
+#include "tests/support/SeededSequence.h"
 
 namespace {
 

@@ -11,15 +11,15 @@
 #include <utility>
 #include <vector>
 
-#include "ClickPositions.h"
-#include "DaltrixDoc.h"
-#include "Geo.h"
-#include "MapDrawing.h"
-#include "PainterDC.h"
-#include "PixelPaths.h"
-#include "PlainDrawing.h"
-#include "SceneryGenerator.h"
-#include "ScratchFile.h"
+#include "framework/qt/PainterDC.h"
+#include "map/MapDrawing.h"
+#include "model/document/DaltrixDoc.h"
+#include "model/scenery/Geo.h"
+#include "tests/support/ClickPositions.h"
+#include "tests/support/PixelPaths.h"
+#include "tests/support/PlainDrawing.h"
+#include "tests/support/SceneryGenerator.h"
+#include "tests/support/ScratchFile.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include <system_error>
 #include <vector>
 
-#include "DaltrixDoc.h"
-#include "Geo.h"
-#include "PlainDrawing.h"
-#include "PlainSelection.h"
-#include "SceneryContentsFixture.h"
-#include "SceneryGenerator.h"
-#include "SceneryReader.h"
-#include "ScratchFile.h"
+#include "model/document/DaltrixDoc.h"
+#include "model/reading/SceneryReader.h"
+#include "model/scenery/Geo.h"
+#include "tests/support/PlainDrawing.h"
+#include "tests/support/PlainSelection.h"
+#include "tests/support/SceneryContentsFixture.h"
+#include "tests/support/SceneryGenerator.h"
+#include "tests/support/ScratchFile.h"
 
 namespace {
 

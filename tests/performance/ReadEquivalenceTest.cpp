@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "DaltrixDoc.h"
-#include "PlainReader.h"
-#include "ReadingDifference.h"
-#include "SceneryGenerator.h"
-#include "ScratchFile.h"
-#include "SeededSequence.h"
-#include "SplitReading.h"
+#include "model/document/DaltrixDoc.h"
+#include "tests/support/PlainReader.h"
+#include "tests/support/ReadingDifference.h"
+#include "tests/support/SceneryGenerator.h"
+#include "tests/support/ScratchFile.h"
+#include "tests/support/SeededSequence.h"
+#include "tests/support/SplitReading.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "CaseName.h"
-#include "ClickPositions.h"
-#include "DaltrixDoc.h"
-#include "Geo.h"
-#include "PlainSelection.h"
-#include "SceneryGenerator.h"
-#include "ScratchFile.h"
+#include "model/document/DaltrixDoc.h"
+#include "model/scenery/Geo.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/ClickPositions.h"
+#include "tests/support/PlainSelection.h"
+#include "tests/support/SceneryGenerator.h"
+#include "tests/support/ScratchFile.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "CaseName.h"
-#include "ScratchFile.h"
-#include "ToolRun.h"
+#include "tests/render/ToolRun.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/ScratchFile.h"
 
 namespace {
 

@@ -27,10 +27,10 @@
 #include <unistd.h>
 #include <variant>
 
-#include "CaseName.h"
-#include "DaltrixDoc.h"
-#include "JsonDump.h"
-#include "ScratchFile.h"
+#include "model/document/DaltrixDoc.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/ScratchFile.h"
+#include "tools/render/JsonDump.h"
 
 namespace {
 

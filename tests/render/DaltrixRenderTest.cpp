@@ -8,15 +8,15 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-#include "CaseName.h"
-#include "DaltrixDoc.h"
-#include "DrawingBounds.h"
-#include "JsonDump.h"
-#include "MapExport.h"
-#include "MapPlacement.h"
-#include "NothingToDraw.h"
-#include "ScratchFile.h"
-#include "ToolRun.h"
+#include "export/MapExport.h"
+#include "map/DrawingBounds.h"
+#include "map/MapPlacement.h"
+#include "model/document/DaltrixDoc.h"
+#include "tests/render/ToolRun.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/NothingToDraw.h"
+#include "tests/support/ScratchFile.h"
+#include "tools/render/JsonDump.h"
 
 namespace {
 

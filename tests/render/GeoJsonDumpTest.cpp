@@ -1,4 +1,4 @@
-#include "GeoJsonDump.h"
+#include "tools/render/GeoJsonDump.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,9 +8,9 @@
 #include <sstream>
 #include <utility>
 
-#include "DaltrixDoc.h"
-#include "Geo.h"
-#include "SceneryContentsFixture.h"
+#include "model/document/DaltrixDoc.h"
+#include "model/scenery/Geo.h"
+#include "tests/support/SceneryContentsFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "JsonDump.h"
+#include "tools/render/JsonDump.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,9 +10,9 @@
 #include <sstream>
 #include <utility>
 
-#include "DaltrixDoc.h"
-#include "QStringPrinting.h"
-#include "SceneryContentsFixture.h"
+#include "model/document/DaltrixDoc.h"
+#include "tests/support/QStringPrinting.h"
+#include "tests/support/SceneryContentsFixture.h"
 
 namespace {
 

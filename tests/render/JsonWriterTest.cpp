@@ -1,4 +1,4 @@
-#include "JsonWriter.h"
+#include "tools/render/JsonWriter.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -7,12 +7,12 @@
 #include <memory>
 #include <vector>
 
-#include "CaseName.h"
-#include "DaltrixDoc.h"
-#include "DaltrixView.h"
-#include "Geo.h"
-#include "SceneryGenerator.h"
-#include "ScratchFile.h"
+#include "model/document/DaltrixDoc.h"
+#include "model/scenery/Geo.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/SceneryGenerator.h"
+#include "tests/support/ScratchFile.h"
+#include "view/DaltrixView.h"
 
 namespace {
 

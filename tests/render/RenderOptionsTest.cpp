@@ -1,10 +1,10 @@
-#include "RenderOptions.h"
+#include "tools/render/RenderOptions.h"
 
 #include <QCommandLineParser>
 #include <gtest/gtest.h>
 #include <optional>
 
-#include "Geo.h"
+#include "model/scenery/Geo.h"
 
 namespace {
 

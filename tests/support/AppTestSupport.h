@@ -13,10 +13,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "DaltrixApp.h"
-#include "IdleEventLoop.h"
-#include "MainFrame.h"
-#include "QStringPrinting.h"
+#include "app/frame/DaltrixApp.h"
+#include "app/frame/MainFrame.h"
+#include "tests/support/IdleEventLoop.h"
+#include "tests/support/QStringPrinting.h"
 
 // What a run of a program left: its exit status (-1 when it did not end) and what
 // it wrote on stdout and stderr.

@@ -1,10 +1,10 @@
-#include "ClickPositions.h"
+#include "tests/support/ClickPositions.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "DaltrixDoc.h"
-#include "SeededSequence.h"
+#include "model/document/DaltrixDoc.h"
+#include "tests/support/SeededSequence.h"
 
 std::vector<GeoPosition> ClickPositions(const CDaltrixDoc& doc, int count, std::uint64_t seed)
 {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Geo.h"
+#include "model/scenery/Geo.h"
 
 class CDaltrixDoc;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "DaltrixDoc.h"
-#include "ReadProgress.h"
+#include "model/document/DaltrixDoc.h"
+#include "model/reading/ReadProgress.h"
 
 // Stands between a document and the progress it reports to (the main frame),
 // passing every report on, and counts the document's reads: how many began, how

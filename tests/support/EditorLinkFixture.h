@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "AppTestSupport.h"
-#include "DaltrixApp.h"
-#include "DaltrixDoc.h"
-#include "DaltrixView.h"
-#include "IdleEventLoop.h"
-#include "MainFrame.h"
-#include "SingleDocTemplate.h"
+#include "app/frame/DaltrixApp.h"
+#include "app/frame/MainFrame.h"
+#include "framework/qt/SingleDocTemplate.h"
+#include "model/document/DaltrixDoc.h"
+#include "tests/support/AppTestSupport.h"
+#include "tests/support/IdleEventLoop.h"
+#include "view/DaltrixView.h"
 
 // A file whose editor lines and reader lines differ: line 2 is a comment longer
 // than the reader takes at once, read as three lines. Block 1 opens on editor

@@ -1,4 +1,4 @@
-#include "FreadStrtodLoop.h"
+#include "tests/support/FreadStrtodLoop.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "LayerDC.h"
-#include "LayerSource.h"
-#include "RecordingDC.h"
+#include "framework/core/LayerDC.h"
+#include "framework/core/LayerSource.h"
+#include "tests/support/RecordingDC.h"
 
 // A device context that gives layers and counts how often it is asked for one;
 // it has no image memory, so it never gives one.

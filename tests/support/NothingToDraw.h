@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "SeededSequence.h"
+#include "tests/support/SeededSequence.h"
 
 // Files that read whole without a single object: what a user may open by
 // mistake or before writing anything.

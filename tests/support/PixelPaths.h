@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "Geo.h"
-#include "SceneryContents.h"
-#include "SceneryContentsFixture.h"
+#include "model/scenery/Geo.h"
+#include "model/scenery/SceneryContents.h"
+#include "tests/support/SceneryContentsFixture.h"
 
 // A vertex named by the point of the surface it falls on when the map's origin
 // lies at latitude and longitude 0 and a pixel is 1000 metres: a view's first

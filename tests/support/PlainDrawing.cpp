@@ -1,11 +1,11 @@
-#include "PlainDrawing.h"
+#include "tests/support/PlainDrawing.h"
 
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
 
-#include "DaltrixDoc.h"
-#include "Geo.h"
+#include "model/document/DaltrixDoc.h"
+#include "model/scenery/Geo.h"
 
 CPlainPainterDC::CPlainPainterDC(QPainter& painter, CSize size) : CDC(size), m_painter(painter)
 {

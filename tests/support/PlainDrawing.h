@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DC.h"
-#include "MapPlacement.h"
+#include "framework/core/DC.h"
+#include "map/MapPlacement.h"
 
 class CDaltrixDoc;
 class QPainter;

@@ -1,10 +1,10 @@
-#include "PlainReader.h"
+#include "tests/support/PlainReader.h"
 
 #include <string_view>
 
-#include "Geo.h"
-#include "NumberText.h"
-#include "SceneryTextFile.h"
+#include "model/format/NumberText.h"
+#include "model/reading/SceneryTextFile.h"
+#include "model/scenery/Geo.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "SceneryObject.h"
+#include "model/scenery/SceneryObject.h"
 
 // The document as the plain reader leaves it; an extent without its line is none.
 struct PlainDocument {

@@ -1,9 +1,9 @@
-#include "PlainSelection.h"
+#include "tests/support/PlainSelection.h"
 
 #include <cmath>
 
-#include "Geo.h"
-#include "SceneryContents.h"
+#include "model/scenery/Geo.h"
+#include "model/scenery/SceneryContents.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <ostream>
 
-#include "VisibleText.h"
+#include "framework/core/VisibleText.h"
 
 // Test failures and parameterised cases show texts as text, in the form the
 // programs show outside text in, so that a hostile case cannot steer the

@@ -1,12 +1,12 @@
-#include "ReadingDifference.h"
+#include "tests/support/ReadingDifference.h"
 
 #include <bit>
 #include <cstdint>
 #include <optional>
 #include <utility>
 
-#include "SceneryContents.h"
-#include "SceneryObject.h"
+#include "model/scenery/SceneryContents.h"
+#include "model/scenery/SceneryObject.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "RecordingDC.h"
+#include "tests/support/RecordingDC.h"
 
 std::ostream& operator<<(std::ostream& out, const RecordedLine& line)
 {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "DC.h"
+#include "framework/core/DC.h"
 
 // One line as the device received it: clipped, truncated, in the pen colour in force.
 struct RecordedLine {

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "MeasureLine.h"
-#include "MeasureObserver.h"
+#include "map/MeasureLine.h"
+#include "view/MeasureObserver.h"
 
 // Stands in for the status read-outs: keeps every report of measure mode and its line.
 class RecordingMeasureObserver : public CMeasureObserver {

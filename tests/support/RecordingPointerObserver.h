@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "PointerObserver.h"
+#include "view/PointerObserver.h"
 
 // Stands in for the status read-outs: keeps every position the view reports under the pointer.
 class RecordingPointerObserver : public CPointerObserver {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "SelectionObserver.h"
+#include "model/document/SelectionObserver.h"
 
 // Stands in for the status read-outs: keeps every line the document reports as selected.
 class RecordingSelectionObserver : public CSelectionObserver {

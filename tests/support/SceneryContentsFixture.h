@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "SceneryContents.h"
+#include "model/scenery/SceneryContents.h"
 
 // Writes into contents what no read of a small file gives: objects made on
 // their own, a count of lines, an extent, no problems, a later part.

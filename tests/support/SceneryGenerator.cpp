@@ -1,4 +1,4 @@
-#include "SceneryGenerator.h"
+#include "tests/support/SceneryGenerator.h"
 
 #include <charconv>
 #include <cmath>

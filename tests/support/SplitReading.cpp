@@ -1,11 +1,11 @@
-#include "SplitReading.h"
+#include "tests/support/SplitReading.h"
 
 #include <algorithm>
 #include <system_error>
 
-#include "SceneryContents.h"
-#include "SceneryReader.h"
-#include "TwoPartRead.h"
+#include "model/reading/SceneryReader.h"
+#include "model/reading/TwoPartRead.h"
+#include "model/scenery/SceneryContents.h"
 
 bool ReadSplitAt(const std::string& path, std::uint64_t split, CSceneryContents& contents)
 {

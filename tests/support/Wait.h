@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <string_view>
 
-#include "QStringPrinting.h"
+#include "tests/support/QStringPrinting.h"
 
 // How long a wait lasts before it fails: far beyond what anything the tests
 // wait for takes, so that a loaded machine fails no test.

@@ -3,12 +3,12 @@
 #include <QImage>
 #include <vector>
 
-#include "DaltrixDoc.h"
-#include "DaltrixView.h"
-#include "Geo.h"
-#include "MapPlacement.h"
-#include "ScratchFile.h"
-#include "ViewFixtures.h"
+#include "map/MapPlacement.h"
+#include "model/document/DaltrixDoc.h"
+#include "model/scenery/Geo.h"
+#include "tests/support/ScratchFile.h"
+#include "tests/view/ViewFixtures.h"
+#include "view/DaltrixView.h"
 
 namespace {
 

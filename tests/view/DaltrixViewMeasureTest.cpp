@@ -3,11 +3,11 @@
 #include <QImage>
 #include <QTest>
 
-#include "DaltrixView.h"
-#include "MapPlacement.h"
-#include "RecordingDC.h"
-#include "RecordingMeasureObserver.h"
-#include "ViewFixtures.h"
+#include "map/MapPlacement.h"
+#include "tests/support/RecordingDC.h"
+#include "tests/support/RecordingMeasureObserver.h"
+#include "tests/view/ViewFixtures.h"
+#include "view/DaltrixView.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "CmdUI.h"
-#include "DaltrixDoc.h"
-#include "DaltrixIds.h"
-#include "DaltrixView.h"
-#include "Geo.h"
-#include "PixelPaths.h"
-#include "ViewFixtures.h"
+#include "framework/qt/CmdUI.h"
+#include "model/document/DaltrixDoc.h"
+#include "model/scenery/Geo.h"
+#include "res/DaltrixIds.h"
+#include "tests/support/PixelPaths.h"
+#include "tests/view/ViewFixtures.h"
+#include "view/DaltrixView.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "CmdUI.h"
-#include "DaltrixIds.h"
-#include "DaltrixView.h"
-#include "Geo.h"
-#include "MapPlacement.h"
-#include "ViewFixtures.h"
+#include "framework/qt/CmdUI.h"
+#include "map/MapPlacement.h"
+#include "model/scenery/Geo.h"
+#include "res/DaltrixIds.h"
+#include "tests/view/ViewFixtures.h"
+#include "view/DaltrixView.h"
 
 namespace {
 

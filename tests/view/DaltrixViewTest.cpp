@@ -12,17 +12,17 @@
 #include <utility>
 #include <vector>
 
-#include "DaltrixDoc.h"
-#include "DaltrixView.h"
-#include "Geo.h"
-#include "LayerCountingDC.h"
-#include "MapDrawing.h"
-#include "PainterDC.h"
-#include "PixelPaths.h"
-#include "RecordingDC.h"
-#include "ScaleBar.h"
-#include "ScratchFile.h"
-#include "ViewFixtures.h"
+#include "framework/qt/PainterDC.h"
+#include "map/MapDrawing.h"
+#include "map/ScaleBar.h"
+#include "model/document/DaltrixDoc.h"
+#include "model/scenery/Geo.h"
+#include "tests/support/LayerCountingDC.h"
+#include "tests/support/PixelPaths.h"
+#include "tests/support/RecordingDC.h"
+#include "tests/support/ScratchFile.h"
+#include "tests/view/ViewFixtures.h"
+#include "view/DaltrixView.h"
 
 namespace {
 

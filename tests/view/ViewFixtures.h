@@ -12,13 +12,13 @@
 #include <QWidget>
 #include <utility>
 
-#include "DaltrixDoc.h"
-#include "DaltrixView.h"
-#include "MapPlacement.h"
-#include "PixelPaths.h"
-#include "RecordingDC.h"
-#include "RecordingPointerObserver.h"
-#include "RecordingSelectionObserver.h"
+#include "map/MapPlacement.h"
+#include "model/document/DaltrixDoc.h"
+#include "tests/support/PixelPaths.h"
+#include "tests/support/RecordingDC.h"
+#include "tests/support/RecordingPointerObserver.h"
+#include "tests/support/RecordingSelectionObserver.h"
+#include "view/DaltrixView.h"
 
 inline constexpr COLORREF kBlack = RGB(0, 0, 0);
 inline constexpr COLORREF kRed = RGB(255, 0, 0);

@@ -1,11 +1,11 @@
-#include "GeoJsonDump.h"
+#include "tools/render/GeoJsonDump.h"
 
 #include <cmath>
 #include <vector>
 
-#include "DaltrixDoc.h"
-#include "Geo.h"
-#include "JsonWriter.h"
+#include "model/document/DaltrixDoc.h"
+#include "model/scenery/Geo.h"
+#include "tools/render/JsonWriter.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "JsonDump.h"
+#include "tools/render/JsonDump.h"
 
-#include "DaltrixDoc.h"
-#include "JsonWriter.h"
-#include "ProblemReport.h"
+#include "model/document/DaltrixDoc.h"
+#include "tools/render/JsonWriter.h"
+#include "tools/render/ProblemReport.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "ProblemReport.h"
+#include "tools/render/ProblemReport.h"
 
-#include "EnglishProblemTexts.h"
-#include "JsonWriter.h"
-#include "ReadProblems.h"
-#include "VisibleQString.h"
+#include "framework/qt/VisibleQString.h"
+#include "model/scenery/EnglishProblemTexts.h"
+#include "model/scenery/ReadProblems.h"
+#include "tools/render/JsonWriter.h"
 
 QString WarningLine(const QString& file, const CReadProblem& problem, ColumnUnit unit)
 {

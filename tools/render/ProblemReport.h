@@ -3,7 +3,7 @@
 #include <QString>
 #include <ostream>
 
-#include "TextColumns.h"
+#include "model/format/TextColumns.h"
 
 class CReadProblems;
 struct CReadProblem;

@@ -1,4 +1,4 @@
-#include "RenderOptions.h"
+#include "tools/render/RenderOptions.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -10,11 +10,11 @@
 #include <limits>
 #include <string>
 
-#include "AngleGrammar.h"
-#include "Geo.h"
-#include "NumberGrammar.h"
-#include "NumberText.h"
-#include "VisibleQString.h"
+#include "framework/qt/VisibleQString.h"
+#include "model/format/AngleGrammar.h"
+#include "model/format/NumberGrammar.h"
+#include "model/format/NumberText.h"
+#include "model/scenery/Geo.h"
 
 namespace {
 

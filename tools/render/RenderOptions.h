@@ -6,11 +6,11 @@
 #include <optional>
 #include <variant>
 
-#include "DC.h"
-#include "Geo.h"
-#include "MapExport.h"
-#include "MapPlacement.h"
-#include "TextColumns.h"
+#include "export/MapExport.h"
+#include "framework/core/DC.h"
+#include "map/MapPlacement.h"
+#include "model/format/TextColumns.h"
+#include "model/scenery/Geo.h"
 
 class QCommandLineParser;
 

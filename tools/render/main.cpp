@@ -8,21 +8,21 @@
 #include <cstdio>
 #include <memory>
 
-#include "DaltrixDoc.h"
-#include "DaltrixVersion.h"
-#include "DeviceStreamBuffer.h"
-#include "DrawingBounds.h"
-#include "File.h"
-#include "GeoJsonDump.h"
-#include "JsonDump.h"
-#include "MapExport.h"
-#include "MapPlacement.h"
-#include "OutputFile.h"
-#include "PathText.h"
-#include "ProblemReport.h"
-#include "RenderOptions.h"
-#include "VisibleMessages.h"
-#include "VisibleQString.h"
+#include "export/DeviceStreamBuffer.h"
+#include "export/MapExport.h"
+#include "export/OutputFile.h"
+#include "framework/core/File.h"
+#include "framework/qt/PathText.h"
+#include "framework/qt/VisibleMessages.h"
+#include "framework/qt/VisibleQString.h"
+#include "map/DrawingBounds.h"
+#include "map/MapPlacement.h"
+#include "model/document/DaltrixDoc.h"
+#include "res/DaltrixVersion.h"
+#include "tools/render/GeoJsonDump.h"
+#include "tools/render/JsonDump.h"
+#include "tools/render/ProblemReport.h"
+#include "tools/render/RenderOptions.h"
 
 namespace {
 

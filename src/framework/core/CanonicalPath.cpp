@@ -1,4 +1,4 @@
-#include "CanonicalPath.h"
+#include "framework/core/CanonicalPath.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,6 +1,6 @@
-#include "DC.h"
+#include "framework/core/DC.h"
 
-#include "LineClip.h"
+#include "framework/core/LineClip.h"
 
 // Devices that show nothing but the lines of a map, as the plain ones that
 // tests and benchmarks compare with, leave rectangles and text out.

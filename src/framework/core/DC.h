@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "LineRasterizer.h"
+#include "framework/core/LineRasterizer.h"
 
 class CLayerSource;
 

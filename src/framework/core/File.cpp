@@ -1,4 +1,4 @@
-#include "File.h"
+#include "framework/core/File.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-#include "FileStamp.h"
+#include "framework/core/FileStamp.h"
 
 // The reason a path that names a device, a FIFO or a socket does not open.
 std::error_code NotARegularFileError();

@@ -1,4 +1,4 @@
-#include "FileIdentity.h"
+#include "framework/core/FileIdentity.h"
 
 #include <sys/stat.h>
 

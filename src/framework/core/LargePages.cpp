@@ -1,4 +1,4 @@
-#include "LargePages.h"
+#include "framework/core/LargePages.h"
 
 #include <cstdint>
 #include <new>

@@ -1,4 +1,4 @@
-#include "LayerDC.h"
+#include "framework/core/LayerDC.h"
 
 #include <cstddef>
 #include <cstring>

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "DC.h"
-#include "LineRasterizer.h"
+#include "framework/core/DC.h"
+#include "framework/core/LineRasterizer.h"
 
 // The later part of a drawing, drawn by another thread while the device context
 // that gave the layer draws the earlier part into its image, and then laid over

@@ -1,4 +1,4 @@
-#include "LineClip.h"
+#include "framework/core/LineClip.h"
 
 #include <cmath>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "LineRasterizer.h"
+#include "framework/core/LineRasterizer.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "SvgDC.h"
+#include "framework/core/SvgDC.h"
 
 #include <charconv>
 #include <cstdio>

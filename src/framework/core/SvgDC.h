@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "DC.h"
+#include "framework/core/DC.h"
 
 // A device context that keeps what is drawn as SVG. Every pen selection opens a
 // new path, so each object's drawing becomes one <path> element of its pen's

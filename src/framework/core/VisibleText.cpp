@@ -1,4 +1,4 @@
-#include "VisibleText.h"
+#include "framework/core/VisibleText.h"
 
 #include <cstddef>
 

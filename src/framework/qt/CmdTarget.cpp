@@ -1,9 +1,9 @@
-#include "CmdTarget.h"
+#include "framework/qt/CmdTarget.h"
 
 #include <algorithm>
 #include <ranges>
 
-#include "CmdUI.h"
+#include "framework/qt/CmdUI.h"
 
 bool CCmdTarget::OnCmdMsg(unsigned int id)
 {

@@ -1,4 +1,4 @@
-#include "CommandLineInfo.h"
+#include "framework/qt/CommandLineInfo.h"
 
 #include <QFile>
 

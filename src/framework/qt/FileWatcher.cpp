@@ -1,9 +1,9 @@
-#include "FileWatcher.h"
+#include "framework/qt/FileWatcher.h"
 
 #include <QFile>
 #include <filesystem>
 
-#include "PathText.h"
+#include "framework/qt/PathText.h"
 
 namespace {
 

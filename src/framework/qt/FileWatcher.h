@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "FileStamp.h"
+#include "framework/core/FileStamp.h"
 
 // Watches one file, and the folder it lies in, so that a file that an editor
 // replaces by renaming a new one over it, or that is deleted and made anew, stays

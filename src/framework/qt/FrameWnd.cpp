@@ -1,4 +1,4 @@
-#include "FrameWnd.h"
+#include "framework/qt/FrameWnd.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -16,14 +16,14 @@
 #include <array>
 #include <optional>
 
-#include "CmdUI.h"
-#include "Document.h"
-#include "FrameworkIds.h"
-#include "PathText.h"
-#include "Resources.h"
-#include "StatusBar.h"
-#include "View.h"
-#include "WinApp.h"
+#include "framework/core/Document.h"
+#include "framework/qt/CmdUI.h"
+#include "framework/qt/FrameworkIds.h"
+#include "framework/qt/PathText.h"
+#include "framework/qt/Resources.h"
+#include "framework/qt/StatusBar.h"
+#include "framework/qt/View.h"
+#include "framework/qt/WinApp.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <map>
 
-#include "CmdTarget.h"
-#include "ReadFeedback.h"
+#include "framework/qt/CmdTarget.h"
+#include "framework/qt/ReadFeedback.h"
 
 class CDocument;
 class CStatusBar;

@@ -1,4 +1,4 @@
-#include "PainterDC.h"
+#include "framework/qt/PainterDC.h"
 
 #include <QColor>
 #include <QFont>
@@ -8,7 +8,7 @@
 #include <QPen>
 #include <cstdint>
 
-#include "LayerDC.h"
+#include "framework/core/LayerDC.h"
 
 namespace {
 

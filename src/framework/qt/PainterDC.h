@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "DC.h"
-#include "LayerSource.h"
-#include "LineRasterizer.h"
+#include "framework/core/DC.h"
+#include "framework/core/LayerSource.h"
+#include "framework/core/LineRasterizer.h"
 
 class QImage;
 class QPainter;

@@ -1,4 +1,4 @@
-#include "PathText.h"
+#include "framework/qt/PathText.h"
 
 #include <QFile>
 

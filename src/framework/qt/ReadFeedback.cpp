@@ -1,12 +1,12 @@
-#include "ReadFeedback.h"
+#include "framework/qt/ReadFeedback.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-#include "FrameWnd.h"
-#include "FrameworkIds.h"
-#include "Resources.h"
-#include "View.h"
+#include "framework/qt/FrameWnd.h"
+#include "framework/qt/FrameworkIds.h"
+#include "framework/qt/Resources.h"
+#include "framework/qt/View.h"
 
 void CReadFeedback::BeginOpen(bool makeVisible)
 {

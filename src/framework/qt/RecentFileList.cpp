@@ -1,9 +1,9 @@
-#include "RecentFileList.h"
+#include "framework/qt/RecentFileList.h"
 
 #include <QFileInfo>
 #include <QSettings>
 
-#include "VisibleQString.h"
+#include "framework/qt/VisibleQString.h"
 
 namespace {
 

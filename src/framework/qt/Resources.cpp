@@ -1,4 +1,4 @@
-#include "Resources.h"
+#include "framework/qt/Resources.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "SingleDocTemplate.h"
+#include "framework/qt/SingleDocTemplate.h"
 
 #include <QMessageBox>
 
-#include "Document.h"
-#include "FrameWnd.h"
-#include "FrameworkIds.h"
-#include "Resources.h"
+#include "framework/core/Document.h"
+#include "framework/qt/FrameWnd.h"
+#include "framework/qt/FrameworkIds.h"
+#include "framework/qt/Resources.h"
 
 CSingleDocTemplate::CSingleDocTemplate(const CResources& resources, DocumentFactory createDocument,
                                        FrameFactory createFrame, ViewFactory createView)

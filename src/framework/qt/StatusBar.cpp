@@ -1,8 +1,8 @@
-#include "StatusBar.h"
+#include "framework/qt/StatusBar.h"
 
 #include <QLabel>
 
-#include "FrameWnd.h"
+#include "framework/qt/FrameWnd.h"
 
 void CStatusBar::Create(CFrameWnd* parent, unsigned int id)
 {

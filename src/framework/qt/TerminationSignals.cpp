@@ -1,4 +1,4 @@
-#include "TerminationSignals.h"
+#include "framework/qt/TerminationSignals.h"
 
 #include <array>
 #include <csignal>

@@ -1,10 +1,10 @@
-#include "ToolBar.h"
+#include "framework/qt/ToolBar.h"
 
 #include <QPixmap>
 
-#include "FrameWnd.h"
-#include "FrameworkIds.h"
-#include "Resources.h"
+#include "framework/qt/FrameWnd.h"
+#include "framework/qt/FrameworkIds.h"
+#include "framework/qt/Resources.h"
 
 void CToolBar::Create(CFrameWnd* parent, unsigned int id)
 {

@@ -1,4 +1,4 @@
-#include "View.h"
+#include "framework/qt/View.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -9,10 +9,10 @@
 #include <QWheelEvent>
 #include <cmath>
 
-#include "FrameworkIds.h"
-#include "PainterDC.h"
-#include "Resources.h"
-#include "WinApp.h"
+#include "framework/qt/FrameworkIds.h"
+#include "framework/qt/PainterDC.h"
+#include "framework/qt/Resources.h"
+#include "framework/qt/WinApp.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QPoint>
 #include <QWidget>
 
-#include "CmdTarget.h"
-#include "Document.h"
+#include "framework/core/Document.h"
+#include "framework/qt/CmdTarget.h"
 
 class CDC;
 class QPrinter;

@@ -1,9 +1,9 @@
-#include "VisibleMessages.h"
+#include "framework/qt/VisibleMessages.h"
 
 #include <QtGlobal>
 #include <cstdio>
 
-#include "VisibleQString.h"
+#include "framework/qt/VisibleQString.h"
 
 namespace {
 

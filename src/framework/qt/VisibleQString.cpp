@@ -1,6 +1,6 @@
-#include "VisibleQString.h"
+#include "framework/qt/VisibleQString.h"
 
-#include "VisibleText.h"
+#include "framework/core/VisibleText.h"
 
 QString VisibleText(const QString& text)
 {

@@ -3,7 +3,7 @@
 #include <QString>
 #include <string>
 
-#include "VisibleText.h"
+#include "framework/core/VisibleText.h"
 
 // The visible form of outside text (VisibleText.h) for the texts of Qt: what a
 // message, the status bar or the error stream shows of a name, a setting or

@@ -1,4 +1,4 @@
-#include "WinApp.h"
+#include "framework/qt/WinApp.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,19 +12,19 @@
 #include <QStandardPaths>
 #include <cstdio>
 
-#include "CanonicalPath.h"
-#include "CmdUI.h"
-#include "CommandLineInfo.h"
-#include "Document.h"
-#include "FrameWnd.h"
-#include "FrameworkIds.h"
-#include "PathText.h"
-#include "RecentFileList.h"
-#include "Resources.h"
-#include "SingleDocTemplate.h"
-#include "TerminationSignals.h"
-#include "View.h"
-#include "VisibleQString.h"
+#include "framework/core/CanonicalPath.h"
+#include "framework/core/Document.h"
+#include "framework/qt/CmdUI.h"
+#include "framework/qt/CommandLineInfo.h"
+#include "framework/qt/FrameWnd.h"
+#include "framework/qt/FrameworkIds.h"
+#include "framework/qt/PathText.h"
+#include "framework/qt/RecentFileList.h"
+#include "framework/qt/Resources.h"
+#include "framework/qt/SingleDocTemplate.h"
+#include "framework/qt/TerminationSignals.h"
+#include "framework/qt/View.h"
+#include "framework/qt/VisibleQString.h"
 
 namespace {
 

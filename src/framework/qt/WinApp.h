@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "CmdTarget.h"
+#include "framework/qt/CmdTarget.h"
 
 class CCommandLineInfo;
 class CDocument;
