@@ -1,5 +1,6 @@
 #include "layers/Wgs84.h"
 
+#include <cpl_error.h>
 #include <gdal.h>
 #include <mutex>
 
@@ -17,6 +18,9 @@ void StartGdal()
 {
     static std::once_flag once;
     std::call_once(once, [] {
+        // What GDAL says outside a catcher, as when a layer's file is closed,
+        // is not for the terminal either.
+        CPLSetErrorHandler(CPLQuietErrorHandler);
         GDALAllRegister();
         GDALSetCacheMax64(kBlockCacheBytes);
     });

@@ -21,5 +21,6 @@ Wgs84Transform TransformToWgs84(const OGRSpatialReference& source);
 const OGRSpatialReference* ReferenceOf(const OGRSpatialReference* named, bool withinAngles);
 bool LiesWithinAngles(const OGREnvelope& envelope);
 
-// Registers GDAL's drivers and bounds its block cache, once for the program.
+// Registers GDAL's drivers, bounds its block cache and keeps its messages off
+// the standard error stream, once for the program.
 void StartGdal();
