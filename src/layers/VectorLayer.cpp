@@ -129,13 +129,7 @@ LayerOpening ReadVectorLayer(GDALDataset& file, const std::string& path)
             continue;
         OGREnvelope envelope;
         const bool hasEnvelope = layer->GetExtent(&envelope, TRUE) == OGRERR_NONE;
-        const OGRSpatialReference* reference = ReferenceOf(layer->GetSpatialRef(),
-                                                           hasEnvelope && LiesWithinAngles(envelope));
-        if (!reference) {
-            opening.error = "it has no reference system";
-            return opening;
-        }
-        Wgs84Transform transform = TransformToWgs84(*reference);
+        Wgs84Transform transform = TransformToWgs84(layer->GetSpatialRef(), hasEnvelope ? &envelope : nullptr);
         if (!transform.toWgs84) {
             opening.error = transform.error;
             return opening;
