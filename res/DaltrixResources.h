@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "model/scenery/ReadProblems.h"
 #include "res/DaltrixIds.h"
@@ -8,8 +9,21 @@
 
 struct CResources;
 
-// The main frame's menu, shortcuts, toolbar, icon and texts.
+// The main frame's menu, shortcuts, toolbar, icon and texts, in the language
+// loaded.
 const CResources& DaltrixResources();
+
+// The languages of the window's texts by their codes, Japanese, the texts'
+// source and the default, first.
+const QStringList& DaltrixLanguages();
+// The language's name in itself, as a list of languages shows it.
+QString LanguageName(const QString& language);
+// Loads the translations into the language, the window's and Qt's own, and the
+// texts in it; before the window and its dialogs are made, which keep their
+// texts.
+void LoadDaltrixLanguage(const QString& language);
+// The language loaded, Japanese until one is.
+QString DaltrixLanguage();
 
 // The texts of the about box (IDD_ABOUTBOX).
 struct CAboutBoxTexts {

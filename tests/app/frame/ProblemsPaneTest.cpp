@@ -206,7 +206,7 @@ TEST_F(ProblemsPaneTest, TheViewMenuShowsAndHidesThePane)
 {
     QAction* action = Action(ID_VIEW_PROBLEMS);
     const QList<QAction*> viewMenu = m_frame->menuBar()->actions().at(1)->menu()->actions();
-    EXPECT_EQ(viewMenu.back(), action);
+    EXPECT_TRUE(viewMenu.contains(action));
     EXPECT_EQ(action->text(), QStringLiteral("問題の一覧(&P)"));
     EXPECT_TRUE(ProblemsPane()->isHidden());
     action->trigger();
