@@ -495,7 +495,7 @@ Language</translation>
     </message>
     <message>
         <source>言語(&amp;A)...</source>
-        <translation type="unfinished"></translation>
+        <translation>L&amp;anguage...</translation>
     </message>
 </context>
 </TS>

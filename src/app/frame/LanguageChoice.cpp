@@ -1,6 +1,7 @@
 #include "app/frame/LanguageChoice.h"
 
 #include <QSettings>
+#include <algorithm>
 
 #include "framework/qt/Translations.h"
 #include "res/DaltrixResources.h"
@@ -26,7 +27,13 @@ QString ChooseLanguage(const std::optional<QString>& forThisRun, const QSettings
         if (IsDaltrixLanguage(kept))
             return kept;
     }
-    return FirstLanguageAvailable(uiLanguages, DaltrixLanguages(), DaltrixLanguages().front());
+    // The texts' own language where the user names none; English for a language
+    // daltrix does not have.
+    const bool namesNone = std::ranges::all_of(uiLanguages, [](const QString& language) {
+        return language == QLatin1String("C") || language == QLatin1String("POSIX");
+    });
+    return FirstLanguageAvailable(uiLanguages, DaltrixLanguages(),
+                                  namesNone ? DaltrixLanguages().front() : QStringLiteral("en"));
 }
 
 void KeepLanguage(QSettings& profile, const QString& language)

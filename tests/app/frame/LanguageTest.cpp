@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <optional>
+
+#include "app/frame/DaltrixApp.h"
+#include "app/frame/LanguageChoice.h"
+#include "app/frame/MainFrame.h"
+#include "app/frame/ProblemsPane.h"
+#include "model/scenery/ReadProblems.h"
+#include "tests/support/AppTestSupport.h"
+
+namespace {
+
+// The interface languages as Qt gives them for the environment's locale.
+TEST(LanguageChoiceTest, TheRunsSwitchThenTheKeptChoiceThenTheUsersLanguages)
+{
+    const QStringList english{QStringLiteral("en-US"), QStringLiteral("en-Latn-US"), QStringLiteral("en")};
+    const QStringList japanese{QStringLiteral("ja-JP"), QStringLiteral("ja-Jpan-JP"), QStringLiteral("ja")};
+    const QStringList french{QStringLiteral("fr-FR"), QStringLiteral("fr")};
+    const struct {
+        std::optional<QString> forThisRun;
+        QString kept;
+        QStringList uiLanguages;
+        QString chosen;
+    } cases[] = {
+        {std::nullopt, {}, english, QStringLiteral("en")},
+        {std::nullopt, {}, japanese, QStringLiteral("ja")},
+        {std::nullopt, {}, {QStringLiteral("C")}, QStringLiteral("ja")},
+        {std::nullopt, {}, {QStringLiteral("POSIX")}, QStringLiteral("ja")},
+        {std::nullopt, {}, {}, QStringLiteral("ja")},
+        {std::nullopt, {}, french, QStringLiteral("en")},
+        // LANGUAGE=fr:ja: the first of the list that daltrix has.
+        {std::nullopt, {}, french + japanese, QStringLiteral("ja")},
+        {std::nullopt, QStringLiteral("en"), japanese, QStringLiteral("en")},
+        {std::nullopt, QStringLiteral("xx"), japanese, QStringLiteral("ja")},
+        {QStringLiteral("ja"), QStringLiteral("en"), english, QStringLiteral("ja")},
+        {QStringLiteral("en"), {}, {QStringLiteral("C")}, QStringLiteral("en")},
+        {QStringLiteral("english"), {}, japanese, QStringLiteral("ja")},
+    };
+    const QTemporaryDir folder;
+    for (const auto& testCase : cases) {
+        QSettings profile(folder.filePath(QStringLiteral("daltrix.conf")), QSettings::IniFormat);
+        profile.clear();
+        if (!testCase.kept.isEmpty())
+            KeepLanguage(profile, testCase.kept);
+        EXPECT_EQ(ChooseLanguage(testCase.forThisRun, &profile, testCase.uiLanguages), testCase.chosen)
+            << testCase.forThisRun.value_or(QStringLiteral("-")).toStdString() << " " << testCase.kept.toStdString()
+            << " " << testCase.uiLanguages.join(QLatin1Char(':')).toStdString();
+    }
+    EXPECT_EQ(ChooseLanguage(std::nullopt, nullptr, english), QStringLiteral("en"));
+}
+
+// What the window shows in a language: the menus, status pane 0, a problem's
+// row and the buttons of Qt's own open dialog.
+struct CShownTexts {
+    QStringList menus;
+    QString pane;
+    QStringList problemRow;
+    QString openButton;
+    QString cancelButton;
+};
+
+class LanguageTest : public testing::Test {
+protected:
+    CShownTexts StartAndRead(const char* language)
+    {
+        ClearSettings();
+        m_app = std::make_unique<CDaltrixApp>(std::vector<std::string>{"daltrix", "--language", language});
+        EXPECT_TRUE(m_app->InitInstance());
+        auto* frame = static_cast<CMainFrame*>(m_app->GetMainWnd());
+        CShownTexts shown;
+        for (QAction* menu : frame->menuBar()->actions())
+            shown.menus.append(menu->text());
+        shown.pane = frame->GetStatusBar().GetPaneText(0);
+        CReadProblems problems;
+        problems.Add({.line = 7, .kind = ProblemKind::EmptyBlock});
+        frame->GetProblemsPane()->ShowProblems(problems);
+        const QTreeWidgetItem* row = frame->GetProblemsPane()->findChild<QTreeWidget*>()->topLevelItem(0);
+        for (int column = 0; column < row->columnCount(); ++column)
+            shown.problemRow.append(row->text(column));
+        QFileDialog dialog(frame);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        const auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        shown.openButton = buttons->button(QDialogButtonBox::Open)->text();
+        shown.cancelButton = buttons->button(QDialogButtonBox::Cancel)->text();
+        return shown;
+    }
+
+    std::unique_ptr<CDaltrixApp> m_app;
+};
+
+TEST_F(LanguageTest, EnglishIsEnglishThroughout)
+{
+    const CShownTexts shown = StartAndRead("en");
+    EXPECT_EQ(shown.menus, (QStringList{QStringLiteral("&File"), QStringLiteral("&View"), QStringLiteral("&Help")}));
+    EXPECT_EQ(shown.pane, QStringLiteral("Ready"));
+    EXPECT_EQ(shown.problemRow.at(3), QStringLiteral("this block draws nothing"));
+    EXPECT_EQ(shown.openButton, QStringLiteral("&Open"));
+    EXPECT_EQ(shown.cancelButton, QStringLiteral("Cancel"));
+}
+
+TEST_F(LanguageTest, JapaneseIsJapaneseThroughout)
+{
+    const CShownTexts shown = StartAndRead("ja");
+    EXPECT_EQ(shown.menus,
+              (QStringList{QStringLiteral("ﾌｧｲﾙ(&F)"), QStringLiteral("表示(&V)"), QStringLiteral("ﾍﾙﾌﾟ(&H)")}));
+    EXPECT_EQ(shown.pane, QStringLiteral("ﾚﾃﾞｨ"));
+    EXPECT_EQ(shown.problemRow.at(3), QStringLiteral("このﾌﾞﾛｯｸは何も描画しません"));
+    EXPECT_EQ(shown.openButton, QStringLiteral("開く(&O)"));
+    EXPECT_EQ(shown.cancelButton, QStringLiteral("キャンセル"));
+}
+
+} // namespace
