@@ -314,6 +314,39 @@ constexpr ProblemKindTexts kProblemMessages = {{
 }};
 static_assert(InKeyOrder(kProblemMessages), "a message for each kind, in the order of ProblemKind");
 
+constexpr ProblemKindTexts kKindTexts = {{
+    {ProblemKind::UnclosedPoints, "ﾎﾟｲﾝﾄ ﾌﾞﾛｯｸの '/' なし"},
+    {ProblemKind::CommandInPoints, "ﾎﾟｲﾝﾄ ﾌﾞﾛｯｸ内のｺﾏﾝﾄﾞ"},
+    {ProblemKind::RefPointInPoints, "ﾎﾟｲﾝﾄ ﾌﾞﾛｯｸ内の RefPoint"},
+    {ProblemKind::SlashNotAlone, "単独でない '/'"},
+    {ProblemKind::UnclosedIndex, "ｲﾝﾃﾞｯｸｽ ﾘｽﾄの '/' なし"},
+    {ProblemKind::UnendedIndex, "終わらないｲﾝﾃﾞｯｸｽ ﾘｽﾄ"},
+    {ProblemKind::RefPointInIndex, "ｲﾝﾃﾞｯｸｽ ﾘｽﾄ内の RefPoint"},
+    {ProblemKind::IndexOnCommandLine, "ｺﾏﾝﾄﾞ行のｲﾝﾃﾞｯｸｽ"},
+    {ProblemKind::CommandInIndex, "ｲﾝﾃﾞｯｸｽ ﾘｽﾄ内のｺﾏﾝﾄﾞ"},
+    {ProblemKind::MisspeltCommand, "ｺﾏﾝﾄﾞの誤り"},
+    {ProblemKind::NotANumber, "数値でない語"},
+    {ProblemKind::FractionDropped, "小数部の切り捨て"},
+    {ProblemKind::NumberTail, "数値の後の文字"},
+    {ProblemKind::OutOfRange, "範囲外の数値"},
+    {ProblemKind::MissingOperand, "語の不足"},
+    {ProblemKind::ShortPointLine, "ﾎﾟｲﾝﾄ行の語の不足"},
+    {ProblemKind::WideSpace, "全角ｽﾍﾟｰｽ"},
+    {ProblemKind::BadAngle, "角度の形式の誤り"},
+    {ProblemKind::AngleOutOfRange, "範囲外の角度"},
+    {ProblemKind::BadScale, "縮尺の誤り"},
+    {ProblemKind::ScaleInUnreadWord, "読み込まれない語の縮尺"},
+    {ProblemKind::BeforeRefPoint, "RefPoint より前の行"},
+    {ProblemKind::UnknownPoint, "未定義のﾎﾟｲﾝﾄ"},
+    {ProblemKind::LongLine, "長すぎる行"},
+    {ProblemKind::TextAfterEnd, "ﾌｧｲﾙの終わりの後の文字"},
+    {ProblemKind::NulByte, "NUL ﾊﾞｲﾄ"},
+    {ProblemKind::EmptyBlock, "空のﾌﾞﾛｯｸ"},
+    {ProblemKind::OutsideExtent, "範囲外のﾌﾞﾛｯｸ"},
+    {ProblemKind::DrawsFromBefore, "前の描画からの線"},
+}};
+static_assert(InKeyOrder(kKindTexts), "a name for each kind, in the order of ProblemKind");
+
 constexpr OperandNames kOperandTexts = {{
     {OperandName::Latitude, "緯度"},
     {OperandName::Longitude, "経度"},
@@ -329,8 +362,10 @@ constexpr OperandNames kOperandTexts = {{
 }};
 static_assert(InKeyOrder(kOperandTexts), "a name for each operand, in the order of OperandName");
 
-// The model's own table is the English one; the reader's words keep their names.
+// The model's own tables are the English ones: the kinds' words as the
+// problem reports name them, the messages as they tell them.
 struct CProblemLanguage {
+    const ProblemKindTexts& kindNames;
     const ProblemKindTexts& messages;
     const OperandNames& operandNames;
 };
@@ -338,8 +373,8 @@ struct CProblemLanguage {
 CProblemLanguage ProblemLanguage(const QString& language)
 {
     if (language == QLatin1String("en"))
-        return {EnglishProblemPatterns(), EnglishOperandNames()};
-    return {kProblemMessages, kOperandTexts};
+        return {KindNames(), EnglishProblemPatterns(), EnglishOperandNames()};
+    return {kKindTexts, kProblemMessages, kOperandTexts};
 }
 
 QString& ChosenLanguage()
@@ -403,6 +438,7 @@ CProblemTexts DaltrixTexts::Problems()
         .operandNames = language.operandNames,
         .showOnMap = tr("地図で表示(&M)"),
         .openInEditor = tr("ｴﾃﾞｨﾀで開く(&E)"),
+        .kindNames = language.kindNames,
         .messages = language.messages,
     };
 }

@@ -58,7 +58,7 @@ struct CEditorSettingsTexts {
 const CEditorSettingsTexts& EditorSettingsTexts();
 // The texts of the problems pane: its title, its column headers, the row that
 // tells how many problems are not listed (%1), the entries of a row's context
-// menu, and each kind's message, with %1 to %5 as in the model's
+// menu, and each kind's name and message, with %1 to %5 as in the model's
 // ReadProblems.h. The names and the messages are UTF-8.
 struct CProblemTexts {
     QString title;
@@ -70,6 +70,7 @@ struct CProblemTexts {
     OperandNames operandNames;
     QString showOnMap;
     QString openInEditor;
+    ProblemKindTexts kindNames;
     ProblemKindTexts messages;
 };
 const CProblemTexts& ProblemTexts();

@@ -71,7 +71,7 @@ void CProblemsPane::ShowProblems(const CReadProblems& problems)
         const int column = problem.ColumnIn(ColumnUnit::Display);
         auto* row = new QTreeWidgetItem({QString::number(problem.line),
                                          column > 0 ? QString::number(column) : QString(),
-                                         QString::fromUtf8(KindName(problem.kind)), MessageOf(m_texts, problem)});
+                                         QString::fromUtf8(TextOf(m_texts.kindNames, problem.kind)), MessageOf(m_texts, problem)});
         row->setData(kLineColumn, kLineRole, problem.line);
         row->setData(kLineColumn, kColumnRole, problem.column);
         row->setTextAlignment(kLineColumn, Qt::AlignRight | Qt::AlignVCenter);

@@ -103,6 +103,7 @@ TEST_F(LanguageTest, EnglishIsEnglishThroughout)
     const CShownTexts shown = StartAndRead("en");
     EXPECT_EQ(shown.menus, (QStringList{QStringLiteral("&File"), QStringLiteral("&View"), QStringLiteral("&Help")}));
     EXPECT_EQ(shown.pane, QStringLiteral("Ready"));
+    EXPECT_EQ(shown.problemRow.at(2), QStringLiteral("empty-block"));
     EXPECT_EQ(shown.problemRow.at(3), QStringLiteral("this block draws nothing"));
     EXPECT_EQ(shown.openButton, QStringLiteral("&Open"));
     EXPECT_EQ(shown.cancelButton, QStringLiteral("Cancel"));
@@ -114,6 +115,7 @@ TEST_F(LanguageTest, JapaneseIsJapaneseThroughout)
     EXPECT_EQ(shown.menus,
               (QStringList{QStringLiteral("ﾌｧｲﾙ(&F)"), QStringLiteral("表示(&V)"), QStringLiteral("ﾍﾙﾌﾟ(&H)")}));
     EXPECT_EQ(shown.pane, QStringLiteral("ﾚﾃﾞｨ"));
+    EXPECT_EQ(shown.problemRow.at(2), QStringLiteral("空のﾌﾞﾛｯｸ"));
     EXPECT_EQ(shown.problemRow.at(3), QStringLiteral("このﾌﾞﾛｯｸは何も描画しません"));
     EXPECT_EQ(shown.openButton, QStringLiteral("開く(&O)"));
     EXPECT_EQ(shown.cancelButton, QStringLiteral("キャンセル"));
