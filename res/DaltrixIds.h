@@ -119,6 +119,14 @@ constexpr unsigned int IDS_LANGUAGE_AT_NEXT_START = 61332;
 // On the error stream: --language names no language the program has (%1 the
 // value, %2 the languages it has).
 constexpr unsigned int IDS_LANGUAGE_UNKNOWN = 61333;
-// The accessible names of the map and of the status bar's panes: the prompt,
-// the position under the pointer, the scale.
+// The accessible name of the map.
 constexpr unsigned int IDS_MAP_NAME = 61334;
+// The accessible names of the toolbar and the status bar, and the descriptions
+// of the status bar's panes: the message, the latitude and the longitude under
+// the pointer, the selection.
+constexpr unsigned int IDS_TOOLBAR_NAME = 61335;
+constexpr unsigned int IDS_STATUS_BAR_NAME = 61336;
+constexpr unsigned int IDS_MESSAGE_PANE = 61337;
+constexpr unsigned int IDS_LATITUDE_PANE = 61338;
+constexpr unsigned int IDS_LONGITUDE_PANE = 61339;
+constexpr unsigned int IDS_SELECTION_PANE = 61340;

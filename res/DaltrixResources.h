@@ -67,6 +67,8 @@ struct CProblemTexts {
     QString kindHeader;
     QString messageHeader;
     QString notListed;
+    // How many problems the list holds, %1.
+    QString count;
     OperandNames operandNames;
     QString showOnMap;
     QString openInEditor;

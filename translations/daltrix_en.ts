@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>問題 %1 件</source>
-        <translation>%1 problems</translation>
+        <translation>Problems: %1</translation>
     </message>
     <message>
         <source>空のﾄﾞｷｭﾒﾝﾄの作成に失敗しました。</source>
@@ -459,7 +459,7 @@ Problems</translation>
     </message>
     <message>
         <source>ほか %1 件の問題は表示されません</source>
-        <translation>%1 more problems are not listed</translation>
+        <translation>Problems not listed: %1</translation>
     </message>
     <message>
         <source>地図で表示(&amp;M)</source>
@@ -496,6 +496,30 @@ Language</translation>
     <message>
         <source>言語(&amp;A)...</source>
         <translation>L&amp;anguage...</translation>
+    </message>
+    <message>
+        <source>ﾂｰﾙ ﾊﾞｰ</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>ｽﾃｰﾀｽ ﾊﾞｰ</source>
+        <translation>Status Bar</translation>
+    </message>
+    <message>
+        <source>ﾒｯｾｰｼﾞ</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>緯度</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>経度</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>選択</source>
+        <translation>Selection</translation>
     </message>
 </context>
 </TS>
