@@ -2,7 +2,9 @@
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -15,6 +17,7 @@
 #include "app/frame/MainFrame.h"
 #include "app/frame/ProblemsPane.h"
 #include "model/scenery/ReadProblems.h"
+#include "res/DaltrixIds.h"
 #include "tests/support/AppTestSupport.h"
 
 namespace {
@@ -119,6 +122,41 @@ TEST_F(LanguageTest, JapaneseIsJapaneseThroughout)
     EXPECT_EQ(shown.problemRow.at(3), QStringLiteral("このﾌﾞﾛｯｸは何も描画しません"));
     EXPECT_EQ(shown.openButton, QStringLiteral("開く(&O)"));
     EXPECT_EQ(shown.cancelButton, QStringLiteral("キャンセル"));
+}
+
+// View > Language keeps the language chosen for the runs to come; this run
+// keeps its own.
+TEST_F(LanguageTest, TheLanguageEntryKeepsTheChoiceForTheNextStart)
+{
+    StartAndRead("ja");
+    AnswerNextModal<QInputDialog>([](QInputDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("言語"));
+        EXPECT_EQ(dialog->comboBoxItems(), (QStringList{QStringLiteral("日本語"), QStringLiteral("English")}));
+        EXPECT_EQ(dialog->textValue(), QStringLiteral("日本語"));
+        dialog->setTextValue(QStringLiteral("English"));
+        AnswerNextModal<QMessageBox>([](QMessageBox* notice) {
+            EXPECT_EQ(notice->text(), QStringLiteral("選んだ言語は次に daltrix を起動したときから使われます。"));
+            notice->accept();
+        });
+        dialog->accept();
+    });
+    m_app->GetMainWnd()->GetCommandAction(ID_VIEW_LANGUAGE)->trigger();
+    EXPECT_EQ(m_app->GetMainWnd()->menuBar()->actions().at(0)->text(), QStringLiteral("ﾌｧｲﾙ(&F)"));
+    m_app.reset();
+    EXPECT_EQ(Profile().value(QStringLiteral("Settings/Language")).toString(), QStringLiteral("en"));
+}
+
+// A language daltrix does not have is told and left alone.
+TEST(LanguageSwitchTest, AnUnknownLanguageIsToldAndTheRunGoesOn)
+{
+    const QTemporaryDir home;
+    const ProgramRun run = RunDaltrix(
+        home.path(), {QStringLiteral("--language"), QStringLiteral("fr"), QStringLiteral("--version")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.startsWith("daltrix ")) << run.out.toStdString();
+    EXPECT_EQ(run.err,
+              "daltrix: --language takes one of ja, en, not \"fr\": the language is chosen as "
+              "without it\n");
 }
 
 } // namespace
