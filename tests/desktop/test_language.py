@@ -7,7 +7,7 @@ import os
 import re
 import xml.etree.ElementTree as ElementTree
 
-from desktop import DesktopTest, SOURCE_DIR
+from desktop import DesktopTest, SOURCE_DIR, wait_for
 
 # A word that is no number on line 4.
 WITH_A_PROBLEM = "RefPoint N0d0m30s E0d0m10s 0 1.0\nMoveTo 0 0 0\nDrawTo 400 0 400\nDrawTo x 0 0\n"
@@ -95,3 +95,26 @@ class Language(DesktopTest):
 
     def test_the_language_switch_japanese_goes_before_an_english_locale(self):
         self.assert_japanese(self.open("--language", "ja", lang="en_US.UTF-8"))
+
+    def test_the_language_entry_chooses_for_the_next_start(self):
+        window = self.open(lang="ja_JP.UTF-8")
+        window.key("alt+v")
+        window.key("a")
+        dialog = window.dialog("言語")
+        window.key("Down")
+        window.key("Return")
+        window.wait_dialog_gone(dialog)
+        # A message box is an alert to the accessibility bus.
+        notice = wait_for("the notice", lambda: next(
+            (alert for alert in window.children(window.accessible.parent)
+             if alert.getRoleName() == "alert" and window._showing(alert)), None))
+        self.assertIn(("label", "選んだ言語は次に daltrix を起動したときから使われます。", ""),
+                      self.texts(window, notice))
+        window.key("Return")
+        window.wait_dialog_gone(notice)
+        # This run keeps its language.
+        self.assertEqual(window.find("menu item").name, "ﾌｧｲﾙ(F)")
+        window.key("alt+f")
+        window.key("x")
+        self.assertEqual(window.process.wait(timeout=30), 0)
+        self.assert_english(self.open(lang="ja_JP.UTF-8"))
