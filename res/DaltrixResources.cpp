@@ -389,13 +389,22 @@ QString& ChosenLanguage()
     return language;
 }
 
-CResources& LoadedResources()
+// Every text of the window, in the language loaded.
+struct CLoadedTexts {
+    CResources resources = DaltrixTexts::MakeResources();
+    CAboutBoxTexts aboutBox = DaltrixTexts::AboutBox();
+    CGoToLineTexts goToLine = DaltrixTexts::GoToLine();
+    CEditorSettingsTexts editorSettings = DaltrixTexts::EditorSettings();
+    CProblemTexts problems = DaltrixTexts::Problems();
+};
+
+CLoadedTexts& LoadedTexts()
 {
-    static CResources resources = [] {
+    static CLoadedTexts texts = [] {
         RegisterImages();
-        return DaltrixTexts::MakeResources();
+        return CLoadedTexts();
     }();
-    return resources;
+    return texts;
 }
 
 CAboutBoxTexts DaltrixTexts::AboutBox()
@@ -467,7 +476,7 @@ void LoadDaltrixLanguage(const QString& language)
 {
     ChosenLanguage() = language;
     InstallTranslations(language);
-    LoadedResources() = DaltrixTexts::MakeResources();
+    LoadedTexts() = CLoadedTexts();
 }
 
 QString DaltrixLanguage()
@@ -477,30 +486,25 @@ QString DaltrixLanguage()
 
 const CResources& DaltrixResources()
 {
-    return LoadedResources();
+    return LoadedTexts().resources;
 }
 
-// The dialogs' texts are made when they open, after the language is loaded.
 const CAboutBoxTexts& AboutBoxTexts()
 {
-    static const CAboutBoxTexts texts = DaltrixTexts::AboutBox();
-    return texts;
+    return LoadedTexts().aboutBox;
 }
 
 const CGoToLineTexts& GoToLineTexts()
 {
-    static const CGoToLineTexts texts = DaltrixTexts::GoToLine();
-    return texts;
+    return LoadedTexts().goToLine;
 }
 
 const CEditorSettingsTexts& EditorSettingsTexts()
 {
-    static const CEditorSettingsTexts texts = DaltrixTexts::EditorSettings();
-    return texts;
+    return LoadedTexts().editorSettings;
 }
 
 const CProblemTexts& ProblemTexts()
 {
-    static const CProblemTexts texts = DaltrixTexts::Problems();
-    return texts;
+    return LoadedTexts().problems;
 }

@@ -18,9 +18,9 @@ const CResources& DaltrixResources();
 const QStringList& DaltrixLanguages();
 // The language's name in itself, as a list of languages shows it.
 QString LanguageName(const QString& language);
-// Loads the translations into the language, the window's and Qt's own, and the
-// texts in it; before the window and its dialogs are made, which keep their
-// texts.
+// Loads the translations into the language, the window's and Qt's own, in
+// place of those loaded before, and every text above in it; before the window
+// is made, whose widgets keep the texts they were made with.
 void LoadDaltrixLanguage(const QString& language);
 // The language loaded, Japanese until one is.
 QString DaltrixLanguage();

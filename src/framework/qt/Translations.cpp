@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <memory>
+#include <vector>
 
 QString FirstLanguageAvailable(const QStringList& uiLanguages, const QStringList& available, const QString& fallback)
 {
@@ -17,19 +19,27 @@ QString FirstLanguageAvailable(const QStringList& uiLanguages, const QStringList
 
 namespace {
 
+// The program's translation and Qt's, when there is one.
+std::vector<std::unique_ptr<QTranslator>>& Installed()
+{
+    static std::vector<std::unique_ptr<QTranslator>> translators;
+    return translators;
+}
+
 void Install(const QString& file, const QString& folder)
 {
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(file, folder))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(file, folder) && QCoreApplication::installTranslator(translator.get()))
+        Installed().push_back(std::move(translator));
 }
 
 } // namespace
 
 void InstallTranslations(const QString& language)
 {
+    for (const std::unique_ptr<QTranslator>& translator : Installed())
+        QCoreApplication::removeTranslator(translator.get());
+    Installed().clear();
     QLocale::setDefault(QLocale(language));
     Install(QStringLiteral("daltrix_%1").arg(language), QStringLiteral(":/i18n"));
     Install(QStringLiteral("qtbase_%1").arg(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath));

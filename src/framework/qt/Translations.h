@@ -11,5 +11,5 @@ QString FirstLanguageAvailable(const QStringList& uiLanguages, const QStringList
 // Installs the program's translation into the language, built into the program
 // as ":/i18n/daltrix_LANGUAGE.qm", and Qt's own for its dialogs and buttons,
 // from where Qt's translations are installed; a language without either shows
-// the texts of the source.
+// the texts of the source. The translations installed before go.
 void InstallTranslations(const QString& language);

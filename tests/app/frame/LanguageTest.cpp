@@ -76,6 +76,7 @@ protected:
     CShownTexts StartAndRead(const char* language)
     {
         ClearSettings();
+        m_app.reset();
         m_app = std::make_unique<CDaltrixApp>(std::vector<std::string>{"daltrix", "--language", language});
         EXPECT_TRUE(m_app->InitInstance());
         auto* frame = static_cast<CMainFrame*>(m_app->GetMainWnd());
@@ -101,27 +102,41 @@ protected:
     std::unique_ptr<CDaltrixApp> m_app;
 };
 
-TEST_F(LanguageTest, EnglishIsEnglishThroughout)
+// One language after the other in one run, as LoadDaltrixLanguage loads each in
+// place of the one before.
+TEST_F(LanguageTest, TheLanguageReachesTheMenusThePaneAProblemAndQtsDialogs)
 {
-    const CShownTexts shown = StartAndRead("en");
-    EXPECT_EQ(shown.menus, (QStringList{QStringLiteral("&File"), QStringLiteral("&View"), QStringLiteral("&Help")}));
-    EXPECT_EQ(shown.pane, QStringLiteral("Ready"));
-    EXPECT_EQ(shown.problemRow.at(2), QStringLiteral("empty-block"));
-    EXPECT_EQ(shown.problemRow.at(3), QStringLiteral("this block draws nothing"));
-    EXPECT_EQ(shown.openButton, QStringLiteral("&Open"));
-    EXPECT_EQ(shown.cancelButton, QStringLiteral("Cancel"));
-}
-
-TEST_F(LanguageTest, JapaneseIsJapaneseThroughout)
-{
-    const CShownTexts shown = StartAndRead("ja");
-    EXPECT_EQ(shown.menus,
-              (QStringList{QStringLiteral("ﾌｧｲﾙ(&F)"), QStringLiteral("表示(&V)"), QStringLiteral("ﾍﾙﾌﾟ(&H)")}));
-    EXPECT_EQ(shown.pane, QStringLiteral("ﾚﾃﾞｨ"));
-    EXPECT_EQ(shown.problemRow.at(2), QStringLiteral("空のﾌﾞﾛｯｸ"));
-    EXPECT_EQ(shown.problemRow.at(3), QStringLiteral("このﾌﾞﾛｯｸは何も描画しません"));
-    EXPECT_EQ(shown.openButton, QStringLiteral("開く(&O)"));
-    EXPECT_EQ(shown.cancelButton, QStringLiteral("キャンセル"));
+    const struct {
+        const char* language;
+        CShownTexts shown;
+    } cases[] = {
+        {"en",
+         {{QStringLiteral("&File"), QStringLiteral("&View"), QStringLiteral("&Help")},
+          QStringLiteral("Ready"),
+          {QStringLiteral("7"), QString(), QStringLiteral("empty-block"), QStringLiteral("this block draws nothing")},
+          QStringLiteral("&Open"),
+          QStringLiteral("Cancel")}},
+        {"ja",
+         {{QStringLiteral("ﾌｧｲﾙ(&F)"), QStringLiteral("表示(&V)"), QStringLiteral("ﾍﾙﾌﾟ(&H)")},
+          QStringLiteral("ﾚﾃﾞｨ"),
+          {QStringLiteral("7"), QString(), QStringLiteral("空のﾌﾞﾛｯｸ"), QStringLiteral("このﾌﾞﾛｯｸは何も描画しません")},
+          QStringLiteral("開く(&O)"),
+          QStringLiteral("キャンセル")}},
+        {"en",
+         {{QStringLiteral("&File"), QStringLiteral("&View"), QStringLiteral("&Help")},
+          QStringLiteral("Ready"),
+          {QStringLiteral("7"), QString(), QStringLiteral("empty-block"), QStringLiteral("this block draws nothing")},
+          QStringLiteral("&Open"),
+          QStringLiteral("Cancel")}},
+    };
+    for (const auto& testCase : cases) {
+        const CShownTexts shown = StartAndRead(testCase.language);
+        EXPECT_EQ(shown.menus, testCase.shown.menus) << testCase.language;
+        EXPECT_EQ(shown.pane, testCase.shown.pane) << testCase.language;
+        EXPECT_EQ(shown.problemRow, testCase.shown.problemRow) << testCase.language;
+        EXPECT_EQ(shown.openButton, testCase.shown.openButton) << testCase.language;
+        EXPECT_EQ(shown.cancelButton, testCase.shown.cancelButton) << testCase.language;
+    }
 }
 
 // View > Language keeps the language chosen for the runs to come; this run
