@@ -118,3 +118,33 @@ class Language(DesktopTest):
         window.key("x")
         self.assertEqual(window.process.wait(timeout=30), 0)
         self.assert_english(self.open(lang="ja_JP.UTF-8"))
+
+
+class Announcements(DesktopTest):
+    """The status panes and the problems list tell a screen reader when they
+    change, as the accessibility bus carries it to Orca."""
+
+    def test_the_panes_and_the_problems_list_tell_their_changes(self):
+        import pyatspi
+        from gi.repository import GLib
+        told = []
+
+        def record(event):
+            told.append((event.type, event.source.getRoleName(), event.source.name, event.source.description))
+
+        for change in ("object:property-change:accessible-name", "object:property-change:accessible-description"):
+            pyatspi.Registry.registerEventListener(record, change)
+        self.addCleanup(pyatspi.Registry.deregisterEventListener, record,
+                        "object:property-change:accessible-name", "object:property-change:accessible-description")
+        path = self.scratch("problem.txt", "")
+        window = self.desktop.open_daltrix(path)
+        with open(path, "w", encoding="utf-8") as file:
+            file.write(WITH_A_PROBLEM)
+        window.key("F5")
+
+        def heard(role, text):
+            GLib.MainContext.default().iteration(False)
+            return any(event[1] == role and text in (event[2], event[3]) for event in told)
+
+        wait_for("pane 0 to tell the count", lambda: heard("label", "問題 1 件"), seen=lambda: told)
+        wait_for("the problems list to tell the count", lambda: heard("tree", "問題 1 件"), seen=lambda: told)

@@ -1,6 +1,5 @@
 #include "app/frame/ProblemsPane.h"
 
-#include <QAccessible>
 #include <QHeaderView>
 #include <QMenu>
 #include <QSet>
@@ -88,10 +87,9 @@ void CProblemsPane::ShowProblems(const CReadProblems& problems)
     FitColumnsToRows();
     if (!rows.isEmpty())
         m_list->setCurrentItem(rows.front());
-    // A screen reader hears how many problems the list holds when it changes.
+    // A screen reader hears how many problems the list holds when it changes:
+    // a new description is told on the accessibility bus.
     m_list->setAccessibleDescription(m_texts.count.arg(static_cast<qulonglong>(problems.Count())));
-    QAccessibleEvent changed(m_list, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
 }
 
 void CProblemsPane::FitColumnsToRows()
