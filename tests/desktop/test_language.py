@@ -80,6 +80,9 @@ class Language(DesktopTest):
         for role, name, description in texts:
             self.assertNotIn(name, english, f"the {role} {name!r}")
             self.assertNotIn(description, english, f"the description of the {role} {name!r}")
+            # Qt's own texts too: no English word but the file's and the program's names.
+            words = set(re.findall("[A-Za-z]{2,}", name + " " + description)) - {"problem", "txt", "daltrix"}
+            self.assertEqual(words, set(), f"the {role} {name!r} ({description!r})")
 
     def test_an_english_locale_gives_english(self):
         self.assert_english(self.open(lang="en_US.UTF-8"))
