@@ -40,6 +40,8 @@ CDaltrixApp::CDaltrixApp(std::vector<std::string> arguments) : CWinApp(DaltrixRe
     MapCommand(ID_FILE_NEW, [this] { OnFileNew(); });
     MapCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
     MapCommand(ID_VIEW_LANGUAGE, [this] { OnViewLanguage(); });
+    // Without settings there is nowhere to keep the choice.
+    MapUpdate(ID_VIEW_LANGUAGE, [this](CCmdUI* cmdUI) { cmdUI->Enable(GetProfile() != nullptr); });
     MapCommand(ID_VIEW_WHOLE_DRAWING_ON_OPEN, [this] { OnViewWholeDrawingOnOpen(); });
     MapUpdate(ID_VIEW_WHOLE_DRAWING_ON_OPEN, [this](CCmdUI* cmdUI) { OnUpdateViewWholeDrawingOnOpen(cmdUI); });
 }
@@ -123,7 +125,7 @@ void CDaltrixApp::OnViewLanguage()
     const QString name = QInputDialog::getItem(
         GetMainWnd(), GetResources().LoadString(IDS_LANGUAGE_CAPTION), GetResources().LoadString(IDS_LANGUAGE_PROMPT),
         names, static_cast<int>(DaltrixLanguages().indexOf(DaltrixLanguage())), false, &chosen);
-    if (!chosen || GetProfile() == nullptr)
+    if (!chosen)
         return;
     KeepLanguage(*GetProfile(), DaltrixLanguages().at(names.indexOf(name)));
     QMessageBox::information(GetMainWnd(), GetResources().LoadString(AFX_IDS_APP_TITLE),

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -159,6 +161,21 @@ TEST_F(LanguageTest, TheLanguageEntryKeepsTheChoiceForTheNextStart)
     EXPECT_EQ(m_app->GetMainWnd()->menuBar()->actions().at(0)->text(), QStringLiteral("ﾌｧｲﾙ(&F)"));
     m_app.reset();
     EXPECT_EQ(Profile().value(QStringLiteral("Settings/Language")).toString(), QStringLiteral("en"));
+}
+
+// Where the settings cannot be kept, nor can the choice.
+TEST_F(LanguageTest, TheLanguageEntryWaitsForSettingsThatCanBeKept)
+{
+    ClearSettings();
+    const QString settings = Profile().fileName();
+    ASSERT_TRUE(QDir().mkpath(settings));
+    m_app = std::make_unique<CDaltrixApp>(std::vector<std::string>{"daltrix"});
+    ASSERT_TRUE(m_app->InitInstance());
+    QMenu* view = m_app->GetMainWnd()->menuBar()->actions().at(1)->menu();
+    emit view->aboutToShow();
+    EXPECT_FALSE(m_app->GetMainWnd()->GetCommandAction(ID_VIEW_LANGUAGE)->isEnabled());
+    m_app.reset();
+    QDir(settings).removeRecursively();
 }
 
 // A language daltrix does not have is told and left alone.
