@@ -108,29 +108,22 @@ protected:
 // place of the one before.
 TEST_F(LanguageTest, TheLanguageReachesTheMenusThePaneAProblemAndQtsDialogs)
 {
+    const CShownTexts english{
+        {QStringLiteral("&File"), QStringLiteral("&View"), QStringLiteral("&Help")},
+        QStringLiteral("Ready"),
+        {QStringLiteral("7"), QString(), QStringLiteral("empty-block"), QStringLiteral("this block draws nothing")},
+        QStringLiteral("&Open"),
+        QStringLiteral("Cancel")};
+    const CShownTexts japanese{
+        {QStringLiteral("ﾌｧｲﾙ(&F)"), QStringLiteral("表示(&V)"), QStringLiteral("ﾍﾙﾌﾟ(&H)")},
+        QStringLiteral("ﾚﾃﾞｨ"),
+        {QStringLiteral("7"), QString(), QStringLiteral("空のﾌﾞﾛｯｸ"), QStringLiteral("このﾌﾞﾛｯｸは何も描画しません")},
+        QStringLiteral("開く(&O)"),
+        QStringLiteral("キャンセル")};
     const struct {
         const char* language;
-        CShownTexts shown;
-    } cases[] = {
-        {"en",
-         {{QStringLiteral("&File"), QStringLiteral("&View"), QStringLiteral("&Help")},
-          QStringLiteral("Ready"),
-          {QStringLiteral("7"), QString(), QStringLiteral("empty-block"), QStringLiteral("this block draws nothing")},
-          QStringLiteral("&Open"),
-          QStringLiteral("Cancel")}},
-        {"ja",
-         {{QStringLiteral("ﾌｧｲﾙ(&F)"), QStringLiteral("表示(&V)"), QStringLiteral("ﾍﾙﾌﾟ(&H)")},
-          QStringLiteral("ﾚﾃﾞｨ"),
-          {QStringLiteral("7"), QString(), QStringLiteral("空のﾌﾞﾛｯｸ"), QStringLiteral("このﾌﾞﾛｯｸは何も描画しません")},
-          QStringLiteral("開く(&O)"),
-          QStringLiteral("キャンセル")}},
-        {"en",
-         {{QStringLiteral("&File"), QStringLiteral("&View"), QStringLiteral("&Help")},
-          QStringLiteral("Ready"),
-          {QStringLiteral("7"), QString(), QStringLiteral("empty-block"), QStringLiteral("this block draws nothing")},
-          QStringLiteral("&Open"),
-          QStringLiteral("Cancel")}},
-    };
+        const CShownTexts& shown;
+    } cases[] = {{"en", english}, {"ja", japanese}, {"en", english}};
     for (const auto& testCase : cases) {
         const CShownTexts shown = StartAndRead(testCase.language);
         EXPECT_EQ(shown.menus, testCase.shown.menus) << testCase.language;
