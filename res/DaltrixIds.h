@@ -108,3 +108,25 @@ constexpr unsigned int IDS_LINK_FOLDER_REFUSED_PANE = 61307;
 constexpr unsigned int IDS_LINE_SERVER_NOT_LISTENING = 61308;
 // Status pane 0 after a read that found problems; %1 is their count.
 constexpr unsigned int IDS_PROBLEM_COUNT = 61220;
+
+// Chooses the language of the window's texts for the runs to come.
+constexpr unsigned int ID_VIEW_LANGUAGE = 32820;
+// The dialog that chooses it: its caption and its prompt; the notice that the
+// language changes when the program starts again.
+constexpr unsigned int IDS_LANGUAGE_CAPTION = 61330;
+constexpr unsigned int IDS_LANGUAGE_PROMPT = 61331;
+constexpr unsigned int IDS_LANGUAGE_AT_NEXT_START = 61332;
+// On the error stream: --language names no language the program has (%1 the
+// value, %2 the languages it has).
+constexpr unsigned int IDS_LANGUAGE_UNKNOWN = 61333;
+// The accessible name of the map.
+constexpr unsigned int IDS_MAP_NAME = 61334;
+// The accessible names of the toolbar and the status bar, and the descriptions
+// of the status bar's panes: the message, the latitude and the longitude under
+// the pointer, the selection.
+constexpr unsigned int IDS_TOOLBAR_NAME = 61335;
+constexpr unsigned int IDS_STATUS_BAR_NAME = 61336;
+constexpr unsigned int IDS_MESSAGE_PANE = 61337;
+constexpr unsigned int IDS_LATITUDE_PANE = 61338;
+constexpr unsigned int IDS_LONGITUDE_PANE = 61339;
+constexpr unsigned int IDS_SELECTION_PANE = 61340;

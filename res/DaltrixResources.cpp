@@ -1,52 +1,75 @@
 #include "res/DaltrixResources.h"
 
+#include <QCoreApplication>
 #include <map>
 
 #include "framework/qt/FrameworkIds.h"
 #include "framework/qt/Resources.h"
+#include "framework/qt/Translations.h"
+#include "model/scenery/EnglishProblemTexts.h"
+
+// The images are compiled into a static library, whose resources register only
+// when asked to, from outside any namespace.
+static void RegisterImages()
+{
+    Q_INIT_RESOURCE(daltrix);
+}
 
 namespace {
 
+// The window's texts, in the language of the translation loaded; the Japanese
+// ones are the source, shown when none is.
+struct DaltrixTexts {
+    Q_DECLARE_TR_FUNCTIONS(DaltrixTexts)
+
+public:
+    static std::map<unsigned int, QString> StringTable();
+    static CResources MakeResources();
+    static CAboutBoxTexts AboutBox();
+    static CGoToLineTexts GoToLine();
+    static CEditorSettingsTexts EditorSettings();
+    static CProblemTexts Problems();
+};
+
 // A string's first line is the prompt in status pane 0; the rest is the tooltip.
-std::map<unsigned int, QString> StringTable()
+std::map<unsigned int, QString> DaltrixTexts::StringTable()
 {
     std::map<unsigned int, QString> strings{
         {AFX_IDS_APP_TITLE, QStringLiteral("daltrix")},
-        {AFX_IDS_IDLEMESSAGE, QStringLiteral("ﾚﾃﾞｨ")},
-        {AFX_IDS_OPENFILE, QStringLiteral("開く")},
-        {AFX_IDS_ALLFILTER, QStringLiteral("すべてのﾌｧｲﾙ (*.*)")},
-        {AFX_IDS_UNTITLED, QStringLiteral("Untitled")},
-        {IDS_READ_PROGRESS, QStringLiteral("ﾌｧｲﾙを読み込み中... %1%")},
-        {IDS_NOTHING_TO_DRAW, QStringLiteral("ﾌｧｲﾙに描画するものがありません")},
-        {IDS_FILE_GONE, QStringLiteral("ﾌｧｲﾙが見つかりません。前回の内容を表示中")},
+        {AFX_IDS_IDLEMESSAGE, tr("ﾚﾃﾞｨ")},
+        {AFX_IDS_OPENFILE, tr("開く")},
+        {AFX_IDS_ALLFILTER, tr("すべてのﾌｧｲﾙ (*.*)")},
+        {AFX_IDS_UNTITLED, tr("Untitled")},
+        {IDS_READ_PROGRESS, tr("ﾌｧｲﾙを読み込み中... %1%")},
+        {IDS_NOTHING_TO_DRAW, tr("ﾌｧｲﾙに描画するものがありません")},
+        {IDS_FILE_GONE, tr("ﾌｧｲﾙが見つかりません。前回の内容を表示中")},
         // %1 the system's reason.
-        {IDS_RELOAD_FAILED, QStringLiteral("ﾌｧｲﾙを読み込めません (%1)。前回の内容を表示中")},
-        {IDS_DROP_ONE_FILE, QStringLiteral("ﾄﾞﾛｯﾌﾟで開けるのは1つのﾌｧｲﾙだけです")},
-        {IDS_LINE_BEFORE_FIRST_BLOCK, QStringLiteral("%1 行目は最初の RefPoint 行より前にあります")},
-        {IDS_EDITOR_NOT_CHOSEN, QStringLiteral("ｴﾃﾞｨﾀが選ばれていません。[表示]-[ｴﾃﾞｨﾀの設定] で選んでください")},
+        {IDS_RELOAD_FAILED, tr("ﾌｧｲﾙを読み込めません (%1)。前回の内容を表示中")},
+        {IDS_DROP_ONE_FILE, tr("ﾄﾞﾛｯﾌﾟで開けるのは1つのﾌｧｲﾙだけです")},
+        {IDS_LINE_BEFORE_FIRST_BLOCK, tr("%1 行目は最初の RefPoint 行より前にあります")},
+        {IDS_EDITOR_NOT_CHOSEN, tr("ｴﾃﾞｨﾀが選ばれていません。[表示]-[ｴﾃﾞｨﾀの設定] で選んでください")},
         // %1 the program.
-        {IDS_EDITOR_NOT_FOUND, QStringLiteral("ｴﾃﾞｨﾀ %1 が見つかりません")},
-        {IDS_EDITOR_NAME_NOT_TEXT, QStringLiteral("ﾌｧｲﾙ名を文字としてｴﾃﾞｨﾀに渡せません")},
+        {IDS_EDITOR_NOT_FOUND, tr("ｴﾃﾞｨﾀ %1 が見つかりません")},
+        {IDS_EDITOR_NAME_NOT_TEXT, tr("ﾌｧｲﾙ名を文字としてｴﾃﾞｨﾀに渡せません")},
         // %1 the program, %2 the system's reason.
-        {IDS_EDITOR_START_FAILED, QStringLiteral("ｴﾃﾞｨﾀ %1 を起動できません (%2)")},
-        {IDS_EDITOR_OPEN_DOUBLE_QUOTE, QStringLiteral("ｴﾃﾞｨﾀのｺﾏﾝﾄﾞの \" が閉じていません")},
-        {IDS_EDITOR_OPEN_SINGLE_QUOTE, QStringLiteral("ｴﾃﾞｨﾀのｺﾏﾝﾄﾞの ' が閉じていません")},
+        {IDS_EDITOR_START_FAILED, tr("ｴﾃﾞｨﾀ %1 を起動できません (%2)")},
+        {IDS_EDITOR_OPEN_DOUBLE_QUOTE, tr("ｴﾃﾞｨﾀのｺﾏﾝﾄﾞの \" が閉じていません")},
+        {IDS_EDITOR_OPEN_SINGLE_QUOTE, tr("ｴﾃﾞｨﾀのｺﾏﾝﾄﾞの ' が閉じていません")},
         // %1 the editor, %2 how it ended, %3 the first line it wrote.
-        {IDS_EDITOR_FAILED_AT_ONCE, QStringLiteral("ｴﾃﾞｨﾀ %1 がすぐに終了しました (%2)")},
-        {IDS_EDITOR_FAILED_AT_ONCE_SAYING, QStringLiteral("ｴﾃﾞｨﾀ %1 がすぐに終了しました (%2): %3")},
+        {IDS_EDITOR_FAILED_AT_ONCE, tr("ｴﾃﾞｨﾀ %1 がすぐに終了しました (%2)")},
+        {IDS_EDITOR_FAILED_AT_ONCE_SAYING, tr("ｴﾃﾞｨﾀ %1 がすぐに終了しました (%2): %3")},
         // %1 the exit status, the signal's number.
-        {IDS_EDITOR_EXIT_STATUS, QStringLiteral("終了ｽﾃｰﾀｽ %1")},
-        {IDS_EDITOR_ENDED_BY_SIGNAL, QStringLiteral("ｼｸﾞﾅﾙ %1")},
-        {IDS_EDITOR_BACKSLASH_AT_END, QStringLiteral("ｴﾃﾞｨﾀのｺﾏﾝﾄﾞが \\ で終わっています")},
+        {IDS_EDITOR_EXIT_STATUS, tr("終了ｽﾃｰﾀｽ %1")},
+        {IDS_EDITOR_ENDED_BY_SIGNAL, tr("ｼｸﾞﾅﾙ %1")},
+        {IDS_EDITOR_BACKSLASH_AT_END, tr("ｴﾃﾞｨﾀのｺﾏﾝﾄﾞが \\ で終わっています")},
         // %1 the line, %2 the file's last line.
-        {IDS_LINK_FOLDER_REFUSED_PANE,
-         QStringLiteral("ｴﾃﾞｨﾀからの行を受け取れません: %1 はあなただけのﾌｫﾙﾀﾞではありません")},
-        {IDS_LINE_SERVER_NOT_LISTENING, QStringLiteral("ｴﾃﾞｨﾀからの行を受け取れません: %1 (%2)")},
-        {IDS_PROBLEM_COUNT, QStringLiteral("問題 %1 件")},
-        {AFX_IDP_FAILED_TO_CREATE_DOC, QStringLiteral("空のﾄﾞｷｭﾒﾝﾄの作成に失敗しました。")},
+        {IDS_LINK_FOLDER_REFUSED_PANE, tr("ｴﾃﾞｨﾀからの行を受け取れません: %1 はあなただけのﾌｫﾙﾀﾞではありません")},
+        {IDS_LINE_SERVER_NOT_LISTENING, tr("ｴﾃﾞｨﾀからの行を受け取れません: %1 (%2)")},
+        {IDS_PROBLEM_COUNT, tr("問題 %1 件")},
+        {AFX_IDP_FAILED_TO_CREATE_DOC, tr("空のﾄﾞｷｭﾒﾝﾄの作成に失敗しました。")},
         // %1 the file, %2 the system's reason.
-        {AFX_IDP_FAILED_TO_OPEN_DOC, QStringLiteral("ﾌｧｲﾙを開けませんでした。\n%1\n%2")},
-        {AFX_IDP_FAILED_TO_START_PRINT, QStringLiteral("印刷を開始できませんでした。")},
+        {AFX_IDP_FAILED_TO_OPEN_DOC, tr("ﾌｧｲﾙを開けませんでした。\n%1\n%2")},
+        {AFX_IDP_FAILED_TO_START_PRINT, tr("印刷を開始できませんでした。")},
         // The command line's reports on the error stream, in English as other
         // command-line programs report.
         // %1 the file, %2 the system's reason.
@@ -78,50 +101,62 @@ std::map<unsigned int, QString> StringTable()
         {IDS_CANNOT_OPEN_WINDOW, QStringLiteral("cannot open a window: %1")},
         {IDS_UNKNOWN_SWITCH,
          QStringLiteral("the unknown switch %1 is ignored: a file name that begins with - or / goes after --")},
-        {ID_FILE_NEW, QStringLiteral("新規にﾌｧｲﾙを作成\n新規ﾌｧｲﾙ")},
-        {ID_FILE_OPEN, QStringLiteral("既存のﾌｧｲﾙを開く\n開く")},
-        {ID_FILE_SAVE, QStringLiteral("作業中のﾌｧｲﾙを保存\n保存")},
-        {ID_FILE_PRINT, QStringLiteral("作業中のﾌｧｲﾙを印刷\n印刷")},
-        {ID_APP_ABOUT, QStringLiteral("ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示\nﾊﾞｰｼﾞｮﾝ情報")},
-        {ID_APP_EXIT, QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示\n終了")},
-        {ID_VIEW_TOOLBAR, QStringLiteral("ﾂｰﾙ ﾊﾞｰの表示/非表示\nﾂｰﾙ ﾊﾞｰの表示/非表示")},
-        {ID_VIEW_STATUS_BAR, QStringLiteral("ｽﾃｰﾀｽ ﾊﾞｰの表示/非表示\nｽﾃｰﾀｽ ﾊﾞｰの表示/非表示")},
-        {ID_VIEW_WHOLE_DRAWING, QStringLiteral("図面全体をｳｨﾝﾄﾞｳに収めて表示\n全体表示")},
-        {ID_VIEW_RELOAD, QStringLiteral("表示中のﾌｧｲﾙを読み込み直す\n再読み込み")},
-        {ID_VIEW_GO_TO_LINE, QStringLiteral("指定した行のﾌﾞﾛｯｸを選択して表示\n行へ移動")},
-        {ID_EDIT_COPY, QStringLiteral("ﾎﾟｲﾝﾀの位置をｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ\n位置のｺﾋﾟｰ")},
-        {ID_VIEW_MEASURE, QStringLiteral("ｸﾘｯｸした点を結ぶ線の長さと方位を計測\n計測")},
-        {ID_VIEW_BACK, QStringLiteral("前の表示位置に戻る\n戻る")},
-        {ID_VIEW_FORWARD, QStringLiteral("次の表示位置に進む\n進む")},
-        {ID_VIEW_WHOLE_DRAWING_ON_OPEN, QStringLiteral("ﾌｧｲﾙを開いたら図面全体を表示\n開いたら全体表示")},
-        {ID_FILE_SAVE_VIEW_PICTURE, QStringLiteral("表示中の地図を PNG, SVG, PDF の画像で保存\n表示を画像で保存")},
-        {ID_FILE_COPY_RENDER_COMMAND,
-         QStringLiteral("表示中の地図を描く daltrix-render のｺﾏﾝﾄﾞ行をｺﾋﾟｰ\n描画ｺﾏﾝﾄﾞのｺﾋﾟｰ")},
+        {ID_FILE_NEW, tr("新規にﾌｧｲﾙを作成\n新規ﾌｧｲﾙ")},
+        {ID_FILE_OPEN, tr("既存のﾌｧｲﾙを開く\n開く")},
+        {ID_FILE_SAVE, tr("作業中のﾌｧｲﾙを保存\n保存")},
+        {ID_FILE_PRINT, tr("作業中のﾌｧｲﾙを印刷\n印刷")},
+        {ID_APP_ABOUT, tr("ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示\nﾊﾞｰｼﾞｮﾝ情報")},
+        {ID_APP_EXIT, tr("ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示\n終了")},
+        {ID_VIEW_TOOLBAR, tr("ﾂｰﾙ ﾊﾞｰの表示/非表示\nﾂｰﾙ ﾊﾞｰの表示/非表示")},
+        {ID_VIEW_STATUS_BAR, tr("ｽﾃｰﾀｽ ﾊﾞｰの表示/非表示\nｽﾃｰﾀｽ ﾊﾞｰの表示/非表示")},
+        {ID_VIEW_WHOLE_DRAWING, tr("図面全体をｳｨﾝﾄﾞｳに収めて表示\n全体表示")},
+        {ID_VIEW_RELOAD, tr("表示中のﾌｧｲﾙを読み込み直す\n再読み込み")},
+        {ID_VIEW_GO_TO_LINE, tr("指定した行のﾌﾞﾛｯｸを選択して表示\n行へ移動")},
+        {ID_EDIT_COPY, tr("ﾎﾟｲﾝﾀの位置をｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ\n位置のｺﾋﾟｰ")},
+        {ID_VIEW_MEASURE, tr("ｸﾘｯｸした点を結ぶ線の長さと方位を計測\n計測")},
+        {ID_VIEW_BACK, tr("前の表示位置に戻る\n戻る")},
+        {ID_VIEW_FORWARD, tr("次の表示位置に進む\n進む")},
+        {ID_VIEW_WHOLE_DRAWING_ON_OPEN, tr("ﾌｧｲﾙを開いたら図面全体を表示\n開いたら全体表示")},
+        {ID_FILE_SAVE_VIEW_PICTURE, tr("表示中の地図を PNG, SVG, PDF の画像で保存\n表示を画像で保存")},
+        {ID_FILE_COPY_RENDER_COMMAND, tr("表示中の地図を描く daltrix-render のｺﾏﾝﾄﾞ行をｺﾋﾟｰ\n描画ｺﾏﾝﾄﾞのｺﾋﾟｰ")},
         // %1 the position copied.
-        {IDS_POSITION_COPIED, QStringLiteral("位置をｺﾋﾟｰしました: %1")},
-        {IDS_MEASURE_FIRST_POINT, QStringLiteral("計測: 左ｸﾘｯｸで点を置きます。右ｸﾘｯｸか Esc で線を終了")},
-        {IDS_MEASURE_NEXT_POINT, QStringLiteral("計測: 次の点を左ｸﾘｯｸ。右ｸﾘｯｸか Esc で線を終了")},
+        {IDS_POSITION_COPIED, tr("位置をｺﾋﾟｰしました: %1")},
+        {IDS_MEASURE_FIRST_POINT, tr("計測: 左ｸﾘｯｸで点を置きます。右ｸﾘｯｸか Esc で線を終了")},
+        {IDS_MEASURE_NEXT_POINT, tr("計測: 次の点を左ｸﾘｯｸ。右ｸﾘｯｸか Esc で線を終了")},
         // %1 the whole length, %2 the last leg's length, %3 its bearing in degrees.
-        {IDS_MEASURE_RESULT, QStringLiteral("計測: 合計 %1  最後の区間 %2  方位 %3°")},
-        {IDS_SAVE_PICTURE_CAPTION, QStringLiteral("表示を画像で保存")},
-        {IDS_PNG_FILTER, QStringLiteral("PNG 画像 (*.png)")},
-        {IDS_SVG_FILTER, QStringLiteral("SVG 画像 (*.svg)")},
-        {IDS_PDF_FILTER, QStringLiteral("PDF 文書 (*.pdf)")},
+        {IDS_MEASURE_RESULT, tr("計測: 合計 %1  最後の区間 %2  方位 %3°")},
+        {IDS_SAVE_PICTURE_CAPTION, tr("表示を画像で保存")},
+        {IDS_PNG_FILTER, tr("PNG 画像 (*.png)")},
+        {IDS_SVG_FILTER, tr("SVG 画像 (*.svg)")},
+        {IDS_PDF_FILTER, tr("PDF 文書 (*.pdf)")},
         // %1 the file.
-        {IDS_PICTURE_SAVED, QStringLiteral("画像を保存しました: %1")},
+        {IDS_PICTURE_SAVED, tr("画像を保存しました: %1")},
         // %1 the file, %2 the reason.
-        {IDS_CANNOT_SAVE_PICTURE, QStringLiteral("画像を保存できませんでした。\n%1\n%2")},
-        {IDS_PICTURE_OVER_SHOWN_FILE, QStringLiteral("表示中のﾌｧｲﾙには上書きできません")},
-        {IDS_PICTURE_FORMAT_UNKNOWN, QStringLiteral("ﾌｧｲﾙ名の拡張子は .png, .svg, .pdf のいずれかにしてください")},
-        {IDS_RENDER_COMMAND_COPIED, QStringLiteral("daltrix-render のｺﾏﾝﾄﾞ行をｺﾋﾟｰしました")},
-        {ID_VIEW_OPEN_IN_EDITOR, QStringLiteral("選択したﾌﾞﾛｯｸの RefPoint 行をｴﾃﾞｨﾀで開く\nｴﾃﾞｨﾀで開く")},
-        {ID_VIEW_EDITOR_SETTINGS, QStringLiteral("ｴﾃﾞｨﾀで開くときのｺﾏﾝﾄﾞを選ぶ\nｴﾃﾞｨﾀの設定")},
-        {ID_VIEW_PROBLEMS, QStringLiteral("読み込みで見つかった問題の一覧の表示/非表示\n問題の一覧")},
+        {IDS_CANNOT_SAVE_PICTURE, tr("画像を保存できませんでした。\n%1\n%2")},
+        {IDS_PICTURE_OVER_SHOWN_FILE, tr("表示中のﾌｧｲﾙには上書きできません")},
+        {IDS_PICTURE_FORMAT_UNKNOWN, tr("ﾌｧｲﾙ名の拡張子は .png, .svg, .pdf のいずれかにしてください")},
+        {IDS_RENDER_COMMAND_COPIED, tr("daltrix-render のｺﾏﾝﾄﾞ行をｺﾋﾟｰしました")},
+        {ID_VIEW_OPEN_IN_EDITOR, tr("選択したﾌﾞﾛｯｸの RefPoint 行をｴﾃﾞｨﾀで開く\nｴﾃﾞｨﾀで開く")},
+        {ID_VIEW_EDITOR_SETTINGS, tr("ｴﾃﾞｨﾀで開くときのｺﾏﾝﾄﾞを選ぶ\nｴﾃﾞｨﾀの設定")},
+        {ID_ZOOM_MODE, tr("ｸﾘｯｸした位置を拡大表示\nｽﾞｰﾑ")},
+        {ID_VIEW_LANGUAGE, tr("ｳｨﾝﾄﾞｳの表示に使う言語を選ぶ\n言語")},
+        {IDS_LANGUAGE_CAPTION, tr("言語")},
+        {IDS_LANGUAGE_PROMPT, tr("言語(&L):")},
+        {IDS_LANGUAGE_AT_NEXT_START, tr("選んだ言語は次に daltrix を起動したときから使われます。")},
+        {IDS_MAP_NAME, tr("地図")},
+        {IDS_TOOLBAR_NAME, tr("ﾂｰﾙ ﾊﾞｰ")},
+        {IDS_STATUS_BAR_NAME, tr("ｽﾃｰﾀｽ ﾊﾞｰ")},
+        {IDS_MESSAGE_PANE, tr("ﾒｯｾｰｼﾞ")},
+        {IDS_LATITUDE_PANE, tr("緯度")},
+        {IDS_LONGITUDE_PANE, tr("経度")},
+        {IDS_SELECTION_PANE, tr("選択")},
+        {ID_VIEW_PROBLEMS, tr("読み込みで見つかった問題の一覧の表示/非表示\n問題の一覧")},
         // Told on the command line, in English as the manual page.
         {IDS_COMMAND_LINE_USAGE,
          QStringLiteral("usage: daltrix [--fit] [FILE]\n"
                         "       daltrix --line N [[--] FILE]\n"
                         "       daltrix --editor COMMAND [FILE]\n"
+                        "       daltrix --language ja|en [FILE]\n"
                         "       daltrix /p FILE\n"
                         "       daltrix /pt FILE PRINTER DRIVER PORT\n"
                         "       daltrix --help | --version\n"
@@ -138,6 +173,11 @@ std::map<unsigned int, QString> StringTable()
                         "              the editor that Ctrl+E starts in this run: %f the file, %l the line,\n"
                         "              %c the column, %% a percent sign; without %f the file comes last;\n"
                         "              split into words as a POSIX shell splits them, never given to one\n"
+                        "  --language ja|en\n"
+                        "              the language of the window in this run: ja Japanese, en English;\n"
+                        "              without it, the one chosen in View > Language, else the first of the\n"
+                        "              user's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) that daltrix\n"
+                        "              has, else Japanese\n"
                         "  --help      show this text and end\n"
                         "  --version   show the version and end\n"
                         "  --          every argument after it is a name, also one that begins with - or /\n"
@@ -145,50 +185,54 @@ std::map<unsigned int, QString> StringTable()
                         "Switches are case-sensitive; other switches are ignored and told. Qt's own options, such as\n"
                         "-style or -platform, are not taken: the environment (QT_QPA_PLATFORM,\n"
                         "QT_STYLE_OVERRIDE) chooses those. See daltrix(1).")},
+        // %1 the value, %2 the languages.
+        {IDS_LANGUAGE_UNKNOWN,
+         QStringLiteral("--language takes one of %2, not \"%1\": the language is chosen as without it")},
         {IDS_SETTINGS_NOT_A_FILE,
          QStringLiteral("the settings file %1 is not a regular file: starting without settings and leaving it alone")},
     };
     for (unsigned int id = ID_FILE_MRU_FILE1; id <= ID_FILE_MRU_FILE16; ++id)
-        strings.emplace(id, QStringLiteral("指定のﾌｧｲﾙを開く"));
+        strings.emplace(id, tr("指定のﾌｧｲﾙを開く"));
     return strings;
 }
 
 // The tables are laid out as the menu and the keys they describe.
 // clang-format off
-CResources MakeResources()
+CResources DaltrixTexts::MakeResources()
 {
     return {
-        .strings = StringTable(),
+        .strings = DaltrixTexts::StringTable(),
         .menu = {
-            {QStringLiteral("ﾌｧｲﾙ(&F)"), {
-                {ID_FILE_OPEN, QStringLiteral("開く(&O)...")},
-                {ID_FILE_SAVE_VIEW_PICTURE, QStringLiteral("表示を画像で保存(&I)...")},
-                {ID_FILE_COPY_RENDER_COMMAND, QStringLiteral("描画ｺﾏﾝﾄﾞをｺﾋﾟｰ(&C)")},
-                {ID_FILE_PRINT, QStringLiteral("印刷(&P)...")},
-                {ID_FILE_NEW, QStringLiteral("閉じる(&L)")},
+            {tr("ﾌｧｲﾙ(&F)"), {
+                {ID_FILE_OPEN, tr("開く(&O)...")},
+                {ID_FILE_SAVE_VIEW_PICTURE, tr("表示を画像で保存(&I)...")},
+                {ID_FILE_COPY_RENDER_COMMAND, tr("描画ｺﾏﾝﾄﾞをｺﾋﾟｰ(&C)")},
+                {ID_FILE_PRINT, tr("印刷(&P)...")},
+                {ID_FILE_NEW, tr("閉じる(&L)")},
                 {ID_SEPARATOR, {}},
-                {ID_FILE_MRU_FILE1, QStringLiteral("最新のﾌｧｲﾙ")},
+                {ID_FILE_MRU_FILE1, tr("最新のﾌｧｲﾙ")},
                 {ID_SEPARATOR, {}},
-                {ID_APP_EXIT, QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)")},
+                {ID_APP_EXIT, tr("ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)")},
             }},
-            {QStringLiteral("表示(&V)"), {
-                {ID_VIEW_TOOLBAR, QStringLiteral("ﾂｰﾙ ﾊﾞｰ(&T)")},
-                {ID_VIEW_STATUS_BAR, QStringLiteral("ｽﾃｰﾀｽ ﾊﾞｰ(&S)")},
+            {tr("表示(&V)"), {
+                {ID_VIEW_TOOLBAR, tr("ﾂｰﾙ ﾊﾞｰ(&T)")},
+                {ID_VIEW_STATUS_BAR, tr("ｽﾃｰﾀｽ ﾊﾞｰ(&S)")},
                 {ID_SEPARATOR, {}},
-                {ID_VIEW_WHOLE_DRAWING, QStringLiteral("全体表示(&F)")},
-                {ID_VIEW_RELOAD, QStringLiteral("再読み込み(&R)")},
-                {ID_VIEW_GO_TO_LINE, QStringLiteral("行へ移動(&G)...")},
-                {ID_VIEW_BACK, QStringLiteral("戻る(&B)")},
-                {ID_VIEW_FORWARD, QStringLiteral("進む(&N)")},
-                {ID_VIEW_MEASURE, QStringLiteral("計測(&M)")},
-                {ID_VIEW_WHOLE_DRAWING_ON_OPEN, QStringLiteral("開いたら全体表示(&O)")},
+                {ID_VIEW_WHOLE_DRAWING, tr("全体表示(&F)")},
+                {ID_VIEW_RELOAD, tr("再読み込み(&R)")},
+                {ID_VIEW_GO_TO_LINE, tr("行へ移動(&G)...")},
+                {ID_VIEW_BACK, tr("戻る(&B)")},
+                {ID_VIEW_FORWARD, tr("進む(&N)")},
+                {ID_VIEW_MEASURE, tr("計測(&M)")},
+                {ID_VIEW_WHOLE_DRAWING_ON_OPEN, tr("開いたら全体表示(&O)")},
                 {ID_SEPARATOR, {}},
-                {ID_VIEW_OPEN_IN_EDITOR, QStringLiteral("ｴﾃﾞｨﾀで開く(&E)")},
-                {ID_VIEW_EDITOR_SETTINGS, QStringLiteral("ｴﾃﾞｨﾀの設定(&D)...")},
-                {ID_VIEW_PROBLEMS, QStringLiteral("問題の一覧(&P)")},
+                {ID_VIEW_OPEN_IN_EDITOR, tr("ｴﾃﾞｨﾀで開く(&E)")},
+                {ID_VIEW_EDITOR_SETTINGS, tr("ｴﾃﾞｨﾀの設定(&D)...")},
+                {ID_VIEW_PROBLEMS, tr("問題の一覧(&P)")},
+                {ID_VIEW_LANGUAGE, tr("言語(&A)...")},
             }},
-            {QStringLiteral("ﾍﾙﾌﾟ(&H)"), {
-                {ID_APP_ABOUT, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix) (&A)...")},
+            {tr("ﾍﾙﾌﾟ(&H)"), {
+                {ID_APP_ABOUT, tr("ﾊﾞｰｼﾞｮﾝ情報(daltrix) (&A)...")},
             }},
         },
         .accelerators = {
@@ -276,6 +320,39 @@ constexpr ProblemKindTexts kProblemMessages = {{
 }};
 static_assert(InKeyOrder(kProblemMessages), "a message for each kind, in the order of ProblemKind");
 
+constexpr ProblemKindTexts kKindTexts = {{
+    {ProblemKind::UnclosedPoints, "ﾎﾟｲﾝﾄ ﾌﾞﾛｯｸの '/' なし"},
+    {ProblemKind::CommandInPoints, "ﾎﾟｲﾝﾄ ﾌﾞﾛｯｸ内のｺﾏﾝﾄﾞ"},
+    {ProblemKind::RefPointInPoints, "ﾎﾟｲﾝﾄ ﾌﾞﾛｯｸ内の RefPoint"},
+    {ProblemKind::SlashNotAlone, "単独でない '/'"},
+    {ProblemKind::UnclosedIndex, "ｲﾝﾃﾞｯｸｽ ﾘｽﾄの '/' なし"},
+    {ProblemKind::UnendedIndex, "終わらないｲﾝﾃﾞｯｸｽ ﾘｽﾄ"},
+    {ProblemKind::RefPointInIndex, "ｲﾝﾃﾞｯｸｽ ﾘｽﾄ内の RefPoint"},
+    {ProblemKind::IndexOnCommandLine, "ｺﾏﾝﾄﾞ行のｲﾝﾃﾞｯｸｽ"},
+    {ProblemKind::CommandInIndex, "ｲﾝﾃﾞｯｸｽ ﾘｽﾄ内のｺﾏﾝﾄﾞ"},
+    {ProblemKind::MisspeltCommand, "ｺﾏﾝﾄﾞの誤り"},
+    {ProblemKind::NotANumber, "数値でない語"},
+    {ProblemKind::FractionDropped, "小数部の切り捨て"},
+    {ProblemKind::NumberTail, "数値の後の文字"},
+    {ProblemKind::OutOfRange, "範囲外の数値"},
+    {ProblemKind::MissingOperand, "語の不足"},
+    {ProblemKind::ShortPointLine, "ﾎﾟｲﾝﾄ行の語の不足"},
+    {ProblemKind::WideSpace, "全角ｽﾍﾟｰｽ"},
+    {ProblemKind::BadAngle, "角度の形式の誤り"},
+    {ProblemKind::AngleOutOfRange, "範囲外の角度"},
+    {ProblemKind::BadScale, "縮尺の誤り"},
+    {ProblemKind::ScaleInUnreadWord, "読み込まれない語の縮尺"},
+    {ProblemKind::BeforeRefPoint, "RefPoint より前の行"},
+    {ProblemKind::UnknownPoint, "未定義のﾎﾟｲﾝﾄ"},
+    {ProblemKind::LongLine, "長すぎる行"},
+    {ProblemKind::TextAfterEnd, "ﾌｧｲﾙの終わりの後の文字"},
+    {ProblemKind::NulByte, "NUL ﾊﾞｲﾄ"},
+    {ProblemKind::EmptyBlock, "空のﾌﾞﾛｯｸ"},
+    {ProblemKind::OutsideExtent, "範囲外のﾌﾞﾛｯｸ"},
+    {ProblemKind::DrawsFromBefore, "前の描画からの線"},
+}};
+static_assert(InKeyOrder(kKindTexts), "a name for each kind, in the order of ProblemKind");
+
 constexpr OperandNames kOperandTexts = {{
     {OperandName::Latitude, "緯度"},
     {OperandName::Longitude, "経度"},
@@ -291,68 +368,143 @@ constexpr OperandNames kOperandTexts = {{
 }};
 static_assert(InKeyOrder(kOperandTexts), "a name for each operand, in the order of OperandName");
 
+// The model's own tables are the English ones: the kinds' words as the
+// problem reports name them, the messages as they tell them.
+struct CProblemLanguage {
+    const ProblemKindTexts& kindNames;
+    const ProblemKindTexts& messages;
+    const OperandNames& operandNames;
+};
+
+CProblemLanguage ProblemLanguage(const QString& language)
+{
+    if (language == QLatin1String("en"))
+        return {KindNames(), EnglishProblemPatterns(), EnglishOperandNames()};
+    return {kKindTexts, kProblemMessages, kOperandTexts};
+}
+
+QString& ChosenLanguage()
+{
+    static QString language = DaltrixLanguages().front();
+    return language;
+}
+
+// Every text of the window, in the language loaded.
+struct CLoadedTexts {
+    CResources resources = DaltrixTexts::MakeResources();
+    CAboutBoxTexts aboutBox = DaltrixTexts::AboutBox();
+    CGoToLineTexts goToLine = DaltrixTexts::GoToLine();
+    CEditorSettingsTexts editorSettings = DaltrixTexts::EditorSettings();
+    CProblemTexts problems = DaltrixTexts::Problems();
+};
+
+CLoadedTexts& LoadedTexts()
+{
+    static CLoadedTexts texts = [] {
+        RegisterImages();
+        return CLoadedTexts();
+    }();
+    return texts;
+}
+
+CAboutBoxTexts DaltrixTexts::AboutBox()
+{
+    return {
+        .caption = tr("ﾊﾞｰｼﾞｮﾝ情報(daltrix)"),
+        .version = QStringLiteral("daltrix Version %1").arg(kDaltrixVersion),
+        .description = tr("ｼｰﾅﾘ ｿｰｽ ﾌｧｲﾙのﾋﾞｭｰｱ"),
+        .ok = tr("OK"),
+    };
+}
+
+CGoToLineTexts DaltrixTexts::GoToLine()
+{
+    return {
+        .caption = tr("行へ移動"),
+        .prompt = tr("行番号(&L) (1 - %1):"),
+        .ok = tr("OK"),
+        .cancel = tr("ｷｬﾝｾﾙ"),
+    };
+}
+
+CEditorSettingsTexts DaltrixTexts::EditorSettings()
+{
+    return {
+        .caption = tr("ｴﾃﾞｨﾀの設定"),
+        .editor = tr("ｴﾃﾞｨﾀ(&E):"),
+        .ownCommand = tr("その他のｺﾏﾝﾄﾞ"),
+        .command = tr("ｺﾏﾝﾄﾞ(&C):"),
+        .placeholders = tr("%f ﾌｧｲﾙ名   %l 行   %c 桁   %% %"),
+        .ok = tr("OK"),
+        .cancel = tr("ｷｬﾝｾﾙ"),
+    };
+}
+
+CProblemTexts DaltrixTexts::Problems()
+{
+    const CProblemLanguage language = ProblemLanguage(ChosenLanguage());
+    return {
+        .title = tr("問題"),
+        .lineHeader = tr("行"),
+        .columnHeader = tr("桁"),
+        .kindHeader = tr("種類"),
+        .messageHeader = tr("内容"),
+        .notListed = tr("ほか %1 件の問題は表示されません"),
+        .count = tr("問題 %1 件"),
+        .operandNames = language.operandNames,
+        .showOnMap = tr("地図で表示(&M)"),
+        .openInEditor = tr("ｴﾃﾞｨﾀで開く(&E)"),
+        .kindNames = language.kindNames,
+        .messages = language.messages,
+    };
+}
+
 } // namespace
 
-// The images are compiled into a static library, whose resources register only
-// when asked to.
+const QStringList& DaltrixLanguages()
+{
+    static const QStringList languages{QStringLiteral("ja"), QStringLiteral("en")};
+    return languages;
+}
+
+QString LanguageName(const QString& language)
+{
+    return language == QLatin1String("en") ? QStringLiteral("English") : QStringLiteral("日本語");
+}
+
+void LoadDaltrixLanguage(const QString& language)
+{
+    ChosenLanguage() = language;
+    InstallTranslations(language);
+    LoadedTexts() = CLoadedTexts();
+}
+
+QString DaltrixLanguage()
+{
+    return ChosenLanguage();
+}
+
 const CResources& DaltrixResources()
 {
-    static const CResources resources = [] {
-        Q_INIT_RESOURCE(daltrix);
-        return MakeResources();
-    }();
-    return resources;
+    return LoadedTexts().resources;
 }
 
 const CAboutBoxTexts& AboutBoxTexts()
 {
-    static const CAboutBoxTexts texts{
-        .caption = QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix)"),
-        .version = QStringLiteral("daltrix Version %1").arg(kDaltrixVersion),
-        .description = QStringLiteral("ｼｰﾅﾘ ｿｰｽ ﾌｧｲﾙのﾋﾞｭｰｱ"),
-        .ok = QStringLiteral("OK"),
-    };
-    return texts;
+    return LoadedTexts().aboutBox;
 }
 
 const CGoToLineTexts& GoToLineTexts()
 {
-    static const CGoToLineTexts texts{
-        .caption = QStringLiteral("行へ移動"),
-        .prompt = QStringLiteral("行番号(&L) (1 - %1):"),
-        .ok = QStringLiteral("OK"),
-        .cancel = QStringLiteral("ｷｬﾝｾﾙ"),
-    };
-    return texts;
+    return LoadedTexts().goToLine;
 }
 
 const CEditorSettingsTexts& EditorSettingsTexts()
 {
-    static const CEditorSettingsTexts texts{
-        .caption = QStringLiteral("ｴﾃﾞｨﾀの設定"),
-        .editor = QStringLiteral("ｴﾃﾞｨﾀ(&E):"),
-        .ownCommand = QStringLiteral("その他のｺﾏﾝﾄﾞ"),
-        .command = QStringLiteral("ｺﾏﾝﾄﾞ(&C):"),
-        .placeholders = QStringLiteral("%f ﾌｧｲﾙ名   %l 行   %c 桁   %% %"),
-        .ok = QStringLiteral("OK"),
-        .cancel = QStringLiteral("ｷｬﾝｾﾙ"),
-    };
-    return texts;
+    return LoadedTexts().editorSettings;
 }
 
 const CProblemTexts& ProblemTexts()
 {
-    static const CProblemTexts texts{
-        .title = QStringLiteral("問題"),
-        .lineHeader = QStringLiteral("行"),
-        .columnHeader = QStringLiteral("桁"),
-        .kindHeader = QStringLiteral("種類"),
-        .messageHeader = QStringLiteral("内容"),
-        .notListed = QStringLiteral("ほか %1 件の問題は表示されません"),
-        .operandNames = kOperandTexts,
-        .showOnMap = QStringLiteral("地図で表示(&M)"),
-        .openInEditor = QStringLiteral("ｴﾃﾞｨﾀで開く(&E)"),
-        .messages = kProblemMessages,
-    };
-    return texts;
+    return LoadedTexts().problems;
 }

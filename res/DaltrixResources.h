@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "model/scenery/ReadProblems.h"
 #include "res/DaltrixIds.h"
@@ -8,8 +9,21 @@
 
 struct CResources;
 
-// The main frame's menu, shortcuts, toolbar, icon and texts.
+// The main frame's menu, shortcuts, toolbar, icon and texts, in the language
+// loaded.
 const CResources& DaltrixResources();
+
+// The languages of the window's texts by their codes, Japanese, the texts'
+// source and the default, first.
+const QStringList& DaltrixLanguages();
+// The language's name in itself, as a list of languages shows it.
+QString LanguageName(const QString& language);
+// Loads the translations into the language, the window's and Qt's own, in
+// place of those loaded before, and every text above in it; before the window
+// is made, whose widgets keep the texts they were made with.
+void LoadDaltrixLanguage(const QString& language);
+// The language loaded, Japanese until one is.
+QString DaltrixLanguage();
 
 // The texts of the about box (IDD_ABOUTBOX).
 struct CAboutBoxTexts {
@@ -44,7 +58,7 @@ struct CEditorSettingsTexts {
 const CEditorSettingsTexts& EditorSettingsTexts();
 // The texts of the problems pane: its title, its column headers, the row that
 // tells how many problems are not listed (%1), the entries of a row's context
-// menu, and each kind's message, with %1 to %5 as in the model's
+// menu, and each kind's name and message, with %1 to %5 as in the model's
 // ReadProblems.h. The names and the messages are UTF-8.
 struct CProblemTexts {
     QString title;
@@ -53,9 +67,12 @@ struct CProblemTexts {
     QString kindHeader;
     QString messageHeader;
     QString notListed;
+    // How many problems the list holds, %1.
+    QString count;
     OperandNames operandNames;
     QString showOnMap;
     QString openInEditor;
+    ProblemKindTexts kindNames;
     ProblemKindTexts messages;
 };
 const CProblemTexts& ProblemTexts();

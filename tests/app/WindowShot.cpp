@@ -8,10 +8,11 @@
 #include "export/OutputFile.h"
 #include "view/DaltrixView.h"
 
-// Takes a picture of the program's window for the README: the file opened and
-// shown whole, as Home shows it, or zoomed in about a pixel, the pointer resting
-// at the centre, then the window saved as PNG (OUT as daltrix-render's -o takes
-// it: "-" is standard output, a device is written as it is).
+// Takes a picture of the program's window for the README, in Japanese whatever
+// the locale and the settings: the file opened and shown whole, as Home shows
+// it, or zoomed in about a pixel, the pointer resting at the centre, then the
+// window saved as PNG (OUT as daltrix-render's -o takes it: "-" is standard
+// output, a device is written as it is).
 //     daltrix-window-shot OUT.png FILE [X Y ZOOMS]
 int main(int argc, char* argv[])
 {
@@ -21,7 +22,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: daltrix-window-shot OUT.png FILE [X Y ZOOMS]\n");
         return 2;
     }
-    CDaltrixApp app({argv[0], argv[2]});
+    CDaltrixApp app({argv[0], "--language", "ja", argv[2]});
     if (!app.InitInstance())
         return 1;
     auto* frame = static_cast<CMainFrame*>(app.GetMainWnd());

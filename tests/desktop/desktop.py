@@ -305,11 +305,11 @@ class Window:
                           str(place.y - frame.y + place.height // 2)])
         self.desktop.run(["xdotool", "click", "--repeat", str(repeat), "--delay", "80", str(button)])
 
-    def zoom_mode_button(self):
-        """The toolbar's magnifier: the check box without a name that is shown."""
+    def zoom_mode_button(self, name="ｽﾞｰﾑ"):
+        """The toolbar's magnifier, by its name in the window's language."""
         bar = self.find("tool bar")
         return next(button for button in self.children(bar)
-                    if button.getRoleName() == "check box" and button.name == ""
+                    if button.getRoleName() == "check box" and button.name == name
                     and button.queryComponent().getExtents(0).width > 0)
 
     def dialog(self, name):

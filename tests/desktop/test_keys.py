@@ -89,7 +89,8 @@ class FileKeys(DesktopTest):
     def test_ctrl_p_prints_one_page(self):
         window = self.desktop.open_daltrix("--fit", self.scene())
         window.key("ctrl+p")
-        dialog = window.dialog("Print")
+        # Qt's own dialog speaks the window's language.
+        dialog = window.dialog("印刷")
         # No printer is reachable: the dialog offers printing to a PDF file,
         # print.pdf in the current folder.
         window.key("Return")

@@ -7,9 +7,14 @@
 // unless the caller picks another, with Qt's own dialogs (so that a test can
 // answer them), with a home, a settings folder and a runtime folder of their own
 // so that nothing of the real user's is read or written and no window of the
-// user's is reached, and with no printer to reach.
+// user's is reached, with no printer to reach, and in the window's own
+// language, Japanese, whatever the user's locale (a test chooses another with
+// --language).
 int main(int argc, char** argv)
 {
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        qunsetenv(name);
+    qputenv("LANG", "C.UTF-8");
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;

@@ -1,12 +1,16 @@
 #include "app/frame/DaltrixApp.h"
 
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QLocale>
+#include <QMessageBox>
 
 #include "app/editor/EditorChoice.h"
 #include "app/editor/EditorCommand.h"
 #include "app/editor/EditorStarter.h"
 #include "app/frame/AboutDlg.h"
 #include "app/frame/EditorLink.h"
+#include "app/frame/LanguageChoice.h"
 #include "app/frame/MainFrame.h"
 #include "app/link/LineServer.h"
 #include "framework/qt/CmdUI.h"
@@ -35,6 +39,9 @@ CDaltrixApp::CDaltrixApp(std::vector<std::string> arguments) : CWinApp(DaltrixRe
     MapCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
     MapCommand(ID_FILE_NEW, [this] { OnFileNew(); });
     MapCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
+    MapCommand(ID_VIEW_LANGUAGE, [this] { OnViewLanguage(); });
+    // Without settings there is nowhere to keep the choice.
+    MapUpdate(ID_VIEW_LANGUAGE, [this](CCmdUI* cmdUI) { cmdUI->Enable(GetProfile() != nullptr); });
     MapCommand(ID_VIEW_WHOLE_DRAWING_ON_OPEN, [this] { OnViewWholeDrawingOnOpen(); });
     MapUpdate(ID_VIEW_WHOLE_DRAWING_ON_OPEN, [this](CCmdUI* cmdUI) { OnUpdateViewWholeDrawingOnOpen(cmdUI); });
 }
@@ -55,6 +62,13 @@ bool CDaltrixApp::InitInstance()
         ReportOnStandardError(GetResources().LoadString(IDS_UNKNOWN_SWITCH).arg(VisiblePath(unknown)));
 
     SetRegistryKey(QStringLiteral("Veltram-Soft"));
+    if (cmdInfo.m_language && !DaltrixLanguages().contains(*cmdInfo.m_language))
+        ReportOnStandardError(
+            GetResources()
+                .LoadString(IDS_LANGUAGE_UNKNOWN)
+                .arg(VisibleText(*cmdInfo.m_language), DaltrixLanguages().join(QStringLiteral(", "))));
+    // Before anything shows a text.
+    LoadDaltrixLanguage(ChooseLanguage(cmdInfo.m_language, GetProfile(), QLocale::system().uiLanguages()));
     LoadStdProfileSettings(4);
     m_editorChoice = std::make_unique<CEditorChoice>(cmdInfo.m_editorCommand, GetProfile());
     AddDocTemplate(std::make_unique<CSingleDocTemplate>(
@@ -100,6 +114,22 @@ void CDaltrixApp::OnDocumentOpened()
 {
     if (m_wholeDrawingOnOpen)
         static_cast<CDaltrixView*>(GetMainWnd()->GetActiveView())->ShowWholeDrawingAsOpened();
+}
+
+void CDaltrixApp::OnViewLanguage()
+{
+    QStringList names;
+    for (const QString& language : DaltrixLanguages())
+        names.append(LanguageName(language));
+    bool chosen = false;
+    const QString name = QInputDialog::getItem(
+        GetMainWnd(), GetResources().LoadString(IDS_LANGUAGE_CAPTION), GetResources().LoadString(IDS_LANGUAGE_PROMPT),
+        names, static_cast<int>(DaltrixLanguages().indexOf(DaltrixLanguage())), false, &chosen);
+    if (!chosen)
+        return;
+    KeepLanguage(*GetProfile(), DaltrixLanguages().at(names.indexOf(name)));
+    QMessageBox::information(GetMainWnd(), GetResources().LoadString(AFX_IDS_APP_TITLE),
+                             GetResources().LoadString(IDS_LANGUAGE_AT_NEXT_START));
 }
 
 void CDaltrixApp::OnAppAbout()

@@ -27,6 +27,7 @@ public:
     int ExitInstance() override;
     // The about box.
     void OnAppAbout();
+    void OnViewLanguage();
 
     // Turns the whole drawing on open on or off.
     void OnViewWholeDrawingOnOpen();

@@ -85,6 +85,8 @@ int CMainFrame::OnCreate(CCreateContext* context)
     m_toolBar.Create(this, AFX_IDW_TOOLBAR);
     if (!m_toolBar.LoadToolBar(GetResources().toolBar))
         return -1;
+    m_toolBar.setWindowTitle(GetResources().LoadString(IDS_TOOLBAR_NAME));
+    view.setAccessibleName(GetResources().LoadString(IDS_MAP_NAME));
 
     m_statusBar.Create(this, AFX_IDW_STATUS_BAR);
     m_readouts = std::make_unique<CStatusReadouts>(*this, m_statusBar, doc, view);

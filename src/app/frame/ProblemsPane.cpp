@@ -37,6 +37,7 @@ CProblemsPane::CProblemsPane(const CProblemTexts& texts, QWidget* parent)
     : QDockWidget(texts.title, parent), m_texts(texts), m_list(new QTreeWidget(this))
 {
     setObjectName(QStringLiteral("problems"));
+    m_list->setAccessibleName(texts.title);
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setHeaderLabels({texts.lineHeader, texts.columnHeader, texts.kindHeader, texts.messageHeader});
@@ -69,9 +70,9 @@ void CProblemsPane::ShowProblems(const CReadProblems& problems)
     for (const CReadProblem& problem : problems.Kept()) {
         // The column as --check tells it by default, as a compiler does.
         const int column = problem.ColumnIn(ColumnUnit::Display);
-        auto* row = new QTreeWidgetItem({QString::number(problem.line),
-                                         column > 0 ? QString::number(column) : QString(),
-                                         QString::fromUtf8(KindName(problem.kind)), MessageOf(m_texts, problem)});
+        auto* row = new QTreeWidgetItem(
+            {QString::number(problem.line), column > 0 ? QString::number(column) : QString(),
+             QString::fromUtf8(TextOf(m_texts.kindNames, problem.kind)), MessageOf(m_texts, problem)});
         row->setData(kLineColumn, kLineRole, problem.line);
         row->setData(kLineColumn, kColumnRole, problem.column);
         row->setTextAlignment(kLineColumn, Qt::AlignRight | Qt::AlignVCenter);
@@ -86,6 +87,9 @@ void CProblemsPane::ShowProblems(const CReadProblems& problems)
     FitColumnsToRows();
     if (!rows.isEmpty())
         m_list->setCurrentItem(rows.front());
+    // A screen reader hears how many problems the list holds when it changes:
+    // a new description is told on the accessibility bus.
+    m_list->setAccessibleDescription(m_texts.count.arg(static_cast<qulonglong>(problems.Count())));
 }
 
 void CProblemsPane::FitColumnsToRows()

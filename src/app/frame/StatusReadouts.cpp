@@ -40,6 +40,12 @@ CStatusReadouts::CStatusReadouts(CFrameWnd& frame, CStatusBar& statusBar, CDaltr
     m_statusBar.SetPaneInfo(kLatitudePane, kCoordinatePaneWidth);
     m_statusBar.SetPaneInfo(kLongitudePane, kCoordinatePaneWidth);
     m_statusBar.SetPaneInfo(kSelectionPane, kSelectionPaneWidth);
+    const CResources& resources = frame.GetResources();
+    m_statusBar.setAccessibleName(resources.LoadString(IDS_STATUS_BAR_NAME));
+    m_statusBar.SetPaneDescription(0, resources.LoadString(IDS_MESSAGE_PANE));
+    m_statusBar.SetPaneDescription(kLatitudePane, resources.LoadString(IDS_LATITUDE_PANE));
+    m_statusBar.SetPaneDescription(kLongitudePane, resources.LoadString(IDS_LONGITUDE_PANE));
+    m_statusBar.SetPaneDescription(kSelectionPane, resources.LoadString(IDS_SELECTION_PANE));
 }
 
 void CStatusReadouts::SetCoordinatePanes(const std::string& latitude, const std::string& longitude)

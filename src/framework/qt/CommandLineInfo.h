@@ -13,10 +13,10 @@
 // "dde" starts the program as without it: there is no one to serve requests to.
 // "--help" and "--version" ask for the usage and the version instead of a
 // window; the usage wins over the version, and both over everything else.
-// "--fit" asks that every file opened in this run be shown whole. "--line N" and
-// "--editor COMMAND" take the next argument, whatever it is, as their value, and
-// so do "--line=N" and "--editor=COMMAND" the rest of their own; the last one
-// given counts.
+// "--fit" asks that every file opened in this run be shown whole. "--line N",
+// "--editor COMMAND" and "--language CODE" take the next argument, whatever it
+// is, as their value, and so do "--line=N", "--editor=COMMAND" and
+// "--language=CODE" the rest of their own; the last one given counts.
 //
 // "--" ends the switches: every argument after it is a name, so that a file
 // whose name begins with "-" or "/" can be named. Unknown switches are kept, as
@@ -44,6 +44,8 @@ public:
     std::optional<std::string> m_line;
     // The editor command for this run.
     std::optional<QString> m_editorCommand;
+    // The language of the window's texts for this run, as written.
+    std::optional<QString> m_language;
     // The switches of no known name, as written, in their order.
     std::vector<std::string> m_unknownSwitches;
 

@@ -121,6 +121,9 @@ QAction* CFrameWnd::GetCommandAction(unsigned int id)
     action->setData(id);
     action->setStatusTip(m_pResources->LoadPrompt(id));
     action->setToolTip(m_pResources->LoadToolTip(id));
+    // A toolbar button shows no text: its short name names it to a screen reader.
+    if (const QString name = m_pResources->LoadToolTip(id); !name.isEmpty())
+        action->setIconText(name);
     // Shortcuts work whether or not a menu shows the command.
     addAction(action);
     connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });

@@ -32,6 +32,11 @@ void CStatusBar::SetPaneInfo(int index, int width)
     m_panes[index]->setFixedWidth(width);
 }
 
+void CStatusBar::SetPaneDescription(int index, const QString& description)
+{
+    m_panes[index]->setAccessibleDescription(description);
+}
+
 void CStatusBar::SetPaneText(int index, const QString& text)
 {
     m_panes[index]->setText(text);

@@ -18,6 +18,8 @@ public:
     void SetIndicators(int count);
     void SetPaneInfo(int index, int width);
 
+    // What the pane tells, for a screen reader, which reads its text as its name.
+    void SetPaneDescription(int index, const QString& description);
     void SetPaneText(int index, const QString& text);
     QString GetPaneText(int index) const;
     int GetPaneCount() const { return static_cast<int>(m_panes.size()); }

@@ -82,6 +82,11 @@ std::string_view EnglishProblemPattern(ProblemKind kind)
     return TextOf(kPatterns, kind);
 }
 
+const ProblemKindTexts& EnglishProblemPatterns()
+{
+    return kPatterns;
+}
+
 const OperandNames& EnglishOperandNames()
 {
     return kOperandTexts;

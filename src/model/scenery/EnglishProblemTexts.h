@@ -10,6 +10,7 @@
 
 // The kind's message pattern, with %1 to %5 as ReadProblems.h has them.
 std::string_view EnglishProblemPattern(ProblemKind kind);
+const ProblemKindTexts& EnglishProblemPatterns();
 const OperandNames& EnglishOperandNames();
 
 // The problem's message, without its place.

@@ -52,6 +52,11 @@ std::string_view KindName(ProblemKind kind)
     return TextOf(kKindNames, kind);
 }
 
+const ProblemKindTexts& KindNames()
+{
+    return kKindNames;
+}
+
 std::vector<ProblemKind> AllProblemKinds()
 {
     std::vector<ProblemKind> kinds;

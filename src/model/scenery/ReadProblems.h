@@ -52,6 +52,8 @@ using ProblemKindTexts = KeyedTexts<ProblemKind, kProblemKinds>;
 
 // The short stable word that names the kind, such as "unclosed-points".
 std::string_view KindName(ProblemKind kind);
+// The table of those words.
+const ProblemKindTexts& KindNames();
 // Every kind, in the order above.
 std::vector<ProblemKind> AllProblemKinds();
 

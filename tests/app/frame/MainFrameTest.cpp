@@ -59,7 +59,7 @@ TEST_F(MainFrameTest, MenusHoldTheirEntriesInOrder)
                            QStringLiteral("行へ移動(&G)..."), QStringLiteral("戻る(&B)"), QStringLiteral("進む(&N)"),
                            QStringLiteral("計測(&M)"), QStringLiteral("開いたら全体表示(&O)"), QStringLiteral("-"),
                            QStringLiteral("ｴﾃﾞｨﾀで開く(&E)"), QStringLiteral("ｴﾃﾞｨﾀの設定(&D)..."),
-                           QStringLiteral("問題の一覧(&P)")}));
+                           QStringLiteral("問題の一覧(&P)"), QStringLiteral("言語(&A)...")}));
     EXPECT_EQ(m_frame->menuBar()->actions().at(2)->text(), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     EXPECT_EQ(MenuTexts(2), QStringList{QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix) (&A)...")});
     EXPECT_FALSE(Action(ID_FILE_MRU_FILE1)->isEnabled());
@@ -243,8 +243,8 @@ TEST_F(MainFrameTest, ButtonsShowTheirPromptsAndTooltips)
     EXPECT_EQ(Pane(0), QStringLiteral("ﾚﾃﾞｨ"));
 
     QApplication::sendEvent(Button(ID_ZOOM_MODE), &enter);
-    EXPECT_EQ(Pane(0), QString());
-    EXPECT_EQ(Button(ID_ZOOM_MODE)->toolTip(), QString());
+    EXPECT_EQ(Pane(0), QStringLiteral("ｸﾘｯｸした位置を拡大表示"));
+    EXPECT_EQ(Button(ID_ZOOM_MODE)->toolTip(), QStringLiteral("ｽﾞｰﾑ"));
     QApplication::sendEvent(Button(ID_ZOOM_MODE), &leave);
     EXPECT_EQ(Pane(0), QStringLiteral("ﾚﾃﾞｨ"));
 }

@@ -57,14 +57,14 @@ TEST_F(ProblemsPaneTest, ListsTheProblemsAtTheEditorsLinesAndCountsThemInPaneZer
     EXPECT_EQ(List()->headerItem()->text(1), QStringLiteral("桁"));
     EXPECT_EQ(RowText(0, 0), "7");
     EXPECT_EQ(RowText(0, 1), "1");
-    EXPECT_EQ(RowText(0, 2), "misspelt-command");
+    EXPECT_EQ(RowText(0, 2), "ｺﾏﾝﾄﾞの誤り");
     EXPECT_EQ(RowText(0, 3), QStringLiteral("'Drawto' はｺﾏﾝﾄﾞではないため、この行は無視されます ('DrawTo' の誤り?)"));
     EXPECT_EQ(RowText(1, 0), "8");
     EXPECT_EQ(RowText(1, 1), "256");
-    EXPECT_EQ(RowText(1, 2), "long-line");
+    EXPECT_EQ(RowText(1, 2), "長すぎる行");
     EXPECT_EQ(RowText(2, 0), "9");
     EXPECT_EQ(RowText(2, 1), "8");
-    EXPECT_EQ(RowText(2, 2), "not-a-number");
+    EXPECT_EQ(RowText(2, 2), "数値でない語");
     EXPECT_EQ(Pane(0), QStringLiteral("問題 3 件"));
     EXPECT_TRUE(Action(ID_VIEW_PROBLEMS)->isChecked());
 }
@@ -172,17 +172,21 @@ TEST_F(ProblemsPaneTest, FollowsTheFileAndEmptiesOnANewDocument)
     EXPECT_EQ(Pane(0), kIdle);
 }
 
-// Each kind has its name, and its message in English and in Japanese, and both
+// Each kind has its name and its message in English and in Japanese, and both
 // messages tell the same arguments of the problem; each operand has its name in
 // both languages.
 TEST(ProblemTexts, EveryKindIsToldInBothLanguagesWithTheSameArguments)
 {
     const CProblemTexts& japanese = ProblemTexts();
     std::set<std::string_view> names;
+    std::set<std::string_view> japaneseNames;
     for (const ProblemKind kind : AllProblemKinds()) {
         const std::string_view name = KindName(kind);
         EXPECT_FALSE(name.empty());
         EXPECT_TRUE(names.insert(name).second) << name;
+        const std::string_view japaneseName = TextOf(japanese.kindNames, kind);
+        EXPECT_FALSE(japaneseName.empty()) << name;
+        EXPECT_TRUE(japaneseNames.insert(japaneseName).second) << japaneseName;
         const std::string_view pattern = TextOf(japanese.messages, kind);
         EXPECT_FALSE(EnglishProblemPattern(kind).empty()) << name;
         EXPECT_FALSE(pattern.empty()) << name;
@@ -195,6 +199,7 @@ TEST(ProblemTexts, EveryKindIsToldInBothLanguagesWithTheSameArguments)
                 << name << ": " << argument;
     }
     EXPECT_EQ(names.size(), kProblemKinds);
+    EXPECT_EQ(japaneseNames.size(), kProblemKinds);
     for (std::size_t i = 0; i < kOperandNames; ++i) {
         const auto operand = static_cast<OperandName>(i);
         EXPECT_FALSE(TextOf(EnglishOperandNames(), operand).empty()) << i;
@@ -206,7 +211,7 @@ TEST_F(ProblemsPaneTest, TheViewMenuShowsAndHidesThePane)
 {
     QAction* action = Action(ID_VIEW_PROBLEMS);
     const QList<QAction*> viewMenu = m_frame->menuBar()->actions().at(1)->menu()->actions();
-    EXPECT_EQ(viewMenu.back(), action);
+    EXPECT_TRUE(viewMenu.contains(action));
     EXPECT_EQ(action->text(), QStringLiteral("問題の一覧(&P)"));
     EXPECT_TRUE(ProblemsPane()->isHidden());
     action->trigger();
