@@ -214,10 +214,8 @@ bool CSceneryReader::ReadBlockLine(int maxCount)
         return true;
     if (!m_file.IsStopped())
         return false;
-    // The block goes on past the stop: this read goes on to the end of the
-    // file, and the other reader's part counts no more.
-    m_file.StopAt(CSceneryTextFile::kNoStop);
-    m_otherBytesRead = nullptr;
+    // The block goes on past the stop: so does this read, to the next one.
+    m_file.MoveStopOn();
     return ReadLine(maxCount);
 }
 
