@@ -131,14 +131,21 @@ std::vector<std::unique_ptr<Part>> StartParts(const CSceneryReader& reader, std:
     return parts;
 }
 
-// The parts taken, in the file's order, after the first part's read, which
-// goes on over every part that fails; the read that comes last goes on to the
-// file's end.
-std::vector<Part*> TakeParts(CSceneryReader& first, std::span<const std::uint64_t> splits,
-                             std::vector<std::unique_ptr<Part>>& parts, WorkerProgress& progress)
+// Joins a later part to the contents.
+using Join = std::function<void(CSceneryContents&& part)>;
+
+// Joins the parts taken, in the file's order, to the first part, whose read
+// goes on over every part that fails, as each later part's read does; the read
+// that comes last goes on to the file's end. A part is joined once the part
+// after it is taken, when no read goes on in it any more: so the contents grow
+// in the file's order while the calling thread waits, and each progress report
+// shows them. Returns how many parts were taken.
+int TakeParts(CSceneryReader& first, std::span<const std::uint64_t> splits, std::vector<std::unique_ptr<Part>>& parts,
+              WorkerProgress& progress, const Join& join)
 {
-    std::vector<Part*> taken;
+    int taken = 0;
     CSceneryReader* last = &first;
+    Part* unjoined = nullptr;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         Part& part = *parts[i];
         if (!last->IsStopped())
@@ -147,8 +154,11 @@ std::vector<Part*> TakeParts(CSceneryReader& first, std::span<const std::uint64_
             WaitForPart(first, part, progress);
             part.worker.join();
             if (part.whole && BeginsWithItsRefPoint(part.contents)) {
-                taken.push_back(&part);
+                if (unjoined)
+                    join(std::move(unjoined->contents));
+                unjoined = &part;
                 last = &part.reader;
+                ++taken;
                 continue;
             }
             // The part's memory goes back before the read before it goes on over it.
@@ -164,11 +174,10 @@ std::vector<Part*> TakeParts(CSceneryReader& first, std::span<const std::uint64_
         last->StopAt(CSceneryTextFile::kNoStop);
         last->ReadToEnd();
     }
+    if (unjoined)
+        join(std::move(unjoined->contents));
     return taken;
 }
-
-// Joins a later part to the contents.
-using Join = std::function<void(CSceneryContents&& part)>;
 
 int ReadParts(CSceneryReader& reader, std::span<const std::uint64_t> splits, const Join& join)
 {
@@ -181,7 +190,7 @@ int ReadParts(CSceneryReader& reader, std::span<const std::uint64_t> splits, con
     reader.CountInProgress(&progress.bytesRead);
     reader.StopAt(splits[0], splits.subspan(1));
     reader.ReadToEnd();
-    const std::vector<Part*> taken = TakeParts(reader, splits, parts, progress);
+    const int taken = TakeParts(reader, splits, parts, progress, join);
     for (auto& part : parts)
         part->worker.request_stop();
     for (auto& part : parts) {
@@ -189,9 +198,7 @@ int ReadParts(CSceneryReader& reader, std::span<const std::uint64_t> splits, con
             part->worker.join();
     }
     reader.CountInProgress(nullptr);
-    for (Part* part : taken)
-        join(std::move(part->contents));
-    return static_cast<int>(taken.size());
+    return taken;
 }
 
 // The looks that only the whole drawing gives, once every part is in; then
