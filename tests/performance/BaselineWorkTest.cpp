@@ -99,6 +99,20 @@ TEST(FreadStrtodLoop, ConvertsEveryNumberOfGeneratedFiles)
     }
 }
 
+// The bare loop over the same files gives the same numbers: strtod and
+// from_chars both round correctly.
+TEST(FreadFromCharsLoop, ConvertsEveryNumberOfGeneratedFiles)
+{
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        TokenText text(seed);
+        text.Write(3'000'000);
+        const ScratchFile file(text.Text());
+        const TokenNumbers numbers = FreadFromCharsLoop(file.Path().c_str());
+        EXPECT_EQ(numbers.count, text.Numbers().count) << "seed " << seed;
+        EXPECT_EQ(numbers.sum, text.Numbers().sum) << "seed " << seed;
+    }
+}
+
 struct SmallFile {
     const char* name;
     std::string text;
