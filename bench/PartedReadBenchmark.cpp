@@ -23,12 +23,7 @@ namespace {
 // The bare loop's time is its pass alone, without the start of its process.
 int RunBaseline(const char* path)
 {
-    const double processor = Seconds(CLOCK_PROCESS_CPUTIME_ID);
-    const double elapsed = Seconds(CLOCK_MONOTONIC);
-    if (FreadFromCharsLoop(path).count == 0)
-        return 1;
-    ReportRunTime({Seconds(CLOCK_PROCESS_CPUTIME_ID) - processor, Seconds(CLOCK_MONOTONIC) - elapsed});
-    return 0;
+    return ReportTimesOf([path] { return FreadFromCharsLoop(path).count != 0; });
 }
 
 // The read's time counts from the start of the process, as a user waits for it.
