@@ -11,7 +11,7 @@ int ReadSplitAt(const std::string& path, const std::vector<std::uint64_t>& split
 {
     CSceneryReader reader(contents);
     std::error_code error;
-    return reader.Open(path, error) ? ReadToEndInParts(reader, contents, splits) : 0;
+    return reader.Open(path, error) ? ReadToEndInParts(reader, contents, splits).taken : 0;
 }
 
 std::vector<std::vector<std::uint64_t>> SplitsToTry(std::string_view bytes, int parts)

@@ -102,9 +102,8 @@ bool CDaltrixDoc::Read(const std::string& path, CSceneryContents& contents)
     if (!reader.Open(path, m_openError))
         return false;
     const ReadProgressReport report(m_readProgress);
-    ReadToEndInParts(reader, contents, FindSplits(reader, m_readOptions));
     // A failed read keeps what was read so far but is no successful open.
-    m_openError = reader.GetReadError();
+    m_openError = ReadToEndInParts(reader, contents, FindSplits(reader, m_readOptions)).readError;
     return !m_openError;
 }
 

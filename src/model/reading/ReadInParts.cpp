@@ -139,11 +139,11 @@ using Join = std::function<void(CSceneryContents&& part)>;
 // that comes last goes on to the file's end. A part is joined once the part
 // after it is taken, when no read goes on in it any more: so the contents grow
 // in the file's order while the calling thread waits, and each progress report
-// shows them. Returns how many parts were taken.
-int TakeParts(CSceneryReader& first, std::span<const std::uint64_t> splits, std::vector<std::unique_ptr<Part>>& parts,
-              WorkerProgress& progress, const Join& join)
+// shows them.
+PartsRead TakeParts(CSceneryReader& first, std::span<const std::uint64_t> splits,
+                    std::vector<std::unique_ptr<Part>>& parts, WorkerProgress& progress, const Join& join)
 {
-    int taken = 0;
+    PartsRead read;
     CSceneryReader* last = &first;
     Part* unjoined = nullptr;
     for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -158,7 +158,7 @@ int TakeParts(CSceneryReader& first, std::span<const std::uint64_t> splits, std:
                     join(std::move(unjoined->contents));
                 unjoined = &part;
                 last = &part.reader;
-                ++taken;
+                ++read.taken;
                 continue;
             }
             // The part's memory goes back before the read before it goes on over it.
@@ -176,21 +176,22 @@ int TakeParts(CSceneryReader& first, std::span<const std::uint64_t> splits, std:
     }
     if (unjoined)
         join(std::move(unjoined->contents));
-    return taken;
+    read.readError = last->GetReadError();
+    return read;
 }
 
-int ReadParts(CSceneryReader& reader, std::span<const std::uint64_t> splits, const Join& join)
+PartsRead ReadParts(CSceneryReader& reader, std::span<const std::uint64_t> splits, const Join& join)
 {
     WorkerProgress progress;
     std::vector<std::unique_ptr<Part>> parts = StartParts(reader, splits, progress);
     if (parts.empty()) {
         reader.ReadToEnd();
-        return 0;
+        return {.taken = 0, .readError = reader.GetReadError()};
     }
     reader.CountInProgress(&progress.bytesRead);
     reader.StopAt(splits[0], splits.subspan(1));
     reader.ReadToEnd();
-    const int taken = TakeParts(reader, splits, parts, progress, join);
+    const PartsRead read = TakeParts(reader, splits, parts, progress, join);
     for (auto& part : parts)
         part->worker.request_stop();
     for (auto& part : parts) {
@@ -198,7 +199,7 @@ int ReadParts(CSceneryReader& reader, std::span<const std::uint64_t> splits, con
             part->worker.join();
     }
     reader.CountInProgress(nullptr);
-    return taken;
+    return read;
 }
 
 // The looks that only the whole drawing gives, once every part is in; then
@@ -239,10 +240,10 @@ std::vector<std::uint64_t> FindSplits(const CSceneryReader& reader, const ReadOp
     return splits;
 }
 
-int ReadToEndInParts(CSceneryReader& reader, CSceneryContents& contents, std::span<const std::uint64_t> splits)
+PartsRead ReadToEndInParts(CSceneryReader& reader, CSceneryContents& contents, std::span<const std::uint64_t> splits)
 {
-    const int taken = ReadParts(reader, splits,
-                                [&](CSceneryContents&& part) { contents.AppendLaterPart(std::move(part)); });
+    const PartsRead read = ReadParts(reader, splits,
+                                     [&](CSceneryContents&& part) { contents.AppendLaterPart(std::move(part)); });
     FinishProblems(reader, contents, contents.m_problems);
-    return taken;
+    return read;
 }

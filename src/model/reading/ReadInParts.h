@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <system_error>
 #include <vector>
 
 #include "model/reading/ReadOptions.h"
@@ -42,6 +43,12 @@ int PartsWanted(const ReadOptions& options);
 // reports stay on the calling thread, in bytes of the whole file counting every
 // part; while the calling thread waits for a part, it reports as the parts
 // advance. Where the reader collects problems, the looks at the whole drawing
-// (CheckDrawings) follow, and the problems are put in line order. Returns how
-// many parts the workers read were taken.
-int ReadToEndInParts(CSceneryReader& reader, CSceneryContents& contents, std::span<const std::uint64_t> splits);
+// (CheckDrawings) follow, and the problems are put in line order.
+struct PartsRead {
+    // How many of the parts the workers read were taken.
+    int taken = 0;
+    // Why the data ended early, in whichever part's read ended it; clear when
+    // it ended with the file.
+    std::error_code readError;
+};
+PartsRead ReadToEndInParts(CSceneryReader& reader, CSceneryContents& contents, std::span<const std::uint64_t> splits);

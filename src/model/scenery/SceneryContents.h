@@ -13,6 +13,7 @@
 #include "model/scenery/TableArena.h"
 
 class CSceneryReader;
+struct PartsRead;
 
 // Everything one read of a scenery file gives: its objects, the extent it
 // declares, the number of lines read, which of them go on a line of the file
@@ -50,8 +51,8 @@ private:
     // joins the later parts' and finishes the problems. Tests' fixtures write
     // what no small file reads to.
     friend class CSceneryReader;
-    friend int ReadToEndInParts(CSceneryReader& reader, CSceneryContents& contents,
-                                std::span<const std::uint64_t> splits);
+    friend PartsRead ReadToEndInParts(CSceneryReader& reader, CSceneryContents& contents,
+                                      std::span<const std::uint64_t> splits);
     friend struct SceneryContentsFixture;
 
     // Appends a new object whose tables live in the contents' arenas: the
