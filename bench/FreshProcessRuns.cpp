@@ -73,6 +73,16 @@ void ReportRunTime(const RunTime& time)
     std::fflush(stdout);
 }
 
+int ReportTimesOf(const std::function<bool()>& work)
+{
+    const double processor = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double elapsed = Seconds(CLOCK_MONOTONIC);
+    if (!work())
+        return 1;
+    ReportRunTime({Seconds(CLOCK_PROCESS_CPUTIME_ID) - processor, Seconds(CLOCK_MONOTONIC) - elapsed});
+    return 0;
+}
+
 int RunsAskedFor(int argc, char** argv, const char* program)
 {
     if (argc < 3 || argc > 4) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ double SecondsSinceStarted();
 
 // In a run: prints the run's times on stdout, where RunWaysInTurn reads them.
 void ReportRunTime(const RunTime& time);
+
+// In a run: does the work and reports its own times, without the start of the
+// process; the run's exit status, 1 when the work failed.
+int ReportTimesOf(const std::function<bool()>& work);
 
 // The runs of each way that "PROGRAM FILE NAME [RUNS]" asks for, five unless
 // told; 0, with the usage or the fault told on the error stream, for arguments

@@ -27,12 +27,7 @@ namespace {
 // The plain loop's time is its read alone, without the start of its process.
 int RunBaseline(const char* path)
 {
-    const double processor = Seconds(CLOCK_PROCESS_CPUTIME_ID);
-    const double elapsed = Seconds(CLOCK_MONOTONIC);
-    if (FreadStrtodLoop(path).count == 0)
-        return 1;
-    ReportRunTime({Seconds(CLOCK_PROCESS_CPUTIME_ID) - processor, Seconds(CLOCK_MONOTONIC) - elapsed});
-    return 0;
+    return ReportTimesOf([path] { return FreadStrtodLoop(path).count != 0; });
 }
 
 // The application as main() runs it, with a look at every event it handles: the

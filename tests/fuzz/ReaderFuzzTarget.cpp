@@ -194,9 +194,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Splits around the middle only: every split read fills two contents'
     // fresh arenas, which costs more than the rest of an input.
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    for (const std::uint64_t split : SplitsToTry(bytes, 2)) {
+    for (const std::vector<std::uint64_t>& splits : SplitsToTry(bytes, 2)) {
         CSceneryContents parts;
-        ReadSplitAt(path, split, parts);
+        ReadSplitAt(path, splits, parts);
         Require(DifferenceBetween(parts, doc.GetContents()).empty());
     }
 

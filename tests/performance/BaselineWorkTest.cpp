@@ -86,16 +86,20 @@ private:
     TokenNumbers m_numbers;
 };
 
-TEST(FreadStrtodLoop, ConvertsEveryNumberOfGeneratedFiles)
+// The bare loop with from_chars gives the same numbers as the one with strtod:
+// both round correctly.
+TEST(FreadStrtodLoop, ConvertsEveryNumberOfGeneratedFilesAsTheFromCharsLoopDoes)
 {
     for (const std::uint64_t seed : {1, 2, 3}) {
         TokenText text(seed);
         text.Write(3'000'000);
         const ScratchFile file(text.Text());
-        const TokenNumbers numbers = FreadStrtodLoop(file.Path().c_str());
-        EXPECT_EQ(numbers.count, text.Numbers().count) << "seed " << seed;
-        // The same numbers added in the same order give the same bits.
-        EXPECT_EQ(numbers.sum, text.Numbers().sum) << "seed " << seed;
+        for (const auto loop : {FreadStrtodLoop, FreadFromCharsLoop}) {
+            const TokenNumbers numbers = loop(file.Path().c_str());
+            EXPECT_EQ(numbers.count, text.Numbers().count) << "seed " << seed;
+            // The same numbers added in the same order give the same bits.
+            EXPECT_EQ(numbers.sum, text.Numbers().sum) << "seed " << seed;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The reader against a plain one over generated files and their mutations, read
 // at once and in two parts: the same objects, the same line numbers, every
 // double the same bit for bit.
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "model/document/DaltrixDoc.h"
@@ -40,28 +42,35 @@ void ExpectSameAsPlain(const CSceneryContents& contents, const PlainDocument& pl
         ASSERT_EQ(DifferenceBetween(*contents.GetObjects()[n], *plain.objects[n]), "") << "object " << n;
 }
 
-// Read at once, in two parts where the document splits it and in two parts
-// split at bytes spread over it, the file gives the plain reader's document.
-// Counts the two-part reads that took the part after the split.
-void ExpectSameReading(const std::string& bytes, const std::string& what, int* splitsTaken = nullptr)
+// Read at once, in as many parts as the document splits it into for every
+// count of parts from one to the machine's, and in parts split at bytes spread
+// over it, the file gives the plain reader's document. Counts the later parts
+// taken.
+void ExpectSameReading(const std::string& bytes, const std::string& what, int* partsTaken = nullptr)
 {
     SCOPED_TRACE(what);
     const ScratchFile file(bytes);
     const std::optional<PlainDocument> read = PlainRead(file.Path());
     ASSERT_TRUE(read.has_value());
-    for (const std::uint64_t twoPartSize : {std::uint64_t{UINT64_MAX}, std::uint64_t{0}}) {
-        SCOPED_TRACE("two-part size " + std::to_string(twoPartSize));
-        CDaltrixDoc doc({.twoPartSize = twoPartSize});
+    {
+        CDaltrixDoc doc({.partedSize = UINT64_MAX});
         ASSERT_TRUE(doc.OnOpenDocument(file.Path()));
         ExpectSameAsPlain(doc.GetContents(), *read);
     }
-    for (const std::uint64_t split : SplitsToTry(bytes, 4)) {
-        SCOPED_TRACE("split at " + std::to_string(split));
+    const int cores = std::max(static_cast<int>(std::thread::hardware_concurrency()), 2);
+    for (int parts = 1; parts <= cores; ++parts) {
+        SCOPED_TRACE(std::to_string(parts) + " parts");
+        CDaltrixDoc doc({.partedSize = 0, .parts = parts, .minPartSize = 1});
+        ASSERT_TRUE(doc.OnOpenDocument(file.Path()));
+        ExpectSameAsPlain(doc.GetContents(), *read);
+    }
+    for (const std::vector<std::uint64_t>& splits : SplitsToTry(bytes, 4)) {
+        SCOPED_TRACE("split at " + testing::PrintToString(splits));
         CSceneryContents contents;
-        const bool taken = ReadSplitAt(file.Path(), split, contents);
+        const int taken = ReadSplitAt(file.Path(), splits, contents);
         ExpectSameAsPlain(contents, *read);
-        if (splitsTaken && taken)
-            ++*splitsTaken;
+        if (partsTaken)
+            *partsTaken += taken;
     }
 }
 

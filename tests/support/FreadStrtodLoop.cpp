@@ -1,8 +1,10 @@
 #include "tests/support/FreadStrtodLoop.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -16,16 +18,18 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// Converts the tokens from p to end, where a NUL stands after the last one.
-void ConvertTokens(const char* p, const char* end, TokenNumbers& numbers)
+// Converts the tokens from p to end, where a NUL stands after the last one;
+// convert gives where the number that a token begins with ends, p for none.
+template <class Convert>
+void ConvertTokens(const char* p, const char* end, TokenNumbers& numbers, const Convert& convert)
 {
     for (;;) {
         while (p != end && IsBlank(*p))
             ++p;
         if (p == end)
             return;
-        char* stop;
-        const double value = std::strtod(p, &stop);
+        double value = 0.0;
+        const char* const stop = convert(p, end, value);
         if (stop != p) {
             numbers.sum += value;
             ++numbers.count;
@@ -36,9 +40,8 @@ void ConvertTokens(const char* p, const char* end, TokenNumbers& numbers)
     }
 }
 
-} // namespace
-
-TokenNumbers FreadStrtodLoop(const char* path)
+template <class Convert>
+TokenNumbers FreadLoop(const char* path, const Convert& convert)
 {
     TokenNumbers numbers;
     std::FILE* file = std::fopen(path, "rb");
@@ -62,7 +65,7 @@ TokenNumbers FreadStrtodLoop(const char* path)
         // first of the token carried over, and is put back before the move.
         const char covered = text[cut];
         text[cut] = '\0';
-        ConvertTokens(text, text + cut, numbers);
+        ConvertTokens(text, text + cut, numbers, convert);
         text[cut] = covered;
         if (count == 0)
             break;
@@ -71,4 +74,23 @@ TokenNumbers FreadStrtodLoop(const char* path)
     }
     std::fclose(file);
     return numbers;
+}
+
+} // namespace
+
+TokenNumbers FreadStrtodLoop(const char* path)
+{
+    return FreadLoop(path, [](const char* p, const char*, double& value) -> const char* {
+        char* stop;
+        value = std::strtod(p, &stop);
+        return stop;
+    });
+}
+
+TokenNumbers FreadFromCharsLoop(const char* path)
+{
+    return FreadLoop(path, [](const char* p, const char* end, double& value) {
+        const std::from_chars_result result = std::from_chars(p, end, value);
+        return result.ec == std::errc{} ? result.ptr : p;
+    });
 }

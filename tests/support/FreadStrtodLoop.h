@@ -17,3 +17,8 @@ struct TokenNumbers {
 // over whole to the next one. Nothing is kept but the count and the sum, so
 // nothing can be left out unnoticed. A file that cannot be opened gives none.
 TokenNumbers FreadStrtodLoop(const char* path);
+
+// The same loop with std::from_chars in place of strtod: the bare work of
+// splitting a file into tokens and converting its numbers on one core, with
+// nothing of the C library's locale and no copy of the text.
+TokenNumbers FreadFromCharsLoop(const char* path);

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <system_error>
 
+#include "model/reading/ReadInParts.h"
 #include "model/reading/SceneryReader.h"
-#include "model/reading/TwoPartRead.h"
 #include "model/scenery/SceneryContents.h"
 
-bool ReadSplitAt(const std::string& path, std::uint64_t split, CSceneryContents& contents)
+int ReadSplitAt(const std::string& path, const std::vector<std::uint64_t>& splits, CSceneryContents& contents)
 {
     CSceneryReader reader(contents);
     std::error_code error;
-    return reader.Open(path, error) && ReadToEndInTwoParts(reader, contents, split);
+    return reader.Open(path, error) ? ReadToEndInParts(reader, contents, splits).taken : 0;
 }
 
-std::vector<std::uint64_t> SplitsToTry(std::string_view bytes, int parts)
+std::vector<std::vector<std::uint64_t>> SplitsToTry(std::string_view bytes, int parts)
 {
     std::vector<std::uint64_t> splits;
     const auto add = [&](std::size_t at) {
@@ -31,5 +31,9 @@ std::vector<std::uint64_t> SplitsToTry(std::string_view bytes, int parts)
     }
     std::sort(splits.begin(), splits.end());
     splits.erase(std::unique(splits.begin(), splits.end()), splits.end());
-    return splits;
+    std::vector<std::vector<std::uint64_t>> tries;
+    for (const std::uint64_t split : splits)
+        tries.push_back({split});
+    tries.push_back(splits);
+    return tries;
 }

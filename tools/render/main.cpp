@@ -76,14 +76,24 @@ CMapPlacement PlacementFor(const CDaltrixDoc& doc, const RenderOptions& options)
     return placement;
 }
 
+// The document of the run, which each open empties first. It is never freed:
+// the system takes back its memory at exit at once, where freeing every object
+// and table would cost the run time after its last output; and it stays
+// reachable to the end, so that a leak check finds nothing to tell.
+CDaltrixDoc& RunDocument()
+{
+    static CDaltrixDoc* const doc = new CDaltrixDoc;
+    return *doc;
+}
+
 // Reads each file and tells its problems; a file that cannot be read does not
 // keep the others from being checked.
 int CheckFiles(const QStringList& files, ColumnUnit columnUnit)
 {
     bool unreadable = false;
     bool problemsFound = false;
+    CDaltrixDoc& doc = RunDocument();
     for (const QString& file : files) {
-        CDaltrixDoc doc;
         if (!doc.OnOpenDocument(TextToPath(file))) {
             Tell(CannotOpenMessage(file, doc.GetOpenError()));
             unreadable = true;
@@ -192,7 +202,7 @@ int main(int argc, char* argv[])
     if (!options.format)
         return FailForTheFormat(options);
 
-    CDaltrixDoc doc;
+    CDaltrixDoc& doc = RunDocument();
     if (!doc.OnOpenDocument(TextToPath(options.input)))
         return Fail(kCannotRead, CannotOpenMessage(options.input, doc.GetOpenError()));
     // Whether the line lies within the file is known only once it is read.

@@ -8,9 +8,9 @@
 
 #include "model/document/BlockAfterEdit.h"
 #include "model/document/SelectionObserver.h"
+#include "model/reading/ReadInParts.h"
 #include "model/reading/ReadProgress.h"
 #include "model/reading/SceneryReader.h"
-#include "model/reading/TwoPartRead.h"
 
 namespace {
 
@@ -102,9 +102,8 @@ bool CDaltrixDoc::Read(const std::string& path, CSceneryContents& contents)
     if (!reader.Open(path, m_openError))
         return false;
     const ReadProgressReport report(m_readProgress);
-    ReadToEndInTwoParts(reader, contents, FindSplit(reader, m_readOptions.twoPartSize));
     // A failed read keeps what was read so far but is no successful open.
-    m_openError = reader.GetReadError();
+    m_openError = ReadToEndInParts(reader, contents, FindSplits(reader, m_readOptions)).readError;
     return !m_openError;
 }
 

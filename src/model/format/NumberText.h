@@ -66,14 +66,17 @@ inline int ReadInteger(std::string_view text)
     return ReadInteger(text, plain);
 }
 
-inline double ReadReal(std::string_view text, bool& plain)
+namespace number_text {
+
+// Reads the short form from p on, before end: an optional sign, then up to 15
+// digits with an optional point and no exponent. The digits as an integer are
+// exact, so are the powers of ten, and their quotient is the correctly rounded
+// value, which is what the general form gives. Leaves p at the first character
+// after it; false where the text has no digit or more digits than a double
+// holds exactly, for the general form.
+inline bool ReadShortReal(const char*& p, const char* end, double& value)
 {
     using number_grammar::IsDigit;
-    // Up to 15 digits with an optional point and no exponent: the digits as an
-    // integer are exact, so are the powers of ten, and their quotient is the
-    // correctly rounded value, which is what the general form gives.
-    const char* p = text.data();
-    const char* const end = p + text.size();
     bool negative = false;
     if (p != end && number_grammar::IsSign(*p)) {
         negative = *p == '-';
@@ -84,10 +87,8 @@ inline double ReadReal(std::string_view text, bool& plain)
     int fraction = -1; // digits after the point; -1 before a point
     for (; p != end; ++p) {
         if (IsDigit(*p)) {
-            if (++count > 15) {
-                plain = false;
-                return ReadRealInGeneral(text); // more digits than a double holds exactly
-            }
+            if (++count > 15)
+                return false;
             digits = digits * 10 + (*p - '0');
             if (fraction >= 0)
                 ++fraction;
@@ -97,17 +98,29 @@ inline double ReadReal(std::string_view text, bool& plain)
             break;
         }
     }
-    const bool exponentMayFollow = p != end && (*p == 'e' || *p == 'E');
+    if (count == 0)
+        return false;
+    const double magnitude = fraction > 0 ? static_cast<double>(digits) / kPowersOfTen[fraction]
+                                          : static_cast<double>(digits);
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+} // namespace number_text
+
+inline double ReadReal(std::string_view text, bool& plain)
+{
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    double value = 0.0;
     // Texts without a digit, such as ".", "-" and "x1", and numbers with an
     // exponent are left to the general form.
-    if (count == 0 || exponentMayFollow) {
+    if (!number_text::ReadShortReal(p, end, value) || (p != end && (*p == 'e' || *p == 'E'))) {
         plain = false;
         return ReadRealInGeneral(text);
     }
     plain = plain && p == end;
-    const double value = fraction > 0 ? static_cast<double>(digits) / number_text::kPowersOfTen[fraction]
-                                      : static_cast<double>(digits);
-    return negative ? -value : value;
+    return value;
 }
 
 inline double ReadReal(std::string_view text)

@@ -10,15 +10,6 @@ namespace {
 // millimetres, so that a drawing on the edge of the extent is not outside.
 constexpr double kExtentSlack = 1e-9;
 
-bool DrawsALine(const CSceneryObject& object)
-{
-    for (int i = 0; i < object.GetVertexCount(); ++i) {
-        if (object.GetPath()[static_cast<std::size_t>(i)].penDown != 0)
-            return true;
-    }
-    return false;
-}
-
 // The extent line beyond which the object's reference point and its whole
 // drawing lie, or empty. A drawing that reaches over an edge from a block
 // inside, as a coast or a road near the edge of a map does, is none: one
@@ -48,12 +39,12 @@ void CheckDrawings(const CSceneryContents& contents, CReadProblems& problems)
     for (const auto& object : contents.GetObjects()) {
         CReadProblem problem;
         problem.line = contents.GetEditorLines().EditorLine(object->GetLineNumber());
-        if (!DrawsALine(*object)) {
+        if (!object->DrawsALine()) {
             problem.kind = ProblemKind::EmptyBlock;
             problems.Add(problem);
             continue;
         }
-        if (object->GetPath()[0].penDown != 0) {
+        if (object->BeginsDrawing()) {
             problem.kind = ProblemKind::DrawsFromBefore;
             problems.Add(problem);
         }

@@ -115,6 +115,27 @@ bool ReadPlainLine(std::string_view line, PlainLine& plain)
     return *p == '\n' && p + 1 == line.data() + line.size();
 }
 
+// Reads a point line of the form that scenery tools write, such as
+// "12.5 0 -7": three numbers of the short form that ReadReal reads without a
+// closer look, each after one space but the first, then the line feed; false
+// for any other line, which then goes the general way. Such a line gives the
+// general way three plain tokens, read to the same values, but this one looks
+// at each character once.
+bool ReadPlainPointLine(std::string_view line, double (&numbers)[3])
+{
+    if (line.empty() || line.back() != '\n')
+        return false;
+    const char* p = line.data();
+    const char* const end = p + line.size() - 1;
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0 && (p == end || *p++ != ' '))
+            return false;
+        if (!number_text::ReadShortReal(p, end, numbers[i]))
+            return false;
+    }
+    return p == end;
+}
+
 // Carries out a plain line of a drawing command that has all its operands;
 // false for any other, which then goes the general way.
 template <class PointMissing>
@@ -214,10 +235,8 @@ bool CSceneryReader::ReadBlockLine(int maxCount)
         return true;
     if (!m_file.IsStopped())
         return false;
-    // The block goes on past the stop: this read goes on to the end of the
-    // file, and the other reader's part counts no more.
-    m_file.StopAt(CSceneryTextFile::kNoStop);
-    m_otherBytesRead = nullptr;
+    // The block goes on past the stop: so does this read, to the next one.
+    m_file.MoveStopOn();
     return ReadLine(maxCount);
 }
 
@@ -335,7 +354,12 @@ void CSceneryReader::ReadPoints()
         m_current->ClearPoints();
     if (m_checks)
         m_checks->BeginPoints(Place());
+    double numbers[3];
     while (ReadBlockLine(kCommandLineMax)) {
+        if (m_current && ReadPlainPointLine(m_line, numbers)) {
+            m_current->AddPoint(numbers[0], numbers[2], numbers[1]);
+            continue;
+        }
         const int count = Tokenize(m_line, m_tokens, kPointTokens);
         CheckNul();
         if (count == 0)

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -47,7 +48,7 @@ public:
     // Why the data ended early; clear when it ended with the file.
     const std::error_code& GetReadError() const { return m_file.GetReadError(); }
 
-    // Reading a file in two parts at once (TwoPartRead.h).
+    // Reading a file in parts at once (ReadInParts.h).
     // Opens the file that the other reader has open, to read it from the byte
     // start on, which begins a line; the lines are counted from there.
     bool OpenRestOf(const CSceneryReader& other, std::uint64_t start, std::error_code& error);
@@ -60,16 +61,22 @@ public:
     std::uint64_t GetFileLength() const { return m_file.GetLength(); }
     // Makes the read stop at the byte when it comes there between two
     // commands, as if the file ended there. A point or index block open there
-    // goes on past it, and the read then ends with the file: so the read stops
-    // there only in the state it is in between blocks. The stop holds only
-    // after a line feed (CSceneryTextFile::StopAt).
-    void StopAt(std::uint64_t position) { m_file.StopAt(position); }
+    // goes on past it, and the stop moves on to the first of the later stops,
+    // in increasing order, or to none: so the read stops only in the state it
+    // is in between blocks. The stop holds only after a line feed
+    // (CSceneryTextFile::StopAt).
+    void StopAt(std::uint64_t position, std::span<const std::uint64_t> laterStops = {})
+    {
+        m_file.StopAt(position, laterStops);
+    }
+    // Moves the stop on as a block open at it does, for the read to go on.
+    void MoveStopOn() { m_file.MoveStopOn(); }
     // Whether the read has come to its stop as told: at the start of a line,
     // every byte before it read, and no 0x1A or read error before it.
     bool IsStopped() const { return m_file.IsStopped(); }
     std::uint64_t GetPosition() const { return m_file.GetPosition(); }
-    // The progress reports count the bytes that another reader of the same
-    // file has read, up to the stop; null for none.
+    // The progress reports count the bytes that the readers of the other
+    // parts of the same file have read; null for none.
     void CountInProgress(const std::atomic<std::uint64_t>* otherBytesRead) { m_otherBytesRead = otherBytesRead; }
     // Tells the progress how far the read has come.
     void ReportProgress();

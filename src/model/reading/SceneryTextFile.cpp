@@ -31,6 +31,7 @@ void CSceneryTextFile::Start(std::uint64_t start)
     m_pos = m_end = m_special = 0;
     m_filePosition = start;
     m_stop = kNoStop;
+    m_laterStops = {};
     m_atEnd = false;
     m_endMark = kNoEndMark;
     m_readError.clear();
@@ -53,9 +54,19 @@ bool CSceneryTextFile::Refill()
     m_filePosition += m_end;
     // A stop that would cut a line, or a CR LF, in two does not hold.
     if (m_filePosition == m_stop && m_buffer[m_end - 1] != '\n')
-        m_stop = kNoStop;
+        MoveStopOn();
     FindSpecial();
     return true;
+}
+
+void CSceneryTextFile::MoveStopOn()
+{
+    if (m_laterStops.empty()) {
+        m_stop = kNoStop;
+        return;
+    }
+    m_stop = m_laterStops.front();
+    m_laterStops = m_laterStops.subspan(1);
 }
 
 void CSceneryTextFile::FindSpecial()

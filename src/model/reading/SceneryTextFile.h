@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -42,10 +43,16 @@ public:
     const CFileStamp& GetStamp() const { return m_file.GetStamp(); }
 
     // Makes the data stop at the given byte, as if the file ended there, until
-    // a later call moves the stop on. The stop holds only where the byte before
+    // a later call moves the stop on: to the first of the later stops, in
+    // increasing order, then to none. The stop holds only where the byte before
     // it is a line feed, so that no line and no CR LF is cut in two; elsewhere
-    // the data goes on past it.
-    void StopAt(std::uint64_t position) { m_stop = position; }
+    // it moves on by itself. The later stops must outlive the reads.
+    void StopAt(std::uint64_t position, std::span<const std::uint64_t> laterStops = {})
+    {
+        m_stop = position;
+        m_laterStops = laterStops;
+    }
+    void MoveStopOn();
     static constexpr std::uint64_t kNoStop = std::numeric_limits<std::uint64_t>::max();
     // Whether the reads have come to the stop: every byte before it is read
     // as text, the last being a line feed, so that the next read begins a
@@ -80,6 +87,7 @@ private:
     std::size_t m_special = 0;
     std::uint64_t m_filePosition = 0; // of the end of the block in the buffer
     std::uint64_t m_stop = kNoStop;
+    std::span<const std::uint64_t> m_laterStops;
     bool m_atEnd = false;
     std::uint64_t m_endMark = kNoEndMark;
     std::error_code m_readError;

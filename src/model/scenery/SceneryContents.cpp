@@ -33,9 +33,14 @@ CSceneryObject& CSceneryContents::AddObject()
 void CSceneryContents::AppendLaterPart(CSceneryContents&& later)
 {
     // Room first, so that nothing below can fail with some objects taken and
-    // their arenas not.
-    m_objects.reserve(m_objects.size() + later.m_objects.size());
-    m_arenas.reserve(m_arenas.size() + later.m_arenas.size());
+    // their arenas not; room that grows as a push does, so that many parts
+    // joined one by one move the pointers before them only a few times.
+    const auto makeRoom = [](auto& vector, std::size_t more) {
+        if (vector.capacity() - vector.size() < more)
+            vector.reserve(std::max(vector.size() + more, 2 * vector.capacity()));
+    };
+    makeRoom(m_objects, later.m_objects.size());
+    makeRoom(m_arenas, later.m_arenas.size());
     TakeLater(m_maxNorth, later.m_maxNorth);
     TakeLater(m_minNorth, later.m_minNorth);
     TakeLater(m_maxEast, later.m_maxEast);

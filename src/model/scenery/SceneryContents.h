@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "framework/core/FileStamp.h"
@@ -12,6 +13,7 @@
 #include "model/scenery/TableArena.h"
 
 class CSceneryReader;
+struct PartsRead;
 
 // Everything one read of a scenery file gives: its objects, the extent it
 // declares, the number of lines read, which of them go on a line of the file
@@ -45,11 +47,12 @@ public:
     const CFileStamp& GetFileStamp() const { return m_fileStamp; }
 
 private:
-    // Only a read writes the contents: the reader, and the read in two parts
-    // that joins the later part's and finishes the problems. Tests' fixtures
-    // write what no small file reads to.
+    // Only a read writes the contents: the reader, and the read in parts that
+    // joins the later parts' and finishes the problems. Tests' fixtures write
+    // what no small file reads to.
     friend class CSceneryReader;
-    friend bool ReadToEndInTwoParts(CSceneryReader& reader, CSceneryContents& contents, std::uint64_t split);
+    friend PartsRead ReadToEndInParts(CSceneryReader& reader, CSceneryContents& contents,
+                                      std::span<const std::uint64_t> splits);
     friend struct SceneryContentsFixture;
 
     // Appends a new object whose tables live in the contents' arenas: the

@@ -127,6 +127,7 @@ void CSceneryObject::AddVertex(double lat, double lon, double alt, int penDown)
     if (m_vertexCount == 0)
         m_firstPenDown = penDown;
     ++m_vertexCount;
+    m_drawsALine = m_drawsALine || penDown != 0;
     m_lastLat = lat;
     m_lastLon = lon;
     // Comparisons with NaN are false, so a vertex without a position widens

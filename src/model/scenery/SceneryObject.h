@@ -98,6 +98,8 @@ public:
     // Whether the first vertex draws a line to it, from wherever the position
     // was left before the object.
     bool BeginsDrawing() const { return m_firstPenDown != 0; }
+    // Whether any vertex draws a line to it.
+    bool DrawsALine() const { return m_drawsALine; }
     // The position of the last vertex; meaningless for an object without vertices.
     GeoPosition GetLastPosition() const { return {m_lastLat, m_lastLon}; }
     // The smallest squared distance in square metres from the position to the
@@ -156,10 +158,12 @@ private:
     };
 
     ArenaMark m_inArena;
-    // What drawing needs of a path that it can leave out: where it lies, whether
-    // it begins by drawing from the position left before it, and where it ends.
+    // What drawing and the read's checks need of a path that they can leave
+    // out: where it lies, whether it begins by drawing from the position left
+    // before it, whether it draws at all, and where it ends.
     GeoBounds m_bounds;
     int m_firstPenDown = 0;
+    bool m_drawsALine = false;
     double m_lastLat = 0.0;
     double m_lastLon = 0.0;
 };

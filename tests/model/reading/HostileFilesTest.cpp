@@ -170,14 +170,14 @@ TEST_P(HostileFiles, ReadToTheEndIntoBoundedObjects)
     EXPECT_EQ(observer.lines.size(), doc.GetObjects().empty() ? 0u : 1u);
 }
 
-TEST_P(HostileFiles, ReadInTwoPartsAsAtOnce)
+TEST_P(HostileFiles, ReadInPartsAsAtOnce)
 {
     const HostileFile& hostile = GetParam();
     const ScratchFile file(hostile.bytes);
-    for (const std::uint64_t split : SplitsToTry(hostile.bytes, 4)) {
-        SCOPED_TRACE("split at " + std::to_string(split));
+    for (const std::vector<std::uint64_t>& splits : SplitsToTry(hostile.bytes, 4)) {
+        SCOPED_TRACE("split at " + testing::PrintToString(splits));
         CSceneryContents contents;
-        ReadSplitAt(file.Path(), split, contents);
+        ReadSplitAt(file.Path(), splits, contents);
         EXPECT_EQ(contents.GetLinesRead(), hostile.linesRead);
         ASSERT_EQ(contents.GetObjects().size(), hostile.vertexCounts.size());
         for (std::size_t i = 0; i < hostile.vertexCounts.size(); ++i)

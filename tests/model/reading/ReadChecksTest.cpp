@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "model/document/DaltrixDoc.h"
+#include "model/reading/ReadInParts.h"
 #include "model/reading/SceneryReader.h"
-#include "model/reading/TwoPartRead.h"
 #include "model/scenery/EnglishProblemTexts.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ReadingDifference.h"
@@ -198,7 +198,7 @@ TEST_P(ReadProblemsTest, AreReportedWhereTheEditorShowsThem)
     CSceneryReader reader(collected);
     std::error_code error;
     ASSERT_TRUE(reader.Open(file.Path(), error));
-    ReadToEndInTwoParts(reader, collected, 0);
+    ReadToEndInParts(reader, collected, {});
     EXPECT_EQ(collected.GetProblems(), doc.GetProblems());
     SceneryContentsFixture::ClearProblems(collected);
     EXPECT_EQ(DifferenceBetween(collected, quiet.GetContents()), "");

@@ -1,8 +1,9 @@
-// A file read in two parts at once gives bit for bit what one read gives: the
-// part after the split is taken only when the first part's read stopped there
-// in the state one read is in at a RefPoint line between objects.
-#include "model/reading/TwoPartRead.h"
+// A file read in parts at once gives bit for bit what one read gives: a part
+// is taken only when the read before it stopped at its split in the state one
+// read is in at a RefPoint line between objects.
+#include "model/reading/ReadInParts.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -105,38 +106,122 @@ TEST_P(SplitReads, GiveWhatOneReadGives)
     CDaltrixDoc alone;
     ASSERT_TRUE(alone.OnOpenDocument(file.Path()));
     CSceneryContents parts;
-    EXPECT_EQ(ReadSplitAt(file.Path(), split.first.size(), parts), split.taken);
+    EXPECT_EQ(ReadSplitAt(file.Path(), {split.first.size()}, parts), split.taken ? 1 : 0);
     EXPECT_EQ(DifferenceBetween(parts, alone.GetContents()), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(TwoPartRead, SplitReads, testing::ValuesIn(kSplitCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(ReadInParts, SplitReads, testing::ValuesIn(kSplitCases), CaseName());
 
-TEST(TwoPartRead, SplitsLargeFilesAtTheFirstRefPointLineFromTheMiddle)
+// A file cut into pieces, split at the start of each piece after the first.
+struct PartedCase {
+    const char* name;
+    std::vector<std::string> pieces;
+    // How many of the later parts are taken.
+    int taken;
+};
+
+const std::string kTwoLines = std::string(kSecondRef) + "DrawTo 2 0 2\n";
+
+const std::vector<PartedCase> kPartedCases = {
+    {"EveryPartBetweenObjects", {std::string(kFirstRef) + "DrawTo 1 0 1\n", kTwoLines, kTwoLines, kTwoLines}, 3},
+    // The first part's stop moves on over two splits; the last part is taken.
+    {"PointBlockAcrossTwoSplits",
+     {std::string(kFirstRef) + "Points 0\n1 0 1\n", std::string(kSecondRef) + "2 0 2\n",
+      std::string(kSecondRef) + "3 0 3\n/\nMoveToPt 0\nDrawToPt 2\n", kTwoLines},
+     1},
+    // The second part's block crosses the third split: the fourth part follows the second.
+    {"PointBlockInALaterPart",
+     {std::string(kFirstRef) + "DrawTo 1 0 1\n", std::string(kSecondRef) + "Points 0\n1 0 1\n",
+      std::string(kSecondRef) + "2 0 2\n/\nDrawToPt 1\n", kTwoLines},
+     2},
+    {"IndexBlockAcrossASplit",
+     {std::string(kFirstRef) + "DrawTo 1 0 1\n", std::string(kSecondRef) + "Points 0\n1 0 1\n2 0 2\n/\n3DPoly\n0 1\n",
+      kTwoLines, kTwoLines},
+     2},
+    // A Ctrl-Z ends the data: every part after it is dropped.
+    {"ControlZInTheSecondPart",
+     {std::string(kFirstRef) + "DrawTo 1 0 1\n", std::string(kSecondRef) + "DrawTo 2 0 2\n\x1a", kTwoLines, kTwoLines},
+     1},
+    {"LongLineAcrossASplit",
+     {std::string(kFirstRef) + "DrawTo 1 0 1\n", kTwoLines + std::string(300, 'x'),
+      std::string(300, 'x') + "\n" + kTwoLines, kTwoLines},
+     2},
+    // The third part begins with no RefPoint: the second part's read goes on
+    // over it, and the fourth part follows.
+    {"MiddlePartReadAgain",
+     {std::string(kFirstRef) + "DrawTo 1 0 1\n", kTwoLines, "RefPoin N3d0m0s E3d0m0s 0 3\nDrawTo 3 0 3\n", kTwoLines},
+     2},
+    {"FirstBoundaryFailsAndTheRestHold",
+     {std::string(kFirstRef), "DrawTo 1 0 1\n" + kTwoLines, kTwoLines, kTwoLines},
+     2},
+};
+
+void PrintTo(const PartedCase& parted, std::ostream* out)
+{
+    *out << parted.name << ": " << parted.pieces.size() << " pieces";
+}
+
+class PartedReads : public testing::TestWithParam<PartedCase> {};
+
+TEST_P(PartedReads, GiveWhatOneReadGives)
+{
+    const PartedCase& parted = GetParam();
+    std::string text;
+    std::vector<std::uint64_t> splits;
+    for (const std::string& piece : parted.pieces) {
+        if (!text.empty())
+            splits.push_back(text.size());
+        text += piece;
+    }
+    const ScratchFile file(text);
+    CDaltrixDoc alone;
+    ASSERT_TRUE(alone.OnOpenDocument(file.Path()));
+    CSceneryContents parts;
+    EXPECT_EQ(ReadSplitAt(file.Path(), splits, parts), parted.taken);
+    EXPECT_EQ(DifferenceBetween(parts, alone.GetContents()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadInParts, PartedReads, testing::ValuesIn(kPartedCases), CaseName());
+
+std::vector<std::uint64_t> SplitsOf(const std::string& text, const ReadOptions& options)
+{
+    const ScratchFile file(text);
+    CSceneryContents contents;
+    CSceneryReader reader(contents);
+    std::error_code error;
+    EXPECT_TRUE(reader.Open(file.Path(), error));
+    return FindSplits(reader, options);
+}
+
+TEST(ReadInParts, SplitsAtTheFirstRefPointLineFromEachPartsShare)
 {
     std::string text;
     for (int object = 0; object < 40; ++object)
         text += std::string(kFirstRef) + "DrawTo " + std::to_string(object) + " 0 1\n";
-    const ScratchFile file(text);
-    CSceneryContents contents;
-    CSceneryReader reader(contents);
-    std::error_code error;
-    ASSERT_TRUE(reader.Open(file.Path(), error));
-    EXPECT_EQ(FindSplit(reader, text.size()), 0u);
-    const std::uint64_t split = FindSplit(reader, text.size() - 1);
-    EXPECT_EQ(split, text.find(kFirstRef, text.size() / 2));
-    EXPECT_TRUE(ReadToEndInTwoParts(reader, contents, split));
-    EXPECT_EQ(contents.GetObjects().size(), 40u);
+    const auto refPointFrom = [&](std::size_t at) { return text.find(kFirstRef, at); };
+    EXPECT_EQ(SplitsOf(text, {.partedSize = text.size(), .parts = 4, .minPartSize = 1}), std::vector<std::uint64_t>{});
+    EXPECT_EQ(SplitsOf(text, {.partedSize = 0, .parts = 4, .minPartSize = 1}),
+              (std::vector<std::uint64_t>{refPointFrom(text.size() / 4), refPointFrom(text.size() / 4 * 2),
+                                          refPointFrom(text.size() / 4 * 3)}));
+    // The minimum part bounds their count.
+    EXPECT_EQ(SplitsOf(text, {.partedSize = 0, .parts = 4, .minPartSize = text.size() / 2}),
+              std::vector<std::uint64_t>{refPointFrom(text.size() / 2)});
+    EXPECT_EQ(SplitsOf(text, {.partedSize = 0, .parts = 1, .minPartSize = 1}), std::vector<std::uint64_t>{});
 }
 
-TEST(TwoPartRead, NoRefPointLineInTheThirdQuarterMeansNoSplit)
+TEST(ReadInParts, AShareWithoutARefPointLineGivesNoSplit)
 {
-    const std::string text = kFirstRef + Repeat("DrawTo 1 0 1\n", 100) + kFirstRef;
-    const ScratchFile file(text);
-    CSceneryContents contents;
-    CSceneryReader reader(contents);
-    std::error_code error;
-    ASSERT_TRUE(reader.Open(file.Path(), error));
-    EXPECT_EQ(FindSplit(reader, 0), 0u);
+    const std::string text = kFirstRef + Repeat("DrawTo 1 0 1\n", 100) + kFirstRef + Repeat("DrawTo 1 0 1\n", 100);
+    // Only the second half's share holds a RefPoint line.
+    EXPECT_EQ(SplitsOf(text, {.partedSize = 0, .parts = 4, .minPartSize = 1}),
+              std::vector<std::uint64_t>{text.rfind(kFirstRef)});
+}
+
+TEST(ReadInParts, OnePartACoreLessOneAndAtLeastTwo)
+{
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    EXPECT_EQ(PartsWanted({}), std::max(cores - 1, 2));
+    EXPECT_EQ(PartsWanted({.parts = 7}), 7);
 }
 
 // Records every progress report and the thread it came on.
@@ -156,14 +241,14 @@ public:
     std::vector<std::thread::id> threads;
 };
 
-TEST(TwoPartRead, ProgressIsReportedOnTheCallingThreadInBytesOfTheWholeFile)
+TEST(ReadInParts, ProgressIsReportedOnTheCallingThreadInBytesOfTheWholeFile)
 {
     std::string text;
     for (int object = 0; object < 2000; ++object)
         text += std::string(kFirstRef) + Repeat("DrawTo 1 0 1\n", 20);
     const ScratchFile file(text);
     RecordingProgress progress;
-    CDaltrixDoc doc({.twoPartSize = 0});
+    CDaltrixDoc doc({.partedSize = 0, .parts = 4, .minPartSize = 1});
     doc.SetReadProgress(&progress, 100);
     ASSERT_TRUE(doc.OnOpenDocument(file.Path()));
     ASSERT_FALSE(progress.bytes.empty());
@@ -175,10 +260,12 @@ TEST(TwoPartRead, ProgressIsReportedOnTheCallingThreadInBytesOfTheWholeFile)
             EXPECT_GE(progress.bytes[i], progress.bytes[i - 1]) << "report " << i;
         }
     }
+    // The last report counts every part.
+    EXPECT_EQ(progress.bytes.back(), text.size());
     EXPECT_EQ(doc.GetObjects().size(), 2000u);
 }
 
-TEST(TwoPartRead, LineNumbersOfTheRestGoOnFromTheFirstPartAndStopAtTheLargestInt)
+TEST(ReadInParts, LineNumbersOfTheRestGoOnFromTheFirstPartAndStopAtTheLargestInt)
 {
     CSceneryContents first;
     SceneryContentsFixture::AddObject(first).SetLineNumber(7);
