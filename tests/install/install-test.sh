@@ -37,6 +37,12 @@ expected_files=(
   share/doc/daltrix/examples/harbour.txt
   share/doc/daltrix/examples/town-block.txt
   share/doc/daltrix/examples/coastline.txt
+  share/vim/vimfiles/syntax/daltrix.vim
+  share/vim/vimfiles/ftdetect/daltrix.vim
+  share/vim/vimfiles/compiler/daltrix.vim
+  share/nvim/site/syntax/daltrix.vim
+  share/nvim/site/plugin/daltrix_lsp.lua
+  share/vim/vimfiles/ale_linters/daltrix/daltrix_lsp.vim
 )
 for size in 16 32 48 64 128 256; do
   expected_files+=("share/icons/hicolor/${size}x${size}/apps/daltrix.png")

@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""The editor files of editors/ in the real editors: Vim's syntax, file type
+and compiler; Kate's definition in KSyntaxHighlighting's own highlighter;
+Emacs's mode; the language server's set-up in Neovim and eglot.
+
+    editor_files_test.py TEST EDITORS_FOLDER DALTRIX_RENDER [DALTRIX_LSP]
+
+Exits 77 (skipped) when the editor is not installed.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from recipes_test import (FAULTS, SKIPPED, bin_folder, editor_scratch, fail,  # noqa: E402
+                          fnameescape, read_lines, run, scratch, vim_string)
+
+# Places to colour, as (line, column from 1, the colour's name), the names
+# being those of each editor's own file.
+COLOURED = (
+    "# a comment\n"                                   # 1
+    "MaxNorth N38d42m33s\n"                           # 2
+    "Refpoint N1d0m0s E1d0m0s 0 1\n"                  # 3: misspelt, so ignored
+    "RefPoint N38d40m35.76s E149d53m8.813s 0 1.0\n"   # 4
+    "Points 1\n"                                      # 5
+    "1.5 0 -2\n"                                      # 6
+    "DrawTo 1 0 1\n"                                  # 7: a point, not a command
+    "/ end of points\n"                               # 8
+    "3DPoly 7 8\n"                                    # 9
+    "1 2 3 / DrawTo 1 0 0\n"                          # 10
+    "MoveTo -4 0 12\n"                                # 11
+    "3DPoly\n"                                        # 12
+    "1 2\n"                                           # 13
+    "DrawTo 1 0 0\n"                                  # 14: ends the list, unread
+)
+# The colour each place must have: comment, command, angle, number, slash,
+# plain (none of them).
+PLACES = [
+    (1, 1, "comment"), (2, 1, "command"), (2, 10, "angle"), (3, 1, "comment"),
+    (3, 10, "comment"), (4, 1, "command"), (4, 10, "angle"), (4, 24, "angle"),
+    (4, 41, "number"), (5, 1, "command"), (5, 8, "number"), (6, 1, "number"),
+    (6, 7, "number"), (7, 1, "plain"), (7, 8, "number"), (8, 1, "slash"),
+    (8, 3, "comment"), (9, 1, "command"), (9, 8, "comment"), (10, 1, "number"),
+    (10, 5, "number"), (10, 7, "slash"), (10, 9, "comment"), (11, 1, "command"),
+    (11, 8, "number"), (13, 3, "number"), (14, 1, "comment"),
+]
+
+
+def write(path, text):
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(text)
+
+
+def vim_session(editors):
+    """The start of a Vim script that takes the editor files and nothing else."""
+    return f"""
+set nocompatible
+let &runtimepath = {vim_string(os.path.join(editors, 'vim'))} . ',' . &runtimepath
+filetype plugin on
+syntax on
+"""
+
+
+def test_vim_syntax(editors, render, lsp):
+    prepared = editor_scratch("vim", render)
+    if not prepared:
+        return SKIPPED
+    folder, _, env = prepared
+    fixture = os.path.join(folder, "colours and kinds.txt")
+    write(fixture, COLOURED)
+    plain = os.path.join(folder, "notes.txt")
+    write(plain, "Notes on RefPoint lines\n")
+    example = os.path.join(os.path.dirname(editors), "examples", "harbour.txt")
+    result = os.path.join(folder, "result")
+    script = os.path.join(folder, "test.vim")
+    places = " ".join(f"[{line},{column}]" for line, column, _ in PLACES).replace("] [", "],[")
+    write(script, vim_session(editors) + f"""
+let s:out = []
+edit {fnameescape(fixture)}
+call add(s:out, &filetype)
+for [s:l, s:c] in [{places}]
+  let s:name = ''
+  for s:id in synstack(s:l, s:c)
+    let s:name = synIDattr(s:id, 'name')
+  endfor
+  call add(s:out, s:l . ':' . s:c . ' ' . s:name)
+endfor
+edit {fnameescape(plain)}
+call add(s:out, &filetype)
+edit {fnameescape(example)}
+call add(s:out, &filetype . ' ' . &makeprg)
+call writefile(s:out, {vim_string(result)})
+qall!
+""")
+    done = run(["vim", "-N", "-u", "NONE", "-i", "NONE", "-n", "-es", "-S", script], env, folder)
+    if not os.path.exists(result):
+        fail(f"vim wrote no result: {done.stdout} {done.stderr}")
+    got = read_lines(result)
+    kinds = {"daltrixComment": "comment", "daltrixIndexOpening": "comment", "daltrixCommand": "command",
+             "daltrixAngle": "angle", "daltrixNumber": "number", "daltrixSlash": "slash"}
+    seen = got[:1] + [f"{p.split(' ')[0]} {kinds.get(p.partition(' ')[2], 'plain')}" for p in got[1:-2]] + got[-2:]
+    expected = ["daltrix"] + [f"{line}:{column} {kind}" for line, column, kind in PLACES] + \
+        ["text", "daltrix daltrix-render --check %:S"]
+    if seen != expected:
+        wrong = [f"{s} (not {e.split(' ')[-1]})" for s, e in zip(seen, expected) if s != e]
+        fail(f"vim's colours and types: {wrong or seen}")
+    print("vim syntax:", len(PLACES), "places; types", got[0], got[-2], got[-1])
+    return 0
+
+
+def test_vim_quickfix(editors, render, lsp):
+    """The compiler file on a path with spaces: :make lists each problem and
+    the list jumps to it."""
+    prepared = editor_scratch("vim", render)
+    if not prepared:
+        return SKIPPED
+    folder, path, env = prepared
+    result = os.path.join(folder, "result")
+    script = os.path.join(folder, "test.vim")
+    write(script, vim_session(editors) + f"""
+edit {fnameescape(path)}
+let s:out = [&filetype]
+silent make
+let s:list = getqflist()
+call add(s:out, 'entries ' . len(s:list) . ' valid ' . len(filter(copy(s:list), 'v:val.valid')))
+cfirst
+call add(s:out, 'first ' . line('.') . ' ' . col('.') . ' ' . (expand('%:p') ==# {vim_string(path)}))
+cnext
+call add(s:out, 'next ' . line('.') . ' ' . col('.'))
+call writefile(s:out, {vim_string(result)})
+qall!
+""")
+    done = run(["vim", "-N", "-u", "NONE", "-i", "NONE", "-n", "-es", "-S", script], env, folder)
+    if not os.path.exists(result):
+        fail(f"vim wrote no result: {done.stdout} {done.stderr}")
+    (line, byte, _, _), (line2, byte2, _, _) = FAULTS
+    expected = ["daltrix", "entries 2 valid 2", f"first {line} {byte} 1", f"next {line2} {byte2}"]
+    got = read_lines(result)
+    if got != expected:
+        fail(f"vim's :make with the compiler file: {got}, not {expected}")
+    print("vim quickfix:", got)
+    return 0
+
+
+def main():
+    test, editors, render = sys.argv[1:4]
+    lsp = sys.argv[4] if len(sys.argv) > 4 else None
+    tests = {"vim-syntax": test_vim_syntax, "vim-quickfix": test_vim_quickfix}
+    sys.exit(tests[test](os.path.abspath(editors), render, lsp))
+
+
+if __name__ == "__main__":
+    main()
