@@ -144,10 +144,74 @@ qall!
     return 0
 
 
+def kate_kinds(html):
+    """The kind of each character of Kate's HTML, a list a line, by the colours
+    its default theme gives the definition's styles."""
+    styles = {"color:#898887;": "comment", "font-weight:bold;": "command", "color:#aa5500;": "angle",
+              "color:#b08000;": "number", "color:#ca60ca;": "slash"}
+    text = html.split("<pre>\n", 1)[1].split("</pre>", 1)[0]
+    lines, kind = [[]], "plain"
+    for tag, chunk in re.findall(r"(<[^>]*>)|([^<]+)", text):
+        if tag:
+            found = re.match(r'<span style="([^"]*)">', tag)
+            kind = styles.get(found.group(1), "other") if found else "plain"
+            continue
+        chunk = chunk.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", '"').replace("&amp;", "&")
+        for character in chunk:
+            if character == "\n":
+                lines.append([])
+            else:
+                lines[-1].append(kind)
+    return lines
+
+
+def test_kate(editors, render, lsp):
+    """Kate's definition in KSyntaxHighlighting's own highlighter, found by the
+    file's extension as Kate finds it."""
+    program = shutil.which("kate-syntax-highlighter")
+    if not program:
+        print("kate-syntax-highlighter (libkf5syntaxhighlighting-tools) is not installed")
+        return SKIPPED
+    folder, _ = scratch()
+    syntax = os.path.join(folder, "data", "org.kde.syntax-highlighting", "syntax")
+    os.makedirs(syntax)
+    shutil.copy(os.path.join(editors, "kate", "daltrix.xml"), syntax)
+    env = dict(os.environ, XDG_DATA_HOME=os.path.join(folder, "data"), HOME=folder)
+
+    def highlight(path):
+        done = subprocess.run([program, "-t", "Breeze Light", path], env=env, capture_output=True,
+                              text=True, timeout=60)
+        if done.returncode != 0 or "Definition (Daltrix Scenery)" not in done.stdout:
+            fail(f"Kate did not take the definition for {path}: {done.stderr} {done.stdout[:400]}")
+        return kate_kinds(done.stdout)
+
+    fixture = os.path.join(folder, "colours and kinds.scenery")
+    write(fixture, COLOURED)
+    kinds = highlight(fixture)
+    wrong = [f"{line}:{column} {kinds[line - 1][column - 1]} (not {kind})" for line, column, kind in PLACES
+             if kinds[line - 1][column - 1] != kind]
+    if wrong:
+        fail(f"Kate's colours: {wrong}")
+    # In the examples, every comment and every command line starts as it should.
+    examples = os.path.join(os.path.dirname(editors), "examples")
+    for name in sorted(os.listdir(examples)):
+        example = os.path.join(folder, name.replace(".txt", ".scenery"))
+        shutil.copy(os.path.join(examples, name), example)
+        lines = read_lines(example)
+        for number, (line, kind) in enumerate(zip(lines, highlight(example)), 1):
+            first = line.split()[0] if line.split() else ""
+            wanted = {"#": "comment", "RefPoint": "command", "DrawTo": "command", "MoveTo": "command"}.get(
+                first if first != "#" and not first.startswith("#") else "#")
+            if wanted and kind[len(line) - len(line.lstrip())] != wanted:
+                fail(f"Kate colours {name}:{number} {line!r} as {kind[0]}, not {wanted}")
+    print("kate:", len(PLACES), "places and the examples' lines")
+    return 0
+
+
 def main():
     test, editors, render = sys.argv[1:4]
     lsp = sys.argv[4] if len(sys.argv) > 4 else None
-    tests = {"vim-syntax": test_vim_syntax, "vim-quickfix": test_vim_quickfix}
+    tests = {"vim-syntax": test_vim_syntax, "vim-quickfix": test_vim_quickfix, "kate": test_kate}
     sys.exit(tests[test](os.path.abspath(editors), render, lsp))
 
 
