@@ -1,0 +1,28 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+#include "lsp/TextPositions.h"
+
+class CReadProblems;
+
+// The problems of a read of the text as the protocol's diagnostics, as the
+// tool's --check tells them: at the word the problem names (the whole line
+// where it names no column), a warning from "daltrix" with the kind's name as
+// its code and the English message.
+nlohmann::json Diagnostics(std::string_view text, const CTextPositions& positions, const CReadProblems& problems);
+
+// The byte offset of each editor line's start, as the reader counts lines (a
+// line feed ends one), walked forward from line to line.
+class CLineStarts {
+public:
+    explicit CLineStarts(std::string_view text) : m_text(text) {}
+    // The offset of the line, numbered from 1; lines asked for must not go back.
+    std::size_t StartOf(int line);
+
+private:
+    std::string_view m_text;
+    int m_line = 1;
+    std::size_t m_start = 0;
+};

@@ -1,0 +1,34 @@
+#include "lsp/OpenDocument.h"
+
+#include "model/reading/SceneryReader.h"
+#include "model/reading/TwoPartRead.h"
+
+void ReadText(std::string_view text, CSceneryContents& contents)
+{
+    CSceneryReader reader(contents);
+    reader.OpenText(text);
+    ReadToEndInTwoParts(reader, contents, 0);
+}
+
+void COpenDocument::Replace(std::string text, int version)
+{
+    m_text = std::move(text);
+    m_version = version;
+    m_contents.reset();
+}
+
+void COpenDocument::Change(std::size_t start, std::size_t end, std::string_view text, int version)
+{
+    m_text.replace(start, end - start, text);
+    m_version = version;
+    m_contents.reset();
+}
+
+const CSceneryContents& COpenDocument::Contents()
+{
+    if (!m_contents) {
+        m_contents = std::make_unique<CSceneryContents>();
+        ReadText(m_text, *m_contents);
+    }
+    return *m_contents;
+}
