@@ -208,10 +208,73 @@ def test_kate(editors, render, lsp):
     return 0
 
 
+def lsp_scratch(program, render, lsp):
+    """As editor_scratch, with daltrix-lsp on PATH too."""
+    prepared = editor_scratch(program, render)
+    if prepared:
+        folder, path, env = prepared
+        os.symlink(os.path.abspath(lsp), os.path.join(folder, "bin", "daltrix-lsp"))
+    return prepared
+
+
+# The faults as Neovim keeps them: line and byte column from 0 (the client
+# turns the server's UTF-16 columns into bytes), the source and the kind.
+DIAGNOSTICS = [f"{line - 1} {byte - 1} daltrix not-a-number" for line, byte, _, _ in FAULTS]
+
+
+def test_neovim_lsp(editors, render, lsp):
+    """Neovim's own client, set up by the plugin, starts the server for a
+    scenery buffer and shows its diagnostics."""
+    prepared = lsp_scratch("nvim", render, lsp)
+    if not prepared:
+        return SKIPPED
+    folder, path, env = prepared
+    result = os.path.join(folder, "result")
+    script = os.path.join(folder, "test.lua")
+    write(script, f"""
+local out = {{}}
+local function wait(what, done)
+  if not vim.wait(30000, done, 20) then
+    table.insert(out, 'no ' .. what)
+    vim.fn.writefile(out, {lua_string(result)})
+    vim.cmd('qall!')
+  end
+end
+vim.cmd('edit ' .. vim.fn.fnameescape({lua_string(path)}))
+table.insert(out, vim.bo.filetype)
+wait('client', function() return #vim.lsp.buf_get_clients(0) > 0 end)
+wait('diagnostics', function() return #vim.diagnostic.get(0) > 0 end)
+local seen = vim.diagnostic.get(0)
+table.sort(seen, function(a, b) return a.lnum * 1000 + a.col < b.lnum * 1000 + b.col end)
+for _, d in ipairs(seen) do
+  table.insert(out, string.format('%d %d %s %s', d.lnum, d.col, d.source, d.user_data.lsp.code))
+end
+vim.fn.writefile(out, {lua_string(result)})
+vim.cmd('qall!')
+""")
+    rtp = ",".join(os.path.join(editors, f) for f in ("vim", "nvim"))
+    done = run(["nvim", "--headless", "-u", "NONE", "-i", "NONE", "-n",
+                "--cmd", f"set runtimepath^={rtp}", "--cmd", "filetype plugin on",
+                "-c", "runtime! plugin/daltrix_lsp.lua", "-c", f"luafile {fnameescape(script)}"], env, folder)
+    if not os.path.exists(result):
+        fail(f"neovim wrote no result: {done.stdout} {done.stderr}")
+    got = read_lines(result)
+    expected = ["daltrix"] + DIAGNOSTICS
+    if got != expected:
+        fail(f"neovim's client: {got}, not {expected}; {done.stderr}")
+    print("neovim:", got)
+    return 0
+
+
+def lua_string(text):
+    return "[==[" + text + "]==]"
+
+
 def main():
     test, editors, render = sys.argv[1:4]
     lsp = sys.argv[4] if len(sys.argv) > 4 else None
-    tests = {"vim-syntax": test_vim_syntax, "vim-quickfix": test_vim_quickfix, "kate": test_kate}
+    tests = {"vim-syntax": test_vim_syntax, "vim-quickfix": test_vim_quickfix, "kate": test_kate,
+             "neovim-lsp": test_neovim_lsp}
     sys.exit(tests[test](os.path.abspath(editors), render, lsp))
 
 
