@@ -7,6 +7,7 @@ Emacs's mode; the language server's set-up in Neovim and eglot.
 
 Exits 77 (skipped) when the editor is not installed.
 """
+import json
 import os
 import re
 import shutil
@@ -266,6 +267,97 @@ vim.cmd('qall!')
     return 0
 
 
+def emacs_lisp(editors, body):
+    """A batch Emacs's program: the mode loaded, a wait for a condition, BODY."""
+    return f"""
+(progn
+  (add-to-list 'load-path {json.dumps(os.path.join(editors, 'emacs'))})
+  (require 'daltrix-mode)
+  (defun wait-for (what done)
+    (let ((deadline (+ (float-time) 30)))
+      (while (and (not (funcall done)) (< (float-time) deadline))
+        (accept-process-output nil 0.02))
+      (unless (funcall done) (error "no %s" what))))
+  {body})
+"""
+
+
+def test_emacs_mode(editors, render, lsp):
+    """The mode is chosen by content for a .txt file, colours the places, and
+    its compile command lists the problems of a path with spaces."""
+    prepared = editor_scratch("emacs", render)
+    if not prepared:
+        return SKIPPED
+    folder, path, env = prepared
+    fixture = os.path.join(folder, "colours and kinds.txt")
+    write(fixture, COLOURED)
+    faces = {"daltrix-comment-face": "comment", "daltrix-command-face": "command",
+             "daltrix-angle-face": "angle", "daltrix-number-face": "number", "daltrix-slash-face": "slash"}
+    places = " ".join(f"({line} {column})" for line, column, _ in PLACES)
+    lisp = emacs_lisp(editors, f"""
+  (find-file {json.dumps(fixture)})
+  (princ (format "mode %s\n" major-mode))
+  (font-lock-ensure)
+  (dolist (place '({places}))
+    (goto-char (point-min))
+    (forward-line (1- (car place)))
+    (forward-char (1- (cadr place)))
+    (princ (format "%d:%d %s\n" (car place) (cadr place) (get-text-property (point) 'face))))
+  (find-file {json.dumps(path)})
+  (compile compile-command)
+  (wait-for "finished compilation" (lambda () (not (get-buffer-process "*compilation*"))))
+  (let (places)
+    (dolist (_ '(1 2))
+      (next-error)
+      (with-current-buffer (window-buffer (selected-window))
+        (push (format "%d %d" (line-number-at-pos) (1+ (current-column))) places)))
+    (princ (format "places %s\n" (mapconcat #'identity (nreverse places) ","))))""")
+    done = run(["emacs", "-Q", "--batch", "--eval", lisp], env, folder)
+    lines = done.stdout.splitlines()
+    seen = [re.sub(r" (\S+)$", lambda m: " " + faces.get(m.group(1), "plain"), l) for l in lines[1:-1]]
+    expected_places = "places " + ",".join(f"{line} {display}" for line, _, display, _ in FAULTS)
+    expected = [f"{line}:{column} {kind}" for line, column, kind in PLACES]
+    if done.returncode != 0 or lines[:1] != ["mode daltrix-mode"] or seen != expected or \
+            lines[-1] != expected_places:
+        wrong = [f"{s} (not {e.split(' ')[-1]})" for s, e in zip(seen, expected) if s != e]
+        fail(f"emacs's mode: {lines[:1]} {wrong} {lines[-1:]}; {done.stderr[-2000:]}")
+    print("emacs mode:", lines[0], len(PLACES), "places,", lines[-1])
+    return 0
+
+
+def test_emacs_eglot(editors, render, lsp):
+    """eglot, pointed at daltrix-lsp by the mode, shows the server's diagnostics
+    through flymake."""
+    prepared = lsp_scratch("emacs", render, lsp)
+    if not prepared:
+        return SKIPPED
+    folder, path, env = prepared
+    # Debian's site start puts its packages, eglot among them, on the load path.
+    check = run(["emacs", "-q", "--batch", "--eval", "(require 'eglot)"], env, folder)
+    if check.returncode != 0:
+        print("eglot (elpa-eglot) is not installed")
+        return SKIPPED
+    lisp = emacs_lisp(editors, f"""
+  (require 'eglot)
+  (find-file {json.dumps(path)})
+  (eglot-ensure)
+  ;; eglot-ensure connects after the next command, which batch Emacs does not run.
+  (run-hooks 'post-command-hook)
+  (wait-for "server" (lambda () (eglot-current-server)))
+  (wait-for "diagnostics" (lambda () (flymake-diagnostics)))
+  (dolist (d (sort (flymake-diagnostics) (lambda (a b) (< (flymake-diagnostic-beg a) (flymake-diagnostic-beg b)))))
+    (goto-char (flymake-diagnostic-beg d))
+    (princ (format "%d %d %s\n" (1- (line-number-at-pos)) (- (point) (line-beginning-position))
+                   (flymake-diagnostic-type d))))""")
+    done = run(["emacs", "-q", "--batch", "--eval", lisp], env, folder)
+    got = done.stdout.splitlines()
+    expected = [f"{line - 1} {character - 1} eglot-warning" for line, _, _, character in FAULTS]
+    if got != expected:
+        fail(f"eglot: {got}, not {expected}; {done.stderr[-2000:]}")
+    print("emacs eglot:", got)
+    return 0
+
+
 def lua_string(text):
     return "[==[" + text + "]==]"
 
@@ -274,7 +366,8 @@ def main():
     test, editors, render = sys.argv[1:4]
     lsp = sys.argv[4] if len(sys.argv) > 4 else None
     tests = {"vim-syntax": test_vim_syntax, "vim-quickfix": test_vim_quickfix, "kate": test_kate,
-             "neovim-lsp": test_neovim_lsp}
+             "neovim-lsp": test_neovim_lsp,
+             "emacs-mode": test_emacs_mode, "emacs-eglot": test_emacs_eglot}
     sys.exit(tests[test](os.path.abspath(editors), render, lsp))
 
 

@@ -44,6 +44,7 @@ expected_files=(
   share/nvim/site/plugin/daltrix_lsp.lua
   share/vim/vimfiles/ale_linters/daltrix/daltrix_lsp.vim
   share/org.kde.syntax-highlighting/syntax/daltrix.xml
+  share/emacs/site-lisp/daltrix-mode.el
 )
 for size in 16 32 48 64 128 256; do
   expected_files+=("share/icons/hicolor/${size}x${size}/apps/daltrix.png")
