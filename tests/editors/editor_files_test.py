@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from recipes_test import (FAULTS, SKIPPED, bin_folder, editor_scratch, fail,  # noqa: E402
-                          fnameescape, read_lines, run, scratch, vim_string)
+                          fnameescape, matcher_finds, read_lines, run, scratch, vim_string)
 
 # Places to colour, as (line, column from 1, the colour's name), the names
 # being those of each editor's own file.
@@ -358,6 +358,99 @@ def test_emacs_eglot(editors, render, lsp):
     return 0
 
 
+def test_vscode(editors, render, lsp):
+    """The extension: its manifest's parts are there and agree, the grammar
+    colours the places by the rules TextMate grammars follow, the problem
+    matcher reads --check, and the extension, with stand-ins for VS Code and
+    its language client, starts daltrix-lsp and takes a scenery .txt file
+    for a scenery file."""
+    import textmate
+    node = shutil.which("node") or shutil.which("nodejs")
+    if not node:
+        print("node is not installed, to run JavaScript")
+        return SKIPPED
+    folder = os.path.join(editors, "vscode")
+
+    def load(name):
+        with open(os.path.join(folder, name), encoding="utf-8") as data:
+            return json.load(data)
+    manifest = load("package.json")
+    contributes = manifest["contributes"]
+    language, = contributes["languages"]
+    grammar_entry, = contributes["grammars"]
+    grammar = load(grammar_entry["path"])
+    load(language["configuration"])
+    if grammar["scopeName"] != grammar_entry["scopeName"] or grammar_entry["language"] != language["id"] or \
+            f"onLanguage:{language['id']}" not in manifest["activationEvents"] or \
+            "vscode-languageclient" not in manifest["dependencies"]:
+        fail(f"the manifest's parts disagree: {manifest}")
+
+    scopes = textmate.Grammar(grammar).tokenize(COLOURED.splitlines())
+    kinds = [("comment.line", "comment"), ("keyword.control.command", "command"),
+             ("constant.numeric.angle", "angle"), ("constant.numeric", "number"), ("keyword.operator.end", "slash")]
+
+    def kind_of(scope):
+        return next((kind for prefix, kind in kinds if scope and scope.startswith(prefix)), "plain")
+    wrong = [f"{line}:{column} {kind_of(scopes[line - 1][column - 1])} (not {kind})" for line, column, kind in PLACES
+             if kind_of(scopes[line - 1][column - 1]) != kind]
+    if wrong:
+        fail(f"the grammar's colours: {wrong}")
+
+    scratch_folder, path = scratch()
+    done = subprocess.run([render, "--check", "--column-unit=character", path], capture_output=True, text=True,
+                          timeout=60)
+    matcher, = contributes["problemMatchers"]
+    found = matcher_finds(node, matcher["pattern"], done.stdout + done.stderr)
+    expected = [[path, line, character, "warning", "not-a-number"] for line, _, _, character in FAULTS]
+    if found != expected or matcher["owner"] != "daltrix":
+        fail(f"the problem matcher found {found}, not {expected}")
+
+    stand_ins = os.path.join(scratch_folder, "node_modules")
+    for module, text in (("vscode", VSCODE_STAND_IN), ("vscode-languageclient/node", CLIENT_STAND_IN)):
+        os.makedirs(os.path.join(stand_ins, module), exist_ok=True)
+        write(os.path.join(stand_ins, module, "index.js"), text)
+    started = subprocess.run([node, "-e", EXTENSION_RUN, os.path.join(folder, manifest["main"])],
+                             env=dict(os.environ, NODE_PATH=stand_ins), capture_output=True, text=True, timeout=60)
+    expected_run = ["language /work/harbour.txt daltrix", "client daltrix-lsp [] daltrix", "started"]
+    if started.stdout.splitlines() != expected_run:
+        fail(f"the extension: {started.stdout.splitlines()} {started.stderr}, not {expected_run}")
+    print("vscode:", len(PLACES), "places,", found, started.stdout.splitlines())
+    return 0
+
+
+# Stand-ins for VS Code's module and the language client, which tell what
+# the extension asks of them.
+VSCODE_STAND_IN = """
+const text = (lines) => ({ lineCount: lines.length, lineAt: (i) => ({ text: lines[i] }) });
+exports.workspace = {
+  onDidOpenTextDocument: () => ({ dispose() {} }),
+  textDocuments: [
+    Object.assign(text(['# harbour', 'MaxNorth N1d', 'RefPoint N1d E1d 0 1']),
+                  { languageId: 'plaintext', fileName: '/work/harbour.txt' }),
+    Object.assign(text(['Notes on RefPoint lines']), { languageId: 'plaintext', fileName: '/work/notes.txt' }),
+  ],
+  getConfiguration: () => ({ get: (key) => key === 'server.command' ? 'daltrix-lsp' : undefined }),
+};
+exports.languages = {
+  setTextDocumentLanguage: (document, id) => console.log('language', document.fileName, id),
+};
+"""
+CLIENT_STAND_IN = """
+exports.LanguageClient = class {
+  constructor(id, name, server, client) {
+    console.log('client', server.command, JSON.stringify(server.args),
+                client.documentSelector.map((s) => s.language).filter((l, i, a) => a.indexOf(l) === i).join());
+  }
+  start() { console.log('started'); }
+  stop() {}
+};
+"""
+EXTENSION_RUN = """
+require('module').Module._initPaths();
+require(process.argv[1]).activate({ subscriptions: [] });
+"""
+
+
 def lua_string(text):
     return "[==[" + text + "]==]"
 
@@ -367,7 +460,8 @@ def main():
     lsp = sys.argv[4] if len(sys.argv) > 4 else None
     tests = {"vim-syntax": test_vim_syntax, "vim-quickfix": test_vim_quickfix, "kate": test_kate,
              "neovim-lsp": test_neovim_lsp,
-             "emacs-mode": test_emacs_mode, "emacs-eglot": test_emacs_eglot}
+             "emacs-mode": test_emacs_mode, "emacs-eglot": test_emacs_eglot,
+             "vscode": test_vscode}
     sys.exit(tests[test](os.path.abspath(editors), render, lsp))
 
 

@@ -218,7 +218,17 @@ def test_vscode(readme, render):
         fail(f"the matcher leans on another or has no owner: {matcher}")
     arguments = [path if a == "${file}" else a for a in task["args"]]
     done = subprocess.run([render] + arguments, capture_output=True, text=True, timeout=60)
-    pattern = matcher["pattern"]
+    found = matcher_finds(node, matcher["pattern"], done.stdout + done.stderr)
+    expected = [[path, line, character, "warning", "not-a-number"] for line, _, _, character in FAULTS]
+    if found != expected:
+        fail(f"the matcher found {found}, not {expected}")
+    print("vscode:", found)
+    return 0
+
+
+def matcher_finds(node, pattern, output):
+    """What VS Code's problem matcher PATTERN takes from OUTPUT: file, line,
+    column, severity and code of each line that it matches."""
     script = """
 const [pattern, text] = JSON.parse(require('fs').readFileSync(0, 'utf8'));
 const re = new RegExp(pattern.regexp);
@@ -229,14 +239,9 @@ for (const line of text.split('\\n')) {
 }
 console.log(JSON.stringify(found));
 """
-    matched = subprocess.run([node, "-e", script], input=json.dumps([pattern, done.stdout + done.stderr]),
+    matched = subprocess.run([node, "-e", script], input=json.dumps([pattern, output]),
                              capture_output=True, text=True, timeout=60)
-    found = json.loads(matched.stdout)
-    expected = [[path, line, character, "warning", "not-a-number"] for line, _, _, character in FAULTS]
-    if found != expected:
-        fail(f"the matcher found {found}, not {expected}")
-    print("vscode:", found)
-    return 0
+    return json.loads(matched.stdout)
 
 
 def test_kate(readme, render):
