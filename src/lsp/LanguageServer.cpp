@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lsp/Diagnostics.h"
+#include "lsp/Hover.h"
 #include "lsp/Navigation.h"
 #include "lsp/ProtocolValues.h"
 
@@ -163,6 +164,7 @@ nlohmann::json CLanguageServer::Initialize(const nlohmann::json& params)
         {"definitionProvider", true},
         {"referencesProvider", true},
         {"inlayHintProvider", true},
+        {"hoverProvider", true},
     };
     return {{"capabilities", std::move(capabilities)}, {"serverInfo", {{"name", "daltrix-lsp"}}}};
 }
@@ -182,6 +184,7 @@ const std::map<std::string, CLanguageServer::Handler>& CLanguageServer::Handlers
         {"textDocument/definition", &CLanguageServer::Definition},
         {"textDocument/references", &CLanguageServer::References},
         {"textDocument/inlayHint", &CLanguageServer::InlayHint},
+        {"textDocument/hover", &CLanguageServer::Hover},
     };
     return handlers;
 }
@@ -221,6 +224,12 @@ nlohmann::json CLanguageServer::References(const nlohmann::json& params)
         return nlohmann::json::array();
     const bool declaration = Member(Member(params, "context"), "includeDeclaration") == true;
     return ::References(ViewOf(*document), UriOf(params), OffsetOf(*document, params), declaration);
+}
+
+nlohmann::json CLanguageServer::Hover(const nlohmann::json& params)
+{
+    COpenDocument* document = DocumentOf(params);
+    return document ? HoverAt(ViewOf(*document), OffsetOf(*document, params)) : nlohmann::json();
 }
 
 nlohmann::json CLanguageServer::InlayHint(const nlohmann::json& params)

@@ -61,6 +61,7 @@ private:
     nlohmann::json Definition(const nlohmann::json& params);
     nlohmann::json References(const nlohmann::json& params);
     nlohmann::json InlayHint(const nlohmann::json& params);
+    nlohmann::json Hover(const nlohmann::json& params);
     // The handler of each request after initialize.
     static const std::map<std::string, Handler>& Handlers();
     void DidOpen(const nlohmann::json& params, Clock::time_point now);
