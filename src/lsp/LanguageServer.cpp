@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "lsp/Diagnostics.h"
+#include "lsp/Hover.h"
+#include "lsp/Navigation.h"
 #include "lsp/ProtocolValues.h"
 
 namespace {
@@ -157,6 +159,12 @@ nlohmann::json CLanguageServer::Initialize(const nlohmann::json& params)
     nlohmann::json capabilities = {
         {"positionEncoding", m_encoding == PositionEncoding::Utf8 ? "utf-8" : "utf-16"},
         {"textDocumentSync", {{"openClose", true}, {"change", kIncrementalSync}}},
+        {"documentSymbolProvider", true},
+        {"foldingRangeProvider", true},
+        {"definitionProvider", true},
+        {"referencesProvider", true},
+        {"inlayHintProvider", true},
+        {"hoverProvider", true},
     };
     return {{"capabilities", std::move(capabilities)}, {"serverInfo", {{"name", "daltrix-lsp"}}}};
 }
@@ -170,8 +178,69 @@ nlohmann::json CLanguageServer::Shutdown(const nlohmann::json&)
 
 const std::map<std::string, CLanguageServer::Handler>& CLanguageServer::Handlers()
 {
-    static const std::map<std::string, Handler> handlers;
+    static const std::map<std::string, Handler> handlers = {
+        {"textDocument/documentSymbol", &CLanguageServer::DocumentSymbol},
+        {"textDocument/foldingRange", &CLanguageServer::FoldingRange},
+        {"textDocument/definition", &CLanguageServer::Definition},
+        {"textDocument/references", &CLanguageServer::References},
+        {"textDocument/inlayHint", &CLanguageServer::InlayHint},
+        {"textDocument/hover", &CLanguageServer::Hover},
+    };
     return handlers;
+}
+
+DocumentView CLanguageServer::ViewOf(COpenDocument& document)
+{
+    return {document.Text(), document.Positions(m_encoding), document.Structure()};
+}
+
+std::size_t CLanguageServer::OffsetOf(COpenDocument& document, const nlohmann::json& params)
+{
+    return document.Positions(m_encoding).OffsetOf(PositionFrom(Member(params, "position")));
+}
+
+nlohmann::json CLanguageServer::DocumentSymbol(const nlohmann::json& params)
+{
+    COpenDocument* document = DocumentOf(params);
+    return document ? DocumentSymbols(ViewOf(*document)) : nlohmann::json::array();
+}
+
+nlohmann::json CLanguageServer::FoldingRange(const nlohmann::json& params)
+{
+    COpenDocument* document = DocumentOf(params);
+    return document ? FoldingRanges(ViewOf(*document)) : nlohmann::json::array();
+}
+
+nlohmann::json CLanguageServer::Definition(const nlohmann::json& params)
+{
+    COpenDocument* document = DocumentOf(params);
+    return document ? ::Definition(ViewOf(*document), UriOf(params), OffsetOf(*document, params)) : nlohmann::json();
+}
+
+nlohmann::json CLanguageServer::References(const nlohmann::json& params)
+{
+    COpenDocument* document = DocumentOf(params);
+    if (!document)
+        return nlohmann::json::array();
+    const bool declaration = Member(Member(params, "context"), "includeDeclaration") == true;
+    return ::References(ViewOf(*document), UriOf(params), OffsetOf(*document, params), declaration);
+}
+
+nlohmann::json CLanguageServer::Hover(const nlohmann::json& params)
+{
+    COpenDocument* document = DocumentOf(params);
+    return document ? HoverAt(ViewOf(*document), OffsetOf(*document, params)) : nlohmann::json();
+}
+
+nlohmann::json CLanguageServer::InlayHint(const nlohmann::json& params)
+{
+    COpenDocument* document = DocumentOf(params);
+    if (!document)
+        return nlohmann::json::array();
+    const CTextPositions& positions = document->Positions(m_encoding);
+    const nlohmann::json& range = Member(params, "range");
+    return InlayHints(ViewOf(*document), positions.OffsetOf(PositionFrom(Member(range, "start"))),
+                      positions.OffsetOf(PositionFrom(Member(range, "end"))));
 }
 
 void CLanguageServer::DidOpen(const nlohmann::json& params, Clock::time_point now)
@@ -203,7 +272,7 @@ void CLanguageServer::DidChange(const nlohmann::json& params, Clock::time_point 
             document.Replace(text.get<std::string>(), version);
             continue;
         }
-        const CTextPositions positions(document.Text(), m_encoding);
+        const CTextPositions& positions = document.Positions(m_encoding);
         const std::size_t start = positions.OffsetOf(PositionFrom(Member(range, "start")));
         const std::size_t end = positions.OffsetOf(PositionFrom(Member(range, "end")));
         document.Change(start, std::max(start, end), text.get_ref<const std::string&>(), version);
@@ -250,7 +319,7 @@ void CLanguageServer::CheckDue(Clock::time_point now)
 
 void CLanguageServer::Publish(const std::string& uri, COpenDocument& document)
 {
-    const CTextPositions positions(document.Text(), m_encoding);
+    const CTextPositions& positions = document.Positions(m_encoding);
     Notify("textDocument/publishDiagnostics",
            {{"uri", uri},
             {"version", document.Version()},

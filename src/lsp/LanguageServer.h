@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lsp/MessageFraming.h"
+#include "lsp/Navigation.h"
 #include "lsp/OpenDocument.h"
 #include "lsp/TextPositions.h"
 
@@ -55,6 +56,12 @@ private:
 
     nlohmann::json Initialize(const nlohmann::json& params);
     nlohmann::json Shutdown(const nlohmann::json& params);
+    nlohmann::json DocumentSymbol(const nlohmann::json& params);
+    nlohmann::json FoldingRange(const nlohmann::json& params);
+    nlohmann::json Definition(const nlohmann::json& params);
+    nlohmann::json References(const nlohmann::json& params);
+    nlohmann::json InlayHint(const nlohmann::json& params);
+    nlohmann::json Hover(const nlohmann::json& params);
     // The handler of each request after initialize.
     static const std::map<std::string, Handler>& Handlers();
     void DidOpen(const nlohmann::json& params, Clock::time_point now);
@@ -62,6 +69,9 @@ private:
     void DidClose(const nlohmann::json& params);
     void Publish(const std::string& uri, COpenDocument& document);
 
+    DocumentView ViewOf(COpenDocument& document);
+    // The byte of the params' position in the document.
+    std::size_t OffsetOf(COpenDocument& document, const nlohmann::json& params);
     // The open document that the params' textDocument names; null for none.
     COpenDocument* DocumentOf(const nlohmann::json& params);
 

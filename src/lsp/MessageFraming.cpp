@@ -82,28 +82,33 @@ void CMessageReader::Feed(std::string_view bytes)
 std::optional<CMessageReader::Message> CMessageReader::Fault(std::string why)
 {
     m_bodyLength.reset();
-    Resynchronise();
+    Resynchronise(1);
     return Message{{}, std::move(why)};
 }
 
-void CMessageReader::Resynchronise()
+void CMessageReader::Resynchronise(std::size_t from)
 {
-    // The next frame begins where a header's length is named again; the tail
-    // is kept in case the name is cut in two.
+    // The next frame begins where a header's length is named again; until it
+    // comes, only a tail that may hold the start of the name is kept.
     constexpr std::string_view kName = "Content-Length";
     const std::string_view held = std::string_view(m_buffer).substr(m_start);
-    const std::size_t next = held.find(kName, 1);
-    m_start = next == std::string_view::npos ? m_buffer.size() - std::min(held.size(), kName.size() - 1)
-                                             : m_start + next;
-    if (next == std::string_view::npos) {
-        m_buffer.erase(0, m_start);
-        m_start = 0;
+    const std::size_t next = held.find(kName, from);
+    m_lost = next == std::string_view::npos;
+    if (!m_lost) {
+        m_start += next;
+        return;
     }
+    m_buffer.erase(0, m_buffer.size() - std::min(held.size(), kName.size() - 1));
+    m_start = 0;
 }
 
 std::optional<CMessageReader::Message> CMessageReader::Next()
 {
     if (m_skipping > 0)
+        return std::nullopt;
+    if (m_lost)
+        Resynchronise(0);
+    if (m_lost)
         return std::nullopt;
     if (!m_bodyLength) {
         const std::string_view held = std::string_view(m_buffer).substr(m_start);

@@ -33,8 +33,8 @@ public:
     std::size_t Held() const { return m_buffer.size() - m_start; }
 
 private:
-    // Drops what comes before the next header line, after a fault.
-    void Resynchronise();
+    // Drops what comes before the next header, from the byte from on, after a fault.
+    void Resynchronise(std::size_t from);
     std::optional<Message> Fault(std::string why);
 
     std::string m_buffer;
@@ -43,4 +43,6 @@ private:
     std::optional<std::size_t> m_bodyLength;
     // Bytes of a body beyond the bound, still to be passed over.
     std::size_t m_skipping = 0;
+    // After a fault, no next header has come yet.
+    bool m_lost = false;
 };

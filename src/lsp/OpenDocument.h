@@ -1,14 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "lsp/SceneryStructure.h"
 #include "lsp/TextPositions.h"
 #include "model/scenery/SceneryContents.h"
 
 // A text the editor has open, as it stands after the changes sent so far, and
-// the read of it, made when first asked for after a change.
+// what is made of it (the read, its blocks, its lines), each when first asked
+// for after a change.
 class COpenDocument {
 public:
     COpenDocument(std::string text, int version) : m_text(std::move(text)), m_version(version) {}
@@ -21,11 +24,18 @@ public:
 
     // The text read as the window reads a file that holds it.
     const CSceneryContents& Contents();
+    // The text's blocks and point numbers.
+    const SceneryStructure& Structure();
+    const CTextPositions& Positions(PositionEncoding encoding);
 
 private:
+    void Forget();
+
     std::string m_text;
     int m_version;
     std::unique_ptr<CSceneryContents> m_contents;
+    std::optional<SceneryStructure> m_structure;
+    std::optional<CTextPositions> m_positions;
 };
 
 // Reads the text into the empty contents, as the window reads a file.

@@ -26,6 +26,7 @@ public:
     // The byte of the position; a character beyond its line's end means the
     // line's end, a line beyond the text's end the text's end.
     std::size_t OffsetOf(TextPosition position) const;
+    PositionEncoding Encoding() const { return m_encoding; }
     int LineCount() const { return static_cast<int>(m_lineStarts.size()); }
     // The offset of the end of the line, before its line end.
     std::size_t LineEnd(int line) const;
