@@ -223,13 +223,32 @@ def lsp_scratch(program, render, lsp):
 DIAGNOSTICS = [f"{line - 1} {byte - 1} daltrix not-a-number" for line, byte, _, _ in FAULTS]
 
 
+# A drawing with two blocks, a point block and point numbers that name its
+# points, for the outline and a definition.
+NAVIGATED = (
+    "# quay\n"                              # 1
+    "RefPoint N38d42m0s E150d1m0s 0 1.0\n"  # 2
+    "Points 1\n"                            # 3
+    "0 0 0\n"                               # 4
+    "10 0 0\n"                              # 5
+    "/\n"                                   # 6
+    "MoveToPt 1\n"                          # 7
+    "DrawToPt 2\n"                          # 8
+    "RefPoint N38d43m0s E150d1m0s 0 1.0\n"  # 9
+    "MoveTo 0 0 0\n"                        # 10
+)
+
+
 def test_neovim_lsp(editors, render, lsp):
     """Neovim's own client, set up by the plugin, starts the server for a
-    scenery buffer and shows its diagnostics."""
+    scenery buffer: it shows the diagnostics, lists the outline and jumps
+    from a point number to its point line."""
     prepared = lsp_scratch("nvim", render, lsp)
     if not prepared:
         return SKIPPED
     folder, path, env = prepared
+    navigated = os.path.join(folder, "quay and points.txt")
+    write(navigated, NAVIGATED)
     result = os.path.join(folder, "result")
     script = os.path.join(folder, "test.lua")
     write(script, f"""
@@ -250,6 +269,21 @@ table.sort(seen, function(a, b) return a.lnum * 1000 + a.col < b.lnum * 1000 + b
 for _, d in ipairs(seen) do
   table.insert(out, string.format('%d %d %s %s', d.lnum, d.col, d.source, d.user_data.lsp.code))
 end
+
+vim.cmd('edit ' .. vim.fn.fnameescape({lua_string(navigated)}))
+wait('client', function() return #vim.lsp.buf_get_clients(0) > 0 end)
+local params = {{ textDocument = vim.lsp.util.make_text_document_params() }}
+local replies = vim.lsp.buf_request_sync(0, 'textDocument/documentSymbol', params, 30000) or {{}}
+for _, reply in pairs(replies) do
+  for _, symbol in ipairs(reply.result or {{}}) do
+    table.insert(out, string.format('symbol %d-%d %s', symbol.range.start.line, symbol.range['end'].line,
+                                    #(symbol.children or {{}})))
+  end
+end
+vim.api.nvim_win_set_cursor(0, {{8, 9}})
+vim.lsp.buf.definition()
+wait('definition', function() return vim.api.nvim_win_get_cursor(0)[1] ~= 8 end)
+table.insert(out, 'definition ' .. vim.api.nvim_win_get_cursor(0)[1])
 vim.fn.writefile(out, {lua_string(result)})
 vim.cmd('qall!')
 """)
@@ -260,7 +294,9 @@ vim.cmd('qall!')
     if not os.path.exists(result):
         fail(f"neovim wrote no result: {done.stdout} {done.stderr}")
     got = read_lines(result)
-    expected = ["daltrix"] + DIAGNOSTICS
+    # Two blocks, lines 2 to 8 (with one point block) and 9 to 10; point 2 is
+    # on line 5.
+    expected = ["daltrix"] + DIAGNOSTICS + ["symbol 1-7 1", "symbol 8-9 0", "definition 5"]
     if got != expected:
         fail(f"neovim's client: {got}, not {expected}; {done.stderr}")
     print("neovim:", got)
