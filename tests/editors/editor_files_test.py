@@ -303,6 +303,53 @@ vim.cmd('qall!')
     return 0
 
 
+def test_vim_ale(editors, render, lsp):
+    """ALE in Vim, with the linter of editors/vim, starts daltrix-lsp and lists
+    its diagnostics."""
+    prepared = lsp_scratch("vim", render, lsp)
+    ale = "/usr/share/vim-ale"
+    if not prepared:
+        return SKIPPED
+    if not os.path.isdir(ale):
+        print("ALE (vim-ale) is not installed")
+        return SKIPPED
+    folder, path, env = prepared
+    result = os.path.join(folder, "result")
+    script = os.path.join(folder, "test.vim")
+    write(script, f"""
+set nocompatible
+let &runtimepath = {vim_string(os.path.join(editors, 'vim'))} . ',' . {vim_string(ale)} . ',' . &runtimepath
+let g:ale_linters = {{'daltrix': ['daltrix_lsp']}}
+filetype plugin on
+runtime plugin/ale.vim
+edit {fnameescape(path)}
+let s:out = [&filetype]
+ALELint
+let s:deadline = reltime()
+while len(ale#engine#GetLoclist(bufnr('%'))) < 2 && reltimefloat(reltime(s:deadline)) < 30
+  sleep 20m
+endwhile
+for s:item in ale#engine#GetLoclist(bufnr('%'))
+  call add(s:out, (s:item.lnum - 1) . ' ' . (s:item.col - 1) . ' ' . s:item.linter_name . ' ' . s:item.code)
+endfor
+call writefile(s:out, {vim_string(result)})
+qall!
+""")
+    done = run(["vim", "-N", "-u", "NONE", "-i", "NONE", "-n", "-es", "-S", script], env, folder)
+    if not os.path.exists(result):
+        fail(f"vim wrote no result: {done.stdout} {done.stderr}")
+    got = read_lines(result)
+    # ALE 3.3 takes the server's UTF-16 column for Vim's byte column, as it
+    # does for every server: on a line with full-width characters its marks
+    # stand left of the fault.
+    expected = ["daltrix"] + [f"{line - 1} {character - 1} daltrix_lsp not-a-number"
+                              for line, _, _, character in FAULTS]
+    if got != expected:
+        fail(f"ALE: {got}, not {expected}")
+    print("vim ALE:", got)
+    return 0
+
+
 def emacs_lisp(editors, body):
     """A batch Emacs's program: the mode loaded, a wait for a condition, BODY."""
     return f"""
@@ -497,7 +544,7 @@ def main():
     tests = {"vim-syntax": test_vim_syntax, "vim-quickfix": test_vim_quickfix, "kate": test_kate,
              "neovim-lsp": test_neovim_lsp,
              "emacs-mode": test_emacs_mode, "emacs-eglot": test_emacs_eglot,
-             "vscode": test_vscode}
+             "vscode": test_vscode, "vim-ale": test_vim_ale}
     sys.exit(tests[test](os.path.abspath(editors), render, lsp))
 
 
