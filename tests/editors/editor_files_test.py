@@ -49,6 +49,64 @@ PLACES = [
 ]
 
 
+COMMANDS = {"MaxNorth", "MinNorth", "MaxEast", "MinEast", "RotatedCall", "Building", "MoveToPt", "DrawToPt",
+            "MoveTo", "DrawTo", "LineTo", "DotLine"}
+ANGLE = re.compile(r"[NSEW][0-9]+d")
+NUMBER = re.compile(r"[-+]?(?:[0-9]|\.[0-9])")
+
+
+def word_kinds(text):
+    """The colour the first character of each word must have, as (line,
+    column from 1, kind), by the reader's rules in docs/format.md: a
+    command line, the lines of a point block up to its '/' line, an index
+    list up to its first word that does not begin with a digit."""
+    kinds, state = [], None
+
+    def operand(word):
+        return "angle" if ANGLE.match(word) else "number" if NUMBER.match(word) else "plain"
+    for number, line in enumerate(text.splitlines(), 1):
+        words = [(m.start() + 1, m.group()) for m in re.finditer(r"[^ \t]+", line)]
+        found = []
+        if state == "points":
+            if words and words[0][1] == "/":
+                found = [(words[0][0], "slash")] + [(c, "comment") for c, _ in words[1:]]
+                state = None
+            else:
+                found = [(c, operand(w)) for c, w in words]
+        elif state == "index":
+            for i, (column, word) in enumerate(words):
+                if word[0].isdigit():
+                    found.append((column, "number"))
+                    continue
+                found.append((column, "slash" if word == "/" else "comment"))
+                found += [(c, "comment") for c, _ in words[i + 1:]]
+                state = None
+                break
+        elif words:
+            first = words[0][1]
+            if first in ("Points", "VecPoints"):
+                found = [(words[0][0], "command")] + [(c, operand(w)) for c, w in words[1:]]
+                state = "points"
+            elif first in ("3DPoly", "ShadedPoly"):
+                found = [(words[0][0], "command")] + [(c, "comment") for c, _ in words[1:]]
+                state = "index"
+            elif first.startswith("RefPoint") or first in COMMANDS:
+                found = [(words[0][0], "command")] + [(c, operand(w)) for c, w in words[1:]]
+            else:
+                found = [(c, "comment") for c, _ in words]
+        kinds += [(number, column, kind) for column, kind in found]
+    return kinds
+
+
+def example_texts(editors):
+    """The examples' names and texts (ASCII, so that a column counts bytes and
+    characters alike)."""
+    examples = os.path.join(os.path.dirname(editors), "examples")
+    for name in sorted(os.listdir(examples)):
+        with open(os.path.join(examples, name), encoding="ascii") as text:
+            yield name, text.read()
+
+
 def write(path, text):
     with open(path, "w", encoding="utf-8") as out:
         out.write(text)
@@ -74,6 +132,10 @@ def test_vim_syntax(editors, render, lsp):
     plain = os.path.join(folder, "notes.txt")
     write(plain, "Notes on RefPoint lines\n")
     example = os.path.join(os.path.dirname(editors), "examples", "harbour.txt")
+    examples = list(example_texts(editors))
+    for name, text in examples:
+        write(os.path.join(folder, name), text)
+        write(os.path.join(folder, name + ".places"), "".join(f"{l} {c}\n" for l, c, _ in word_kinds(text)))
     result = os.path.join(folder, "result")
     script = os.path.join(folder, "test.vim")
     places = " ".join(f"[{line},{column}]" for line, column, _ in PLACES).replace("] [", "],[")
@@ -93,6 +155,19 @@ call add(s:out, &filetype)
 edit {fnameescape(example)}
 call add(s:out, &filetype . ' ' . &makeprg)
 call writefile(s:out, {vim_string(result)})
+for s:name in {json.dumps([name for name, _ in examples])}
+  execute 'edit ' . fnameescape({vim_string(folder)} . '/' . s:name)
+  let s:kinds = []
+  for s:place in readfile({vim_string(folder)} . '/' . s:name . '.places')
+    let [s:l, s:c] = split(s:place)
+    let s:name_here = ''
+    for s:id in synstack(s:l, s:c)
+      let s:name_here = synIDattr(s:id, 'name')
+    endfor
+    call add(s:kinds, s:name_here)
+  endfor
+  call writefile(s:kinds, {vim_string(folder)} . '/' . s:name . '.kinds')
+endfor
 qall!
 """)
     done = run(["vim", "-N", "-u", "NONE", "-i", "NONE", "-n", "-es", "-S", script], env, folder)
@@ -107,7 +182,13 @@ qall!
     if seen != expected:
         wrong = [f"{s} (not {e.split(' ')[-1]})" for s, e in zip(seen, expected) if s != e]
         fail(f"vim's colours and types: {wrong or seen}")
-    print("vim syntax:", len(PLACES), "places; types", got[0], got[-2], got[-1])
+    for name, text in examples:
+        seen = [kinds.get(k, "plain") for k in read_lines(os.path.join(folder, name + ".kinds"))]
+        wrong = [f"{line}:{column} {got} (not {kind})" for (line, column, kind), got in zip(word_kinds(text), seen)
+                 if got != kind]
+        if wrong or len(seen) != len(word_kinds(text)):
+            fail(f"vim's colours of {name}: {wrong[:10]}")
+    print("vim syntax:", len(PLACES), "places and every word of the examples; types", got[0], got[-2], got[-1])
     return 0
 
 
@@ -193,19 +274,15 @@ def test_kate(editors, render, lsp):
              if kinds[line - 1][column - 1] != kind]
     if wrong:
         fail(f"Kate's colours: {wrong}")
-    # In the examples, every comment and every command line starts as it should.
-    examples = os.path.join(os.path.dirname(editors), "examples")
-    for name in sorted(os.listdir(examples)):
+    for name, text in example_texts(editors):
         example = os.path.join(folder, name.replace(".txt", ".scenery"))
-        shutil.copy(os.path.join(examples, name), example)
-        lines = read_lines(example)
-        for number, (line, kind) in enumerate(zip(lines, highlight(example)), 1):
-            first = line.split()[0] if line.split() else ""
-            wanted = {"#": "comment", "RefPoint": "command", "DrawTo": "command", "MoveTo": "command"}.get(
-                first if first != "#" and not first.startswith("#") else "#")
-            if wanted and kind[len(line) - len(line.lstrip())] != wanted:
-                fail(f"Kate colours {name}:{number} {line!r} as {kind[0]}, not {wanted}")
-    print("kate:", len(PLACES), "places and the examples' lines")
+        write(example, text)
+        kinds = highlight(example)
+        wrong = [f"{line}:{column} {kinds[line - 1][column - 1]} (not {kind})"
+                 for line, column, kind in word_kinds(text) if kinds[line - 1][column - 1] != kind]
+        if wrong:
+            fail(f"Kate's colours of {name}: {wrong[:10]}")
+    print("kate:", len(PLACES), "places and every word of the examples")
     return 0
 
 
@@ -377,7 +454,22 @@ def test_emacs_mode(editors, render, lsp):
     faces = {"daltrix-comment-face": "comment", "daltrix-command-face": "command",
              "daltrix-angle-face": "angle", "daltrix-number-face": "number", "daltrix-slash-face": "slash"}
     places = " ".join(f"({line} {column})" for line, column, _ in PLACES)
+    examples = list(example_texts(editors))
+    for name, text in examples:
+        write(os.path.join(folder, name), text)
+    example_places = " ".join(f'({json.dumps(os.path.join(folder, name))} ' +
+                              " ".join(f"({l} {c})" for l, c, _ in word_kinds(text)) + ")" for name, text in examples)
     lisp = emacs_lisp(editors, f"""
+  (dolist (example '({example_places}))
+    (with-current-buffer (find-file-noselect (car example))
+      (font-lock-ensure)
+      (with-temp-file (concat (car example) ".kinds")
+        (dolist (place (cdr example))
+          (insert (format "%s\n" (with-current-buffer (find-buffer-visiting (car example))
+                                    (goto-char (point-min))
+                                    (forward-line (1- (car place)))
+                                    (forward-char (1- (cadr place)))
+                                    (get-text-property (point) 'face))))))))
   (find-file {json.dumps(fixture)})
   (princ (format "mode %s\n" major-mode))
   (font-lock-ensure)
@@ -404,7 +496,13 @@ def test_emacs_mode(editors, render, lsp):
             lines[-1] != expected_places:
         wrong = [f"{s} (not {e.split(' ')[-1]})" for s, e in zip(seen, expected) if s != e]
         fail(f"emacs's mode: {lines[:1]} {wrong} {lines[-1:]}; {done.stderr[-2000:]}")
-    print("emacs mode:", lines[0], len(PLACES), "places,", lines[-1])
+    for name, text in examples:
+        seen = [faces.get(k, "plain") for k in read_lines(os.path.join(folder, name + ".kinds"))]
+        wrong = [f"{line}:{column} {got} (not {kind})" for (line, column, kind), got in zip(word_kinds(text), seen)
+                 if got != kind]
+        if wrong or len(seen) != len(word_kinds(text)):
+            fail(f"emacs's colours of {name}: {wrong[:10]}")
+    print("emacs mode:", lines[0], len(PLACES), "places and every word of the examples,", lines[-1])
     return 0
 
 
@@ -478,6 +576,12 @@ def test_vscode(editors, render, lsp):
              if kind_of(scopes[line - 1][column - 1]) != kind]
     if wrong:
         fail(f"the grammar's colours: {wrong}")
+    for name, text in example_texts(editors):
+        scopes = textmate.Grammar(grammar).tokenize(text.splitlines())
+        wrong = [f"{line}:{column} {kind_of(scopes[line - 1][column - 1])} (not {kind})"
+                 for line, column, kind in word_kinds(text) if kind_of(scopes[line - 1][column - 1]) != kind]
+        if wrong:
+            fail(f"the grammar's colours of {name}: {wrong[:10]}")
 
     scratch_folder, path = scratch()
     done = subprocess.run([render, "--check", "--column-unit=character", path], capture_output=True, text=True,
