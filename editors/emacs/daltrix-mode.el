@@ -43,8 +43,12 @@
   "[-+]?\\(?:[0-9]+\\.?[0-9]*\\|\\.[0-9]+\\)\\(?:[eE][-+]?[0-9]+\\)?"
   "A number at the start of a word.")
 
+(defvar daltrix--painting t
+  "Whether `daltrix--line' colours the line or only reads its state.")
+
 (defun daltrix--put (start end face)
-  (put-text-property start end 'face face))
+  (when daltrix--painting
+    (put-text-property start end 'face face)))
 
 (defun daltrix--numbers (end)
   "Colour the angles and numbers that begin words from point to END."
@@ -110,22 +114,36 @@ Return the state of the next line."
   (while (and daltrix--states (>= (caar daltrix--states) start))
     (pop daltrix--states)))
 
+(defun daltrix--scan (state limit)
+  "Go from point, a line start in STATE, to LIMIT, a later line start.
+Return the state there.  Outside an index list only the lines that open or
+end a block matter, so the search jumps to the next of them."
+  (while (< (point) limit)
+    (cond
+     ((null state)
+      (when (re-search-forward
+             "^[ \t]*\\(?:\\(Points\\|VecPoints\\)\\|3DPoly\\|ShadedPoly\\)\\(?:[ \t]\\|$\\)"
+             limit 'move)
+        (setq state (if (match-beginning 1) 'points 'index))
+        (forward-line 1)))
+     ((eq state 'points)
+      (when (re-search-forward "^[ \t]*/\\(?:[ \t]\\|$\\)" limit 'move)
+        (setq state nil)
+        (forward-line 1)))
+     (t (let ((daltrix--painting nil))
+          (setq state (daltrix--line state)))
+        (forward-line 1)))
+    (when (and (< (point) limit)
+               (> (point) (+ (or (caar daltrix--states) (point-min)) 100000)))
+      (push (cons (point) state) daltrix--states)))
+  state)
+
 (defun daltrix--state-at (position)
   "The state of the line that begins at POSITION, read from the nearest known one."
   (save-excursion
-    (let* ((known (seq-find (lambda (entry) (<= (car entry) position)) daltrix--states))
-           (state (cdr known))
-           (lines 0))
+    (let ((known (seq-find (lambda (entry) (<= (car entry) position)) daltrix--states)))
       (goto-char (if known (car known) (point-min)))
-      (with-silent-modifications
-        (while (< (point) position)
-          (setq state (daltrix--line state))
-          (forward-line 1)
-          (setq lines (1+ lines))
-          (when (and (zerop (% lines 1000))
-                     (or (null daltrix--states) (> (point) (caar daltrix--states))))
-            (push (cons (point) state) daltrix--states))))
-      state)))
+      (daltrix--scan (cdr known) position))))
 
 (defun daltrix--fontify (limit)
   "Colour the lines from point to LIMIT; a font-lock matcher that finds nothing."
