@@ -30,7 +30,6 @@ syntax match daltrixIndexOpening /\%(3DPoly\|ShadedPoly\)\@<=\s.*$/ contained
 " What follows the '/' of a point or index block is not read.
 syntax match daltrixComment /\%(\S\@<!\/\)\@<=\s.*$/
 
-" Colouring starts 500 lines above the screen, as after a RefPoint blocksn end: reading from the file'"s
 " Colouring starts 500 lines above the screen, as if no block were open
 " there: reading from the file's start each time is too slow for a huge
 " file, and point blocks are seldom that long.
