@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from recipes_test import (FAULTS, SKIPPED, bin_folder, editor_scratch, fail,  # noqa: E402
-                          fnameescape, matcher_finds, read_lines, run, scratch, vim_string)
+                          fnameescape, matcher_finds, read_lines, run, run_vim, scratch, vim_string)
 
 # Places to colour, as (line, column from 1, the colour's name), the names
 # being those of each editor's own file.
@@ -107,6 +107,19 @@ def example_texts(editors):
             yield name, text.read()
 
 
+def check_examples(editor, examples, seen_kinds):
+    """Fails unless the editor colours each word of the examples as
+    word_kinds says; SEEN_KINDS(name, text) is the editor's kind of each of
+    those words."""
+    for name, text in examples:
+        wanted = word_kinds(text)
+        seen = seen_kinds(name, text)
+        wrong = [f"{line}:{column} {got} (not {kind})" for (line, column, kind), got in zip(wanted, seen)
+                 if got != kind]
+        if wrong or len(seen) != len(wanted):
+            fail(f"{editor}'s colours of {name}: {wrong[:10]}")
+
+
 def write(path, text):
     with open(path, "w", encoding="utf-8") as out:
         out.write(text)
@@ -123,6 +136,8 @@ syntax on
 
 
 def test_vim_syntax(editors, render, lsp):
+    """Vim takes a .txt file with a RefPoint line for a scenery file (and one
+    without for text), and colours the places and the examples' words."""
     prepared = editor_scratch("vim", render)
     if not prepared:
         return SKIPPED
@@ -170,9 +185,7 @@ for s:name in {json.dumps([name for name, _ in examples])}
 endfor
 qall!
 """)
-    done = run(["vim", "-N", "-u", "NONE", "-i", "NONE", "-n", "-es", "-S", script], env, folder)
-    if not os.path.exists(result):
-        fail(f"vim wrote no result: {done.stdout} {done.stderr}")
+    run_vim(script, result, env, folder)
     got = read_lines(result)
     kinds = {"daltrixComment": "comment", "daltrixIndexOpening": "comment", "daltrixCommand": "command",
              "daltrixAngle": "angle", "daltrixNumber": "number", "daltrixSlash": "slash"}
@@ -182,12 +195,8 @@ qall!
     if seen != expected:
         wrong = [f"{s} (not {e.split(' ')[-1]})" for s, e in zip(seen, expected) if s != e]
         fail(f"vim's colours and types: {wrong or seen}")
-    for name, text in examples:
-        seen = [kinds.get(k, "plain") for k in read_lines(os.path.join(folder, name + ".kinds"))]
-        wrong = [f"{line}:{column} {got} (not {kind})" for (line, column, kind), got in zip(word_kinds(text), seen)
-                 if got != kind]
-        if wrong or len(seen) != len(word_kinds(text)):
-            fail(f"vim's colours of {name}: {wrong[:10]}")
+    check_examples("vim", examples,
+                   lambda name, _: [kinds.get(k, "plain") for k in read_lines(os.path.join(folder, name + ".kinds"))])
     print("vim syntax:", len(PLACES), "places and every word of the examples; types", got[0], got[-2], got[-1])
     return 0
 
@@ -214,9 +223,7 @@ call add(s:out, 'next ' . line('.') . ' ' . col('.'))
 call writefile(s:out, {vim_string(result)})
 qall!
 """)
-    done = run(["vim", "-N", "-u", "NONE", "-i", "NONE", "-n", "-es", "-S", script], env, folder)
-    if not os.path.exists(result):
-        fail(f"vim wrote no result: {done.stdout} {done.stderr}")
+    run_vim(script, result, env, folder)
     (line, byte, _, _), (line2, byte2, _, _) = FAULTS
     expected = ["daltrix", "entries 2 valid 2", f"first {line} {byte} 1", f"next {line2} {byte2}"]
     got = read_lines(result)
@@ -274,14 +281,12 @@ def test_kate(editors, render, lsp):
              if kinds[line - 1][column - 1] != kind]
     if wrong:
         fail(f"Kate's colours: {wrong}")
-    for name, text in example_texts(editors):
+    def kate_seen(name, text):
         example = os.path.join(folder, name.replace(".txt", ".scenery"))
         write(example, text)
         kinds = highlight(example)
-        wrong = [f"{line}:{column} {kinds[line - 1][column - 1]} (not {kind})"
-                 for line, column, kind in word_kinds(text) if kinds[line - 1][column - 1] != kind]
-        if wrong:
-            fail(f"Kate's colours of {name}: {wrong[:10]}")
+        return [kinds[line - 1][column - 1] for line, column, _ in word_kinds(text)]
+    check_examples("Kate", example_texts(editors), kate_seen)
     print("kate:", len(PLACES), "places and every word of the examples")
     return 0
 
@@ -412,9 +417,7 @@ endfor
 call writefile(s:out, {vim_string(result)})
 qall!
 """)
-    done = run(["vim", "-N", "-u", "NONE", "-i", "NONE", "-n", "-es", "-S", script], env, folder)
-    if not os.path.exists(result):
-        fail(f"vim wrote no result: {done.stdout} {done.stderr}")
+    run_vim(script, result, env, folder)
     got = read_lines(result)
     # ALE 3.3 takes the server's UTF-16 column for Vim's byte column, as it
     # does for every server: on a line with full-width characters its marks
@@ -496,12 +499,8 @@ def test_emacs_mode(editors, render, lsp):
             lines[-1] != expected_places:
         wrong = [f"{s} (not {e.split(' ')[-1]})" for s, e in zip(seen, expected) if s != e]
         fail(f"emacs's mode: {lines[:1]} {wrong} {lines[-1:]}; {done.stderr[-2000:]}")
-    for name, text in examples:
-        seen = [faces.get(k, "plain") for k in read_lines(os.path.join(folder, name + ".kinds"))]
-        wrong = [f"{line}:{column} {got} (not {kind})" for (line, column, kind), got in zip(word_kinds(text), seen)
-                 if got != kind]
-        if wrong or len(seen) != len(word_kinds(text)):
-            fail(f"emacs's colours of {name}: {wrong[:10]}")
+    check_examples("emacs", examples,
+                   lambda name, _: [faces.get(k, "plain") for k in read_lines(os.path.join(folder, name + ".kinds"))])
     print("emacs mode:", lines[0], len(PLACES), "places and every word of the examples,", lines[-1])
     return 0
 
@@ -576,12 +575,10 @@ def test_vscode(editors, render, lsp):
              if kind_of(scopes[line - 1][column - 1]) != kind]
     if wrong:
         fail(f"the grammar's colours: {wrong}")
-    for name, text in example_texts(editors):
+    def grammar_seen(_, text):
         scopes = textmate.Grammar(grammar).tokenize(text.splitlines())
-        wrong = [f"{line}:{column} {kind_of(scopes[line - 1][column - 1])} (not {kind})"
-                 for line, column, kind in word_kinds(text) if kind_of(scopes[line - 1][column - 1]) != kind]
-        if wrong:
-            fail(f"the grammar's colours of {name}: {wrong[:10]}")
+        return [kind_of(scopes[line - 1][column - 1]) for line, column, _ in word_kinds(text)]
+    check_examples("the grammar", example_texts(editors), grammar_seen)
 
     scratch_folder, path = scratch()
     done = subprocess.run([render, "--check", "--column-unit=character", path], capture_output=True, text=True,

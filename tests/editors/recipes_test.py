@@ -132,9 +132,7 @@ endwhile
 call writefile(s:out, {vim_string(result)})
 qall!
 """)
-    done = run(["vim", "-N", "-u", "NONE", "-i", "NONE", "-n", "-es", "-S", script], env, folder)
-    if not os.path.exists(result):
-        fail(f"vim wrote no result: {done.stdout} {done.stderr}")
+    run_vim(script, result, env, folder)
     # The cursor lands on the fault's first byte.
     (line, byte, _, _), (line2, byte2, _, _) = FAULTS
     expected = ["entries 2 valid 2", f"first {line} {byte}", f"next {line2} {byte2}"]
@@ -148,6 +146,14 @@ qall!
         fail(f"the F8 mapping gave {read_lines(arguments)}")
     print("vim: quickfix", got, "F8", read_lines(arguments))
     return 0
+
+
+def run_vim(script, result, env, folder):
+    """Runs Vim on the script, with no settings of the user's; fails unless
+    it wrote the file named RESULT."""
+    done = run(["vim", "-N", "-u", "NONE", "-i", "NONE", "-n", "-es", "-S", script], env, folder)
+    if not os.path.exists(result):
+        fail(f"vim wrote no result: {done.stdout} {done.stderr}")
 
 
 def fnameescape(path):
