@@ -287,6 +287,11 @@ def test_kate(editors, render, lsp):
         kinds = highlight(example)
         return [kinds[line - 1][column - 1] for line, column, _ in word_kinds(text)]
     check_examples("Kate", example_texts(editors), kate_seen)
+    # Kate's LSP client starts the server for the definition's files.
+    with open(os.path.join(editors, "kate", "lsp-client.json"), encoding="utf-8") as settings:
+        server = json.load(settings)["servers"]["daltrix"]
+    if server["command"] != ["daltrix-lsp"] or not re.search(server["highlightingModeRegex"], "Daltrix Scenery"):
+        fail(f"Kate's LSP client entry: {server}")
     print("kate:", len(PLACES), "places and every word of the examples")
     return 0
 

@@ -45,6 +45,8 @@ expected_files=(
   share/vim/vimfiles/ale_linters/daltrix/daltrix_lsp.vim
   share/org.kde.syntax-highlighting/syntax/daltrix.xml
   share/emacs/site-lisp/daltrix-mode.el
+  share/daltrix/editors/kate/lsp-client.json
+  share/daltrix/editors/vscode/package.json
 )
 for size in 16 32 48 64 128 256; do
   expected_files+=("share/icons/hicolor/${size}x${size}/apps/daltrix.png")
