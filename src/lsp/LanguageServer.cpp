@@ -211,6 +211,14 @@ std::size_t CLanguageServer::OffsetOf(COpenDocument& document, const nlohmann::j
     return document.Positions(m_encoding).OffsetOf(PositionFrom(Member(params, "position")));
 }
 
+ByteSpan CLanguageServer::RangeOf(COpenDocument& document, const nlohmann::json& params)
+{
+    const CTextPositions& positions = document.Positions(m_encoding);
+    const nlohmann::json& range = Member(params, "range");
+    return {positions.OffsetOf(PositionFrom(Member(range, "start"))),
+            positions.OffsetOf(PositionFrom(Member(range, "end")))};
+}
+
 nlohmann::json CLanguageServer::DocumentSymbol(const nlohmann::json& params)
 {
     COpenDocument* document = DocumentOf(params);
@@ -249,11 +257,9 @@ nlohmann::json CLanguageServer::CodeAction(const nlohmann::json& params)
     COpenDocument* document = DocumentOf(params);
     if (!document)
         return nlohmann::json::array();
-    const CTextPositions& positions = document->Positions(m_encoding);
-    const nlohmann::json& range = Member(params, "range");
-    return QuickFixes(document->Text(), positions, document->Contents().GetProblems(), UriOf(params),
-                      positions.OffsetOf(PositionFrom(Member(range, "start"))),
-                      positions.OffsetOf(PositionFrom(Member(range, "end"))));
+    const ByteSpan range = RangeOf(*document, params);
+    return QuickFixes(document->Text(), document->Positions(m_encoding), document->Contents().GetProblems(),
+                      UriOf(params), range.start, range.end);
 }
 
 nlohmann::json CLanguageServer::CodeLens(const nlohmann::json& params)
@@ -305,10 +311,8 @@ nlohmann::json CLanguageServer::InlayHint(const nlohmann::json& params)
     COpenDocument* document = DocumentOf(params);
     if (!document)
         return nlohmann::json::array();
-    const CTextPositions& positions = document->Positions(m_encoding);
-    const nlohmann::json& range = Member(params, "range");
-    return InlayHints(ViewOf(*document), positions.OffsetOf(PositionFrom(Member(range, "start"))),
-                      positions.OffsetOf(PositionFrom(Member(range, "end"))));
+    const ByteSpan range = RangeOf(*document, params);
+    return InlayHints(ViewOf(*document), range.start, range.end);
 }
 
 void CLanguageServer::DidOpen(const nlohmann::json& params, Clock::time_point now)

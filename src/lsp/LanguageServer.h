@@ -80,6 +80,8 @@ private:
     DocumentView ViewOf(COpenDocument& document);
     // The byte of the params' position in the document.
     std::size_t OffsetOf(COpenDocument& document, const nlohmann::json& params);
+    // The bytes of the params' range in the document.
+    ByteSpan RangeOf(COpenDocument& document, const nlohmann::json& params);
     // The open document that the params' textDocument names; null for none.
     COpenDocument* DocumentOf(const nlohmann::json& params);
 
