@@ -31,27 +31,34 @@ std::size_t CLineStarts::StartOf(int line)
     return m_start;
 }
 
+ByteSpan ProblemSpan(std::string_view text, CLineStarts& lines, const CReadProblem& problem)
+{
+    const std::size_t lineStart = lines.StartOf(problem.line);
+    if (problem.column > 0) {
+        const std::size_t at = std::min(text.size(), lineStart + static_cast<std::size_t>(problem.column - 1));
+        return {at, WordEnd(text, at)};
+    }
+    const std::size_t lineFeed = text.find('\n', lineStart);
+    std::size_t end = lineFeed == std::string_view::npos ? text.size() : lineFeed;
+    if (end > lineStart && text[end - 1] == '\r')
+        --end;
+    return {lineStart, end};
+}
+
 nlohmann::json Diagnostics(std::string_view text, const CTextPositions& positions, const CReadProblems& problems)
 {
     nlohmann::json list = nlohmann::json::array();
     CLineStarts lines(text);
-    for (const CReadProblem& problem : problems.Kept()) {
-        const std::size_t lineStart = lines.StartOf(problem.line);
-        TextPosition start;
-        TextPosition end;
-        if (problem.column > 0) {
-            const std::size_t at = std::min(text.size(), lineStart + static_cast<std::size_t>(problem.column - 1));
-            start = positions.PositionOf(at);
-            end = positions.PositionOf(WordEnd(text, at));
-        } else {
-            start = positions.PositionOf(lineStart);
-            end = positions.PositionOf(positions.LineEnd(start.line));
-        }
-        list.push_back({{"range", RangeJson(start, end)},
-                        {"severity", kWarning},
-                        {"source", "daltrix"},
-                        {"code", std::string(KindName(problem.kind))},
-                        {"message", EnglishProblemMessage(problem)}});
-    }
+    for (const CReadProblem& problem : problems.Kept())
+        list.push_back(DiagnosticOf(positions, ProblemSpan(text, lines, problem), problem));
     return list;
+}
+
+nlohmann::json DiagnosticOf(const CTextPositions& positions, ByteSpan span, const CReadProblem& problem)
+{
+    return {{"range", RangeJson(positions, span.start, span.end)},
+            {"severity", kWarning},
+            {"source", "daltrix"},
+            {"code", std::string(KindName(problem.kind))},
+            {"message", EnglishProblemMessage(problem)}};
 }

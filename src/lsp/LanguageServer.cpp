@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "lsp/Diagnostics.h"
+#include "lsp/FileUri.h"
 #include "lsp/Hover.h"
 #include "lsp/Navigation.h"
 #include "lsp/ProtocolValues.h"
+#include "lsp/QuickFixes.h"
 
 namespace {
 
@@ -130,7 +132,11 @@ void CLanguageServer::Answer(const std::string& method, const nlohmann::json& id
         RespondError(id, json_rpc::kMethodNotFound, "no such method: " + method);
         return;
     }
-    Respond(id, (this->*handler->second)(params));
+    try {
+        Respond(id, (this->*handler->second)(params));
+    } catch (const Refusal& refusal) {
+        RespondError(id, refusal.code, refusal.message);
+    }
 }
 
 void CLanguageServer::Notice(const std::string& method, const nlohmann::json& params, Clock::time_point now)
@@ -165,6 +171,9 @@ nlohmann::json CLanguageServer::Initialize(const nlohmann::json& params)
         {"referencesProvider", true},
         {"inlayHintProvider", true},
         {"hoverProvider", true},
+        {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}},
+        {"codeLensProvider", {{"resolveProvider", false}}},
+        {"executeCommandProvider", {{"commands", {kShowOnMap}}}},
     };
     return {{"capabilities", std::move(capabilities)}, {"serverInfo", {{"name", "daltrix-lsp"}}}};
 }
@@ -185,6 +194,9 @@ const std::map<std::string, CLanguageServer::Handler>& CLanguageServer::Handlers
         {"textDocument/references", &CLanguageServer::References},
         {"textDocument/inlayHint", &CLanguageServer::InlayHint},
         {"textDocument/hover", &CLanguageServer::Hover},
+        {"textDocument/codeAction", &CLanguageServer::CodeAction},
+        {"textDocument/codeLens", &CLanguageServer::CodeLens},
+        {"workspace/executeCommand", &CLanguageServer::ExecuteCommand},
     };
     return handlers;
 }
@@ -197,6 +209,14 @@ DocumentView CLanguageServer::ViewOf(COpenDocument& document)
 std::size_t CLanguageServer::OffsetOf(COpenDocument& document, const nlohmann::json& params)
 {
     return document.Positions(m_encoding).OffsetOf(PositionFrom(Member(params, "position")));
+}
+
+ByteSpan CLanguageServer::RangeOf(COpenDocument& document, const nlohmann::json& params)
+{
+    const CTextPositions& positions = document.Positions(m_encoding);
+    const nlohmann::json& range = Member(params, "range");
+    return {positions.OffsetOf(PositionFrom(Member(range, "start"))),
+            positions.OffsetOf(PositionFrom(Member(range, "end")))};
 }
 
 nlohmann::json CLanguageServer::DocumentSymbol(const nlohmann::json& params)
@@ -232,15 +252,67 @@ nlohmann::json CLanguageServer::Hover(const nlohmann::json& params)
     return document ? HoverAt(ViewOf(*document), OffsetOf(*document, params)) : nlohmann::json();
 }
 
+nlohmann::json CLanguageServer::CodeAction(const nlohmann::json& params)
+{
+    COpenDocument* document = DocumentOf(params);
+    if (!document)
+        return nlohmann::json::array();
+    const ByteSpan range = RangeOf(*document, params);
+    return QuickFixes(document->Text(), document->Positions(m_encoding), document->Contents().GetProblems(),
+                      UriOf(params), range.start, range.end);
+}
+
+nlohmann::json CLanguageServer::CodeLens(const nlohmann::json& params)
+{
+    nlohmann::json lenses = nlohmann::json::array();
+    COpenDocument* document = DocumentOf(params);
+    if (!document)
+        return lenses;
+    const CTextPositions& positions = document->Positions(m_encoding);
+    for (const RefPointBlock& block : document->Structure().blocks) {
+        const TextPosition at = positions.PositionOf(block.refPointLine.start);
+        lenses.push_back(
+            {{"range", RangeJson(positions, block.refPointLine.start, block.refPointLine.end)},
+             {"command",
+              {{"title", "Show on the map"}, {"command", kShowOnMap}, {"arguments", {UriOf(params), at.line}}}}});
+    }
+    return lenses;
+}
+
+nlohmann::json CLanguageServer::ExecuteCommand(const nlohmann::json& params)
+{
+    const nlohmann::json& command = Member(params, "command");
+    const nlohmann::json& arguments = Member(params, "arguments");
+    if (command != kShowOnMap)
+        throw Refusal{json_rpc::kInvalidParams, "no such command: " + command.dump()};
+    if (!arguments.is_array() || arguments.size() != 2 || !arguments[0].is_string() || !arguments[1].is_number_integer()
+        || arguments[1].get<long long>() < 0)
+        throw Refusal{json_rpc::kInvalidParams, "show on the map takes a file URI and a line from 0"};
+    const std::string uri = arguments[0].get<std::string>();
+    const std::optional<std::string> path = PathOfFileUri(uri);
+    if (!path)
+        throw Refusal{json_rpc::kInvalidParams, "not a local file: " + uri};
+    // The window counts lines as the reader does, a line feed ending one.
+    long long line = arguments[1].get<long long>() + 1;
+    const auto found = m_documents.find(uri);
+    if (found != m_documents.end()) {
+        COpenDocument& document = found->second;
+        const std::size_t offset = document.Positions(m_encoding).OffsetOf({arguments[1].get<int>(), 0});
+        line = std::count(document.Text().begin(), document.Text().begin() + static_cast<std::ptrdiff_t>(offset), '\n')
+            + 1;
+    }
+    if (!m_start({"daltrix", "--line", std::to_string(line), "--", *path}))
+        throw Refusal{json_rpc::kInternalError, "daltrix does not start: is it on PATH?"};
+    return nullptr;
+}
+
 nlohmann::json CLanguageServer::InlayHint(const nlohmann::json& params)
 {
     COpenDocument* document = DocumentOf(params);
     if (!document)
         return nlohmann::json::array();
-    const CTextPositions& positions = document->Positions(m_encoding);
-    const nlohmann::json& range = Member(params, "range");
-    return InlayHints(ViewOf(*document), positions.OffsetOf(PositionFrom(Member(range, "start"))),
-                      positions.OffsetOf(PositionFrom(Member(range, "end"))));
+    const ByteSpan range = RangeOf(*document, params);
+    return InlayHints(ViewOf(*document), range.start, range.end);
 }
 
 void CLanguageServer::DidOpen(const nlohmann::json& params, Clock::time_point now)

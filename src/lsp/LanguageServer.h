@@ -52,6 +52,11 @@ private:
     void Notice(const std::string& method, const nlohmann::json& params, Clock::time_point now);
     void Respond(const nlohmann::json& id, nlohmann::json result);
     void RespondError(const nlohmann::json& id, int code, const std::string& message);
+    // A request the server cannot carry out as asked: its error is the answer.
+    struct Refusal {
+        int code;
+        std::string message;
+    };
     void Notify(const char* method, nlohmann::json params);
 
     nlohmann::json Initialize(const nlohmann::json& params);
@@ -62,6 +67,9 @@ private:
     nlohmann::json References(const nlohmann::json& params);
     nlohmann::json InlayHint(const nlohmann::json& params);
     nlohmann::json Hover(const nlohmann::json& params);
+    nlohmann::json CodeAction(const nlohmann::json& params);
+    nlohmann::json CodeLens(const nlohmann::json& params);
+    nlohmann::json ExecuteCommand(const nlohmann::json& params);
     // The handler of each request after initialize.
     static const std::map<std::string, Handler>& Handlers();
     void DidOpen(const nlohmann::json& params, Clock::time_point now);
@@ -72,6 +80,8 @@ private:
     DocumentView ViewOf(COpenDocument& document);
     // The byte of the params' position in the document.
     std::size_t OffsetOf(COpenDocument& document, const nlohmann::json& params);
+    // The bytes of the params' range in the document.
+    ByteSpan RangeOf(COpenDocument& document, const nlohmann::json& params);
     // The open document that the params' textDocument names; null for none.
     COpenDocument* DocumentOf(const nlohmann::json& params);
 
