@@ -132,9 +132,7 @@ endwhile
 call writefile(s:out, {vim_string(result)})
 qall!
 """)
-    done = run(["vim", "-N", "-u", "NONE", "-i", "NONE", "-n", "-es", "-S", script], env, folder)
-    if not os.path.exists(result):
-        fail(f"vim wrote no result: {done.stdout} {done.stderr}")
+    run_vim(script, result, env, folder)
     # The cursor lands on the fault's first byte.
     (line, byte, _, _), (line2, byte2, _, _) = FAULTS
     expected = ["entries 2 valid 2", f"first {line} {byte}", f"next {line2} {byte2}"]
@@ -148,6 +146,14 @@ qall!
         fail(f"the F8 mapping gave {read_lines(arguments)}")
     print("vim: quickfix", got, "F8", read_lines(arguments))
     return 0
+
+
+def run_vim(script, result, env, folder):
+    """Runs Vim on the script, with no settings of the user's; fails unless
+    it wrote the file named RESULT."""
+    done = run(["vim", "-N", "-u", "NONE", "-i", "NONE", "-n", "-es", "-S", script], env, folder)
+    if not os.path.exists(result):
+        fail(f"vim wrote no result: {done.stdout} {done.stderr}")
 
 
 def fnameescape(path):
@@ -218,7 +224,17 @@ def test_vscode(readme, render):
         fail(f"the matcher leans on another or has no owner: {matcher}")
     arguments = [path if a == "${file}" else a for a in task["args"]]
     done = subprocess.run([render] + arguments, capture_output=True, text=True, timeout=60)
-    pattern = matcher["pattern"]
+    found = matcher_finds(node, matcher["pattern"], done.stdout + done.stderr)
+    expected = [[path, line, character, "warning", "not-a-number"] for line, _, _, character in FAULTS]
+    if found != expected:
+        fail(f"the matcher found {found}, not {expected}")
+    print("vscode:", found)
+    return 0
+
+
+def matcher_finds(node, pattern, output):
+    """What VS Code's problem matcher PATTERN takes from OUTPUT: file, line,
+    column, severity and code of each line that it matches."""
     script = """
 const [pattern, text] = JSON.parse(require('fs').readFileSync(0, 'utf8'));
 const re = new RegExp(pattern.regexp);
@@ -229,14 +245,9 @@ for (const line of text.split('\\n')) {
 }
 console.log(JSON.stringify(found));
 """
-    matched = subprocess.run([node, "-e", script], input=json.dumps([pattern, done.stdout + done.stderr]),
+    matched = subprocess.run([node, "-e", script], input=json.dumps([pattern, output]),
                              capture_output=True, text=True, timeout=60)
-    found = json.loads(matched.stdout)
-    expected = [[path, line, character, "warning", "not-a-number"] for line, _, _, character in FAULTS]
-    if found != expected:
-        fail(f"the matcher found {found}, not {expected}")
-    print("vscode:", found)
-    return 0
+    return json.loads(matched.stdout)
 
 
 def test_kate(readme, render):

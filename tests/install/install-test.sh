@@ -24,10 +24,12 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 expected_files=(
   bin/daltrix
   bin/daltrix-render
+  bin/daltrix-lsp
   share/applications/daltrix.desktop
   share/icons/hicolor/scalable/apps/daltrix.svg
   share/man/man1/daltrix.1.gz
   share/man/man1/daltrix-render.1.gz
+  share/man/man1/daltrix-lsp.1.gz
   share/metainfo/invalid.veltram_soft.daltrix.metainfo.xml
   share/doc/daltrix/README.md
   share/doc/daltrix/docs/format.md
@@ -37,6 +39,16 @@ expected_files=(
   share/doc/daltrix/examples/harbour.txt
   share/doc/daltrix/examples/town-block.txt
   share/doc/daltrix/examples/coastline.txt
+  share/vim/vimfiles/syntax/daltrix.vim
+  share/vim/vimfiles/ftdetect/daltrix.vim
+  share/vim/vimfiles/compiler/daltrix.vim
+  share/nvim/site/syntax/daltrix.vim
+  share/nvim/site/plugin/daltrix_lsp.lua
+  share/vim/vimfiles/ale_linters/daltrix/daltrix_lsp.vim
+  share/org.kde.syntax-highlighting/syntax/daltrix.xml
+  share/emacs/site-lisp/daltrix-mode.el
+  share/daltrix/editors/kate/lsp-client.json
+  share/daltrix/editors/vscode/package.json
 )
 for size in 16 32 48 64 128 256; do
   expected_files+=("share/icons/hicolor/${size}x${size}/apps/daltrix.png")
@@ -86,7 +98,7 @@ for link in $links; do
   [ -f "$prefix/share/doc/daltrix/$link" ] || fail "the installed README links to $link, which is not installed"
 done
 
-for page in daltrix daltrix-render; do
+for page in daltrix daltrix-render daltrix-lsp; do
   warnings=$(zcat "$prefix/share/man/man1/$page.1.gz" | groff -k -man -Tutf8 -ww -z 2>&1)
   [ -z "$warnings" ] || fail "the manual page of $page has faults: $warnings"
 done
@@ -101,7 +113,7 @@ version=$(run "$prefix/bin/daltrix" --version)
 zcat "$prefix/share/doc/daltrix/changelog.gz" >"$scratch/changelog"
 [ "$version" = "daltrix $(dpkg-parsechangelog -l "$scratch/changelog" -S Version)" ] ||
   fail "daltrix --version says '$version', which is not the changelog's version"
-for page in daltrix daltrix-render; do
+for page in daltrix daltrix-render daltrix-lsp; do
   zcat "$prefix/share/man/man1/$page.1.gz" | head -n 2 | grep -q "^\.TH .* \"$version\" " ||
     fail "the manual page of $page does not name '$version'"
 done
@@ -109,6 +121,15 @@ help=$(run "$prefix/bin/daltrix-render" --help)
 grep -q -- '--format' <<<"$help" || fail "daltrix-render --help shows no options"
 json=$(run "$prefix/bin/daltrix-render" "$examples/harbour.txt" --format json)
 grep -Eq '"linesRead": ?365\b' <<<"$json" || fail "daltrix-render read the harbour wrongly: ${json:0:200}"
+[ "$(run "$prefix/bin/daltrix-lsp" --version)" = "daltrix-lsp ${version#daltrix }" ] ||
+  fail "daltrix-lsp --version does not name the program's version"
+# The language server answers a whole session and ends with status 0.
+frame() { printf 'Content-Length: %d\r\n\r\n%s' "${#1}" "$1"; }
+session=$( { frame '{"jsonrpc":"2.0","id":1,"method":"initialize","params":{"capabilities":{}}}'
+  frame '{"jsonrpc":"2.0","id":2,"method":"shutdown"}'
+  frame '{"jsonrpc":"2.0","method":"exit"}'; } | run "$prefix/bin/daltrix-lsp") ||
+  fail "daltrix-lsp did not end a session with status 0"
+grep -q '"documentSymbolProvider":true' <<<"$session" || fail "daltrix-lsp did not answer initialize: ${session:0:200}"
 status=0
 message=$(run "$prefix/bin/daltrix" "$scratch/missing.txt" 2>&1) || status=$?
 [ "$status" -eq 1 ] && grep -q "daltrix: cannot open $scratch/missing.txt" <<<"$message" ||
@@ -127,7 +148,7 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6prin
 done
 [ "$(dpkg-deb --field "$deb" Version)" = "${version#daltrix }" ] || fail "the package's version is not the program's"
 contents=$(dpkg-deb --contents "$deb")
-for file in bin/daltrix-render share/doc/daltrix/copyright share/doc/daltrix/changelog.gz \
+for file in bin/daltrix-render bin/daltrix-lsp share/doc/daltrix/copyright share/doc/daltrix/changelog.gz \
   share/metainfo/invalid.veltram_soft.daltrix.metainfo.xml; do
   grep -q " \./usr/$file\$" <<<"$contents" || fail "the package holds no /usr/$file"
 done

@@ -168,6 +168,13 @@ bool CSceneryReader::Open(const std::string& path, std::error_code& error)
     return true;
 }
 
+void CSceneryReader::OpenText(std::string_view text)
+{
+    m_file.OpenText(text);
+    m_contents.m_linesRead = 0;
+    m_contents.m_fileStamp = m_file.GetStamp();
+}
+
 bool CSceneryReader::OpenRestOf(const CSceneryReader& other, std::uint64_t start, std::error_code& error)
 {
     if (!m_file.OpenAt(other.m_file, start, error))

@@ -38,6 +38,8 @@ public:
     // Opens the file, takes its stamp and counts the contents' lines from 0;
     // false when it cannot be opened, with the reason in error.
     bool Open(const std::string& path, std::error_code& error);
+    // Reads the text as Open reads a file that holds it (CSceneryTextFile::OpenText).
+    void OpenText(std::string_view text);
     // Reads up to count more lines and carries each out, with every further
     // line of the block it opens; false when the data ended first. Nothing in
     // SceneryReader.cpp calls it, so that the compiler makes no copy of it for a

@@ -11,6 +11,7 @@ constexpr char kEndOfData = 0x1a;
 
 bool CSceneryTextFile::Open(const std::string& path, std::error_code& error)
 {
+    m_text.reset();
     if (!m_file.Open(path, error))
         return false;
     Start(0);
@@ -19,10 +20,31 @@ bool CSceneryTextFile::Open(const std::string& path, std::error_code& error)
 
 bool CSceneryTextFile::OpenAt(const CSceneryTextFile& other, std::uint64_t start, std::error_code& error)
 {
-    if (!m_file.OpenSameAs(other.m_file, error))
+    if (other.m_text)
+        m_text = other.m_text;
+    else if (!m_file.OpenSameAs(other.m_file, error))
         return false;
     Start(start);
     return true;
+}
+
+void CSceneryTextFile::OpenText(std::string_view text)
+{
+    m_file.Close();
+    m_text = text;
+    Start(0);
+}
+
+std::ptrdiff_t CSceneryTextFile::ReadAt(std::uint64_t position, char* buffer, std::size_t count,
+                                        std::error_code& error) const
+{
+    if (!m_text)
+        return m_file.ReadAt(position, buffer, count, error);
+    if (position >= m_text->size())
+        return 0;
+    const std::size_t length = std::min<std::size_t>(count, m_text->size() - static_cast<std::size_t>(position));
+    std::memcpy(buffer, m_text->data() + position, length);
+    return static_cast<std::ptrdiff_t>(length);
 }
 
 void CSceneryTextFile::Start(std::uint64_t start)
@@ -39,12 +61,12 @@ void CSceneryTextFile::Start(std::uint64_t start)
 
 bool CSceneryTextFile::Refill()
 {
-    if (m_atEnd || !m_file.IsOpen() || m_filePosition == m_stop)
+    if (m_atEnd || !IsOpen() || m_filePosition == m_stop)
         return false;
     std::size_t wanted = m_buffer.size();
     if (m_stop > m_filePosition)
         wanted = static_cast<std::size_t>(std::min<std::uint64_t>(wanted, m_stop - m_filePosition));
-    const std::ptrdiff_t count = m_file.ReadAt(m_filePosition, m_buffer.data(), wanted, m_readError);
+    const std::ptrdiff_t count = ReadAt(m_filePosition, m_buffer.data(), wanted, m_readError);
     if (count <= 0) {
         m_atEnd = true;
         return false;
@@ -154,8 +176,8 @@ std::uint64_t CSceneryTextFile::FindLineBeginningWith(std::string_view text, std
     std::vector<char> block(kBlockSize + wanted.size());
     std::uint64_t at = from > 0 ? from - 1 : 0;
     std::error_code error;
-    while (m_file.IsOpen() && at + 1 < to) {
-        const std::ptrdiff_t count = m_file.ReadAt(at, block.data(), block.size(), error);
+    while (IsOpen() && at + 1 < to) {
+        const std::ptrdiff_t count = ReadAt(at, block.data(), block.size(), error);
         if (count < static_cast<std::ptrdiff_t>(wanted.size()))
             return 0;
         const std::string_view bytes(block.data(), static_cast<std::size_t>(count));
@@ -171,8 +193,8 @@ bool CSceneryTextFile::HoldsTextFrom(std::uint64_t position) const
     std::vector<char> block(kBlockSize);
     std::uint64_t at = position;
     std::error_code error;
-    while (m_file.IsOpen()) {
-        const std::ptrdiff_t count = m_file.ReadAt(at, block.data(), block.size(), error);
+    while (IsOpen()) {
+        const std::ptrdiff_t count = ReadAt(at, block.data(), block.size(), error);
         if (count <= 0)
             return false;
         for (std::ptrdiff_t i = 0; i < count; ++i) {

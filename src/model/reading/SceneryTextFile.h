@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ public:
     // Opens the file that the other one has open, whatever its path names by
     // now, to read it from the given byte on: a second reader of the same file.
     bool OpenAt(const CSceneryTextFile& other, std::uint64_t start, std::error_code& error);
+    // Reads the text given, as if it were a file's bytes, such as an editor's
+    // text that is not saved; the text must outlive the reads.
+    void OpenText(std::string_view text);
 
     // Reads the characters up to and including the next line feed, but at most
     // maxCount - 1 of them, and ends them with a NUL. Returns how many were read:
@@ -38,7 +42,7 @@ public:
     const std::error_code& GetReadError() const { return m_readError; }
     // How many bytes of the file have been read as text so far, and its size when opened.
     std::uint64_t GetPosition() const { return m_filePosition - (m_end - m_pos); }
-    std::uint64_t GetLength() const { return m_file.GetStamp().size; }
+    std::uint64_t GetLength() const { return m_text ? m_text->size() : m_file.GetStamp().size; }
     // The file as it was when it was opened.
     const CFileStamp& GetStamp() const { return m_file.GetStamp(); }
 
@@ -76,11 +80,15 @@ public:
 
 private:
     void Start(std::uint64_t start);
+    bool IsOpen() const { return m_text || m_file.IsOpen(); }
+    // CFile::ReadAt, from the file or from the text.
+    std::ptrdiff_t ReadAt(std::uint64_t position, char* buffer, std::size_t count, std::error_code& error) const;
     bool Refill();
     // Sets m_special to the first carriage return or 0x1A from m_pos on, or m_end.
     void FindSpecial();
 
     CFile m_file;
+    std::optional<std::string_view> m_text;
     std::vector<char> m_buffer;
     std::size_t m_pos = 0;
     std::size_t m_end = 0;

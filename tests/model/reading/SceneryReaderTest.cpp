@@ -12,12 +12,14 @@
 
 #include "model/document/DaltrixDoc.h"
 #include "model/reading/ReadProgress.h"
+#include "model/reading/ReadInParts.h"
 #include "model/scenery/Geo.h"
 #include "model/scenery/SceneryContents.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ReadingDifference.h"
 #include "tests/support/SceneryContentsFixture.h"
 #include "tests/support/ScratchFile.h"
+#include "tests/support/SplitReading.h"
 
 namespace {
 
@@ -507,3 +509,39 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 } // namespace
+
+namespace {
+
+// The text of an editor, read from memory, gives what the same bytes give as a
+// file: the lines, the problems and each object, bit for bit.
+void ExpectTextReadsAsFile(const std::string& bytes)
+{
+    const ScratchFile file(bytes);
+    CSceneryContents fromFile;
+    ASSERT_FALSE(ReadSplitAt(file.Path(), {}, fromFile));
+    CSceneryContents fromText;
+    CSceneryReader reader(fromText);
+    reader.OpenText(bytes);
+    ReadToEndInParts(reader, fromText, {});
+    EXPECT_EQ(fromText.GetLinesRead(), fromFile.GetLinesRead());
+    EXPECT_EQ(fromText.GetProblems(), fromFile.GetProblems());
+    ASSERT_EQ(fromText.GetObjects().size(), fromFile.GetObjects().size());
+    for (std::size_t i = 0; i < fromFile.GetObjects().size(); ++i)
+        EXPECT_EQ(DifferenceBetween(*fromText.GetObjects()[i], *fromFile.GetObjects()[i]), "") << i;
+}
+
+} // namespace
+
+TEST(SceneryReaderText, ReadsAsTheSameBytesInAFile)
+{
+    ExpectTextReadsAsFile(WorkedExample());
+    // Carriage returns, a line feed at a block's edge, a NUL, a long line and a
+    // Ctrl-Z with text after it.
+    std::string awkward = "RefPoint N1d0m0s E1d0m0s 0 1\r\nMoveTo 1 2 3\rDrawTo 4 5 6\r\n";
+    awkward += std::string(70000, 'x') + "\n";
+    awkward += std::string("DrawTo 1\0 2 3\n", 14);
+    awkward.append("Points\n1 2 3\n/\nMoveToPt 0\nDrawToPt 9\n\x1a"
+                   "DrawTo 1 1 1\n");
+    ExpectTextReadsAsFile(awkward);
+    ExpectTextReadsAsFile(std::string(200000, '\r') + "RefPoint N1d0m0s E1d0m0s 0 1\nDrawTo 1 1 1");
+}
