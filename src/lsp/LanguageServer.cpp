@@ -1,6 +1,7 @@
 #include "lsp/LanguageServer.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "lsp/Diagnostics.h"
 #include "lsp/FileUri.h"
@@ -297,7 +298,8 @@ nlohmann::json CLanguageServer::ExecuteCommand(const nlohmann::json& params)
     const auto found = m_documents.find(uri);
     if (found != m_documents.end()) {
         COpenDocument& document = found->second;
-        const std::size_t offset = document.Positions(m_encoding).OffsetOf({arguments[1].get<int>(), 0});
+        const int protocolLine = static_cast<int>(std::min<long long>(line - 1, std::numeric_limits<int>::max()));
+        const std::size_t offset = document.Positions(m_encoding).OffsetOf({protocolLine, 0});
         line = std::count(document.Text().begin(), document.Text().begin() + static_cast<std::ptrdiff_t>(offset), '\n')
             + 1;
     }

@@ -21,7 +21,15 @@ public:
         return true;
     }
     ByteSpan Line() const { return m_line; }
-    std::string_view Text() const { return m_text.substr(m_line.start, m_line.end - m_line.start); }
+    // The line as the reader takes it: a carriage return before the line feed
+    // is part of the line end.
+    std::string_view Text() const
+    {
+        std::string_view line = m_text.substr(m_line.start, m_line.end - m_line.start);
+        if (!line.empty() && line.back() == '\r' && m_line.end < m_text.size())
+            line.remove_suffix(1);
+        return line;
+    }
     // The token's place in the text.
     ByteSpan Of(std::string_view token) const
     {
@@ -39,6 +47,8 @@ private:
 
 SceneryStructure StructureOf(std::string_view text)
 {
+    // A Ctrl-Z ends the data, as it ends the reading.
+    text = text.substr(0, text.find('\x1a'));
     SceneryStructure structure;
     LineWalk lines(text);
     CTokenTable tokens;

@@ -94,6 +94,7 @@ public:
     }
     ~RecordingDaltrix() { ::setenv("PATH", m_path.c_str(), 1); }
     // The arguments, one a line, once it has run; empty when it did not run in time.
+    std::string ArgumentsFile() const { return m_script + ".args"; }
     std::string Arguments() const
     {
         const auto deadline = std::chrono::steady_clock::now() + LspClient::kWait;
@@ -131,6 +132,10 @@ TEST(ServerShowOnMap, TheCodeLensOfARefPointLineHandsItsLineToTheWindow)
                             {{"command", command["command"]}, {"arguments", command["arguments"]}}),
               nullptr);
     EXPECT_EQ(daltrix.Arguments(), "--line\n4\n--\n/home/author/my scenery%.txt\n");
+    // A line past the text's end is the window's to refuse, as --line refuses it.
+    std::filesystem::remove(daltrix.ArgumentsFile());
+    client.Result("workspace/executeCommand", {{"command", "daltrix.showOnMap"}, {"arguments", {uri, 1LL << 40}}});
+    EXPECT_EQ(daltrix.Arguments(), "--line\n5\n--\n/home/author/my scenery%.txt\n");
 }
 
 TEST(ServerShowOnMap, ArgumentsThatNameNoLocalLineAreRefused)

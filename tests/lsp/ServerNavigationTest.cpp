@@ -135,6 +135,25 @@ TEST_F(ServerNavigation, InlayHintsNumberThePointLinesInTheRange)
               (std::vector<std::pair<int, std::string>>{{3, "2:"}, {4, "3:"}, {14, "0:"}, {17, "0:"}, {18, "1:"}}));
 }
 
+TEST(ServerNavigationLineEnds, CarriageReturnLineFeedsAndACtrlZReadAsTheReaderReadsThem)
+{
+    std::string text;
+    for (const char* c = kText; *c; ++c)
+        text += *c == '\n' ? std::string("\r\n") : std::string(1, *c);
+    // What follows a Ctrl-Z is not read: it opens no block, and the last block
+    // ends on the line before.
+    text.insert(text.rfind("MoveToPt 0"), "\x1aRefPoint N1d0m0s E1d0m0s 0 1\r\n");
+    LspClient client;
+    client.Initialize();
+    client.Open(kUri, text);
+    std::vector<std::pair<int, int>> folds;
+    for (const json& fold : client.Result("textDocument/foldingRange", {{"textDocument", {{"uri", kUri}}}}))
+        folds.emplace_back(fold["startLine"], fold["endLine"]);
+    EXPECT_EQ(folds, (std::vector<std::pair<int, int>>{{0, 11}, {1, 5}, {9, 11}, {12, 20}, {13, 15}, {16, 19}}));
+    const json location = client.Result("textDocument/definition", At(20, 9));
+    EXPECT_EQ(location["range"]["start"]["line"], 18) << location.dump();
+}
+
 TEST_F(ServerNavigation, ADocumentNotOpenHasNothingToShow)
 {
     EXPECT_EQ(client.Result("textDocument/documentSymbol", {{"textDocument", {{"uri", "file:///other"}}}}),
