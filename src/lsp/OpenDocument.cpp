@@ -1,7 +1,7 @@
 #include "lsp/OpenDocument.h"
 
-#include "model/reading/SceneryReader.h"
 #include "model/reading/ReadInParts.h"
+#include "model/reading/SceneryReader.h"
 
 void ReadText(std::string_view text, CSceneryContents& contents)
 {

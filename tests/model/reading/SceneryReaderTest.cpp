@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "model/document/DaltrixDoc.h"
-#include "model/reading/ReadProgress.h"
 #include "model/reading/ReadInParts.h"
+#include "model/reading/ReadProgress.h"
 #include "model/scenery/Geo.h"
 #include "model/scenery/SceneryContents.h"
 #include "tests/support/CaseName.h"
