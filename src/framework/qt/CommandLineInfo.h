@@ -16,7 +16,8 @@
 // "--fit" asks that every file opened in this run be shown whole. "--line N" and
 // "--editor COMMAND" take the next argument, whatever it is, as their value, and
 // so do "--line=N" and "--editor=COMMAND" the rest of their own; the last one
-// given counts.
+// given counts. "--layer FILE" and "--layer=FILE" name a reference layer to draw
+// under the file's drawing; every one given counts, in its order.
 //
 // "--" ends the switches: every argument after it is a name, so that a file
 // whose name begins with "-" or "/" can be named. Unknown switches are kept, as
@@ -44,6 +45,8 @@ public:
     std::optional<std::string> m_line;
     // The editor command for this run.
     std::optional<QString> m_editorCommand;
+    // The reference layers' files, as written, in their order.
+    std::vector<std::string> m_layerFiles;
     // The switches of no known name, as written, in their order.
     std::vector<std::string> m_unknownSwitches;
 
