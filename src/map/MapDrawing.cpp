@@ -7,6 +7,7 @@
 #include "framework/core/DC.h"
 #include "framework/core/LayerDC.h"
 #include "framework/core/LayerSource.h"
+#include "map/LayerDrawing.h"
 #include "map/MeasureLine.h"
 #include "map/ObjectDrawing.h"
 #include "map/ScaleBar.h"
@@ -128,6 +129,7 @@ MapDrawing DrawingOf(const CDaltrixDoc& doc, const CMapPlacement& placement, Map
 
 void DrawMap(CDC& dc, const MapDrawing& drawing)
 {
+    DrawLayers(dc, drawing);
     DrawObjects(dc, drawing);
     DrawExtras(dc, drawing);
 }

@@ -3,11 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "map/MapPlacement.h"
 #include "model/scenery/SceneryObject.h"
 
 class CDC;
+class CReferenceLayer;
 class CDaltrixDoc;
 class CMeasureLine;
 
@@ -17,6 +20,14 @@ struct MapExtras {
     bool scaleBar = false;
     // The line the user measures along, over everything else.
     const CMeasureLine* measureLine = nullptr;
+};
+
+// A reference layer as a drawing shows it, under the scenery objects.
+struct LayerDrawing {
+    const CReferenceLayer* layer = nullptr;
+    bool visible = true;
+    // How much a raster covers what lies beneath it, from 0 to 1.
+    double opacity = 1.0;
 };
 
 // One drawing of the map: the objects in list order, each over those before it,
@@ -31,6 +42,11 @@ struct MapDrawing {
     const CSceneryObject* selected = nullptr;
     CMapPlacement placement;
     MapExtras extras;
+    // The reference layers under the objects, the first lowest.
+    std::span<const LayerDrawing> layers{};
+    // Where the drawing tells why a layer could not be drawn, one text a
+    // layer, when its caller asks.
+    std::vector<std::string>* layerErrors = nullptr;
     // Whether the drawing may go in two parts at once, on two threads, where
     // the device context gives layers: a caller that waits for the picture, as
     // the screen does, lets it.

@@ -3,10 +3,12 @@
 #include "framework/core/LineClip.h"
 
 // Devices that show nothing but the lines of a map, as the plain ones that
-// tests and benchmarks compare with, leave rectangles and text out.
+// tests and benchmarks compare with, leave rectangles, text and images out.
 void CDC::FillSolidRect(int, int, int, int, COLORREF) {}
 
 void CDC::DrawHaloText(int, int, int, std::string_view, COLORREF, COLORREF) {}
+
+void CDC::DrawImage(int, int, int, int, const std::uint32_t*) {}
 
 CPen* CDC::SelectObject(CPen* pen)
 {

@@ -116,6 +116,11 @@ public:
     // baseline at (x, y), in the colour, every letter outlined in the halo colour
     // so that it reads over any drawing.
     virtual void DrawHaloText(int x, int y, int height, std::string_view text, COLORREF colour, COLORREF halo);
+    // Lays the image over what is drawn, its top-left pixel at (x, y): width by
+    // height pixels, row by row, each 0xAARRGGBB, not premultiplied, blended by
+    // its alpha. A device context that draws no images, as a layer's plane,
+    // leaves it out.
+    virtual void DrawImage(int x, int y, int width, int height, const std::uint32_t* pixels);
     // The layers of a device context that draws into image memory, so that a
     // drawing may go in two parts at once; nullptr for any other.
     virtual CLayerSource* GetLayerSource() { return nullptr; }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+// While it lives, GDAL's errors on this thread go to it instead of to the
+// standard error stream; the first failure's text is kept as the reason.
+class CGdalErrorCatcher {
+public:
+    CGdalErrorCatcher();
+    ~CGdalErrorCatcher();
+    CGdalErrorCatcher(const CGdalErrorCatcher&) = delete;
+    CGdalErrorCatcher& operator=(const CGdalErrorCatcher&) = delete;
+
+    // GDAL's text of the first failure, or the fallback when it gave none.
+    std::string Reason(const std::string& fallback) const;
+    bool Failed() const { return !m_reason.empty(); }
+
+private:
+    std::string m_reason;
+};

@@ -1,0 +1,43 @@
+#include "layers/ReferenceLayer.h"
+
+#include <filesystem>
+
+#include "framework/core/VisibleText.h"
+#include "layers/GdalErrors.h"
+#include "layers/LayerFiles.h"
+#include "layers/Wgs84.h"
+
+CReferenceLayer::CReferenceLayer(std::string path, LayerKind kind, GeoBounds extent)
+    : m_path(std::move(path)), m_name(std::filesystem::path(m_path).filename().string()), m_kind(kind), m_extent(extent)
+{
+}
+
+bool CReferenceLayer::Resample(const RasterSurface&, std::vector<std::uint32_t>&, std::string&) const
+{
+    return false;
+}
+
+LayerOpening OpenReferenceLayer(const std::string& path)
+{
+    StartGdal();
+    LayerOpening opening;
+    {
+        CGdalErrorCatcher errors;
+        std::unique_ptr<GDALDataset> vector(
+            GDALDataset::Open(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR));
+        if (vector && vector->GetLayerCount() > 0) {
+            opening = ReadVectorLayer(*vector, path);
+        } else {
+            vector.reset();
+            GDALDataset* raster = GDALDataset::Open(path.c_str(),
+                                                    GDAL_OF_RASTER | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR);
+            if (raster)
+                opening = OpenRasterLayer(raster, path);
+            else
+                opening.error = errors.Reason("GDAL cannot read it");
+        }
+    }
+    if (!opening.layer)
+        opening.error = VisibleText(path) + ": " + VisibleText(opening.error);
+    return opening;
+}

@@ -1,0 +1,59 @@
+#include "layers/Wgs84.h"
+
+#include <gdal.h>
+#include <mutex>
+
+#include "layers/GdalErrors.h"
+
+namespace {
+
+// The blocks of every raster read share this much memory, however large the
+// rasters are.
+constexpr GIntBig kBlockCacheBytes = 64 * 1024 * 1024;
+
+} // namespace
+
+void StartGdal()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        GDALAllRegister();
+        GDALSetCacheMax64(kBlockCacheBytes);
+    });
+}
+
+Wgs84Transform TransformToWgs84(const OGRSpatialReference& source)
+{
+    CGdalErrorCatcher errors;
+    OGRSpatialReference file(source);
+    file.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    OGRSpatialReference wgs84;
+    wgs84.SetWellKnownGeogCS("WGS84");
+    wgs84.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    Wgs84Transform transform;
+    transform.toWgs84.reset(OGRCreateCoordinateTransformation(&file, &wgs84));
+    if (transform.toWgs84)
+        transform.fromWgs84.reset(OGRCreateCoordinateTransformation(&wgs84, &file));
+    if (!transform.toWgs84 || !transform.fromWgs84) {
+        transform.toWgs84.reset();
+        transform.error = errors.Reason("its reference system cannot be taken to latitude and longitude");
+    }
+    return transform;
+}
+
+const OGRSpatialReference* ReferenceOf(const OGRSpatialReference* named, bool withinAngles)
+{
+    if (named || !withinAngles)
+        return named;
+    static const OGRSpatialReference wgs84 = [] {
+        OGRSpatialReference reference;
+        reference.SetWellKnownGeogCS("WGS84");
+        return reference;
+    }();
+    return &wgs84;
+}
+
+bool LiesWithinAngles(const OGREnvelope& envelope)
+{
+    return envelope.MinX >= -180.0 && envelope.MaxX <= 180.0 && envelope.MinY >= -90.0 && envelope.MaxY <= 90.0;
+}
