@@ -340,6 +340,21 @@ const CEditorSettingsTexts& EditorSettingsTexts()
     return texts;
 }
 
+const CLayersTexts& LayersTexts()
+{
+    static const CLayersTexts texts{
+        .title = QStringLiteral("参照ﾚｲﾔ"),
+        .nameHeader = QStringLiteral("名前"),
+        .opacityHeader = QStringLiteral("不透明度"),
+        .reasonHeader = QStringLiteral("状態"),
+        .moveUp = QStringLiteral("上へ(&U)"),
+        .moveDown = QStringLiteral("下へ(&N)"),
+        .remove = QStringLiteral("削除(&R)"),
+        .showExtent = QStringLiteral("ﾚｲﾔ全体を表示(&W)"),
+    };
+    return texts;
+}
+
 const CProblemTexts& ProblemTexts()
 {
     static const CProblemTexts texts{
