@@ -14,13 +14,23 @@ namespace {
 // A PDF point is 1/72 inch: at this resolution one device unit is one point.
 constexpr int kPdfUnitsPerInch = 72;
 
-void PaintOnWhite(QPainter& painter, const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size, bool scaleBar)
+MapDrawing PictureDrawing(const CDaltrixDoc& doc, const CMapPlacement& placement, bool scaleBar,
+                          const PictureLayers& layers)
+{
+    MapDrawing drawing = DrawingOf(doc, placement, {.scaleBar = scaleBar});
+    drawing.layers = layers.shown;
+    drawing.layerErrors = layers.errors;
+    return drawing;
+}
+
+void PaintOnWhite(QPainter& painter, const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size, bool scaleBar,
+                  const PictureLayers& layers)
 {
     painter.fillRect(0, 0, size.cx, size.cy, Qt::white);
     CPainterDC dc(painter, size);
     // A picture is written as soon as it is drawn: the drawing may go in two
     // parts at once where the surface is an image.
-    MapDrawing drawing = DrawingOf(doc, placement, {.scaleBar = scaleBar});
+    MapDrawing drawing = PictureDrawing(doc, placement, scaleBar, layers);
     drawing.twoParts = true;
     DrawMap(dc, drawing);
 }
@@ -41,25 +51,28 @@ std::optional<PictureFormat> PictureFormatNamed(const QString& name)
     return std::nullopt;
 }
 
-void WriteSvg(std::ostream& out, const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size, bool scaleBar)
+void WriteSvg(std::ostream& out, const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size, bool scaleBar,
+              const PictureLayers& layers)
 {
     CSvgDC dc(size);
-    DrawMap(dc, DrawingOf(doc, placement, {.scaleBar = scaleBar}));
+    DrawMap(dc, PictureDrawing(doc, placement, scaleBar, layers));
     dc.Write(out);
 }
 
-bool WritePng(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size, bool scaleBar)
+bool WritePng(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size, bool scaleBar,
+              const PictureLayers& layers)
 {
     QImage image(size.cx, size.cy, QImage::Format_RGB32);
     if (image.isNull())
         return false;
     QPainter painter(&image);
-    PaintOnWhite(painter, doc, placement, size, scaleBar);
+    PaintOnWhite(painter, doc, placement, size, scaleBar, layers);
     painter.end();
     return image.save(&device, "PNG");
 }
 
-bool WritePdf(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size, bool scaleBar)
+bool WritePdf(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size, bool scaleBar,
+              const PictureLayers& layers)
 {
     QPdfWriter writer(&device);
     writer.setCreator(QStringLiteral("daltrix-render"));
@@ -70,25 +83,25 @@ bool WritePdf(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement& pl
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
-    PaintOnWhite(painter, doc, placement, size, scaleBar);
+    PaintOnWhite(painter, doc, placement, size, scaleBar, layers);
     return painter.end();
 }
 
 bool WriteMapPicture(QIODevice& device, PictureFormat format, const CDaltrixDoc& doc, const CMapPlacement& placement,
-                     CSize size, bool scaleBar)
+                     CSize size, bool scaleBar, const PictureLayers& layers)
 {
     switch (format) {
     case PictureFormat::Svg: {
         DeviceStreamBuffer buffer(device);
         std::ostream out(&buffer);
-        WriteSvg(out, doc, placement, size, scaleBar);
+        WriteSvg(out, doc, placement, size, scaleBar, layers);
         out.flush();
         return out.good();
     }
     case PictureFormat::Png:
-        return WritePng(device, doc, placement, size, scaleBar);
+        return WritePng(device, doc, placement, size, scaleBar, layers);
     case PictureFormat::Pdf:
-        return WritePdf(device, doc, placement, size, scaleBar);
+        return WritePdf(device, doc, placement, size, scaleBar, layers);
     }
     return false;
 }

@@ -25,12 +25,13 @@ protected:
         ASSERT_EQ(m_doc.GetSelectedLine(), 6);
     }
 
-    QByteArray Written(bool (*write)(QIODevice&, const CDaltrixDoc&, const CMapPlacement&, CSize, bool),
+    QByteArray Written(bool (*write)(QIODevice&, const CDaltrixDoc&, const CMapPlacement&, CSize, bool,
+                                     const PictureLayers&),
                        bool scaleBar = false)
     {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
-        EXPECT_TRUE(write(buffer, m_doc, m_placement, m_size, scaleBar));
+        EXPECT_TRUE(write(buffer, m_doc, m_placement, m_size, scaleBar, {}));
         return buffer.data();
     }
 

@@ -27,6 +27,7 @@ const QString kPick = QStringLiteral("pick");
 const QString kFit = QStringLiteral("fit");
 const QString kSelectLine = QStringLiteral("select-line");
 const QString kScaleBar = QStringLiteral("scale-bar");
+const QString kLayer = QStringLiteral("layer");
 const QString kCheck = QStringLiteral("check");
 const QString kColumnUnit = QStringLiteral("column-unit");
 
@@ -280,6 +281,8 @@ QStringList RenderArguments(const RenderOptions& options)
         arguments << QStringLiteral("--") + kSelectLine << QString::number(*options.selectLine);
     if (options.scaleBar)
         arguments << QStringLiteral("--") + kScaleBar;
+    for (const QString& layer : options.layers)
+        arguments << QStringLiteral("--") + kLayer + QLatin1Char('=') + layer;
     if (!options.output.isEmpty())
         arguments << QStringLiteral("--") + kOutput + QLatin1Char('=') + options.output;
     // A file whose name begins with "-" is no option.
@@ -324,6 +327,11 @@ void DescribeRenderOptions(QCommandLineParser& parser)
                         "writing, as the viewer's go to line does."),
          QStringLiteral("N")},
         {kScaleBar, QStringLiteral("Draw the viewer's scale bar at the map's bottom left.")},
+        {kLayer,
+         QStringLiteral("Draw FILE, a vector or georeferenced raster file that GDAL reads, under the map as a "
+                        "reference layer; repeat for more, the first lowest. A layer that cannot be drawn is a "
+                        "file that cannot be read. The json and geojson dumps leave the layers out."),
+         QStringLiteral("FILE")},
         {kCheck,
          QStringLiteral("Only read the files, one or more, and write each problem the reader meets as "
                         "FILE:LINE:COLUMN: warning: MESSAGE [KIND] on standard output, with a summary of "
@@ -359,6 +367,7 @@ std::variant<RenderOptions, QString> ReadRenderOptions(const QCommandLineParser&
             return *error;
     }
     options.scaleBar = parser.isSet(kScaleBar);
+    options.layers = parser.values(kLayer);
     return options;
 }
 

@@ -38,6 +38,9 @@ struct RenderOptions {
     std::optional<int> selectLine;
     // A map gets the viewer's scale bar at its bottom left.
     bool scaleBar = false;
+    // --layer: the reference layers a map shows under the scenery, the first
+    // lowest; the dumps are the scenery's alone.
+    QStringList layers;
 };
 
 // The largest surface drawn: a side is at most 32767 units (the range of the
@@ -54,7 +57,7 @@ std::optional<PictureFormat> PictureFormatOf(RenderFormat format);
 
 // The arguments that ask the tool for the map of these options: --origin (when
 // the options have one), --scale, --size, --select-line when one is given,
-// --scale-bar when asked for, --output when there is one, and last "--" and the
+// --scale-bar when asked for, --layer for each layer, --output when there is one, and last "--" and the
 // input. Read back, they give these options, the origin to a ten-billionth of a
 // second of arc.
 QStringList RenderArguments(const RenderOptions& options);

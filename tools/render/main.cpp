@@ -2,6 +2,7 @@
 // the model as JSON or GeoJSON, or the map, drawn as the view draws it, as SVG,
 // PNG or PDF.
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include "framework/qt/PathText.h"
 #include "framework/qt/VisibleMessages.h"
 #include "framework/qt/VisibleQString.h"
+#include "layers/ReferenceLayer.h"
 #include "map/DrawingBounds.h"
 #include "map/MapPlacement.h"
 #include "model/document/DaltrixDoc.h"
@@ -99,6 +101,42 @@ int CheckFiles(const QStringList& files, ColumnUnit columnUnit)
     return problemsFound ? kProblemsFound : 0;
 }
 
+// The reference layers of the options, or the text of the first that cannot
+// be opened.
+std::variant<std::vector<std::unique_ptr<CReferenceLayer>>, QString> OpenLayers(const RenderOptions& options)
+{
+    std::vector<std::unique_ptr<CReferenceLayer>> layers;
+    for (const QString& path : options.layers) {
+        LayerOpening opening = OpenReferenceLayer(TextToPath(path));
+        if (!opening.layer)
+            return QString::fromStdString(opening.error);
+        layers.push_back(std::move(opening.layer));
+    }
+    return layers;
+}
+
+// The map with its layers, drawn whole before a byte of it is written: a
+// picture that lacks a layer is written nowhere. False with the reason of a
+// layer that could not be drawn, or with none when the device failed.
+bool WritePictureWithLayers(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement& placement,
+                            const RenderOptions& options, const std::vector<std::unique_ptr<CReferenceLayer>>& layers,
+                            QString& layerError)
+{
+    std::vector<LayerDrawing> shown;
+    for (const auto& layer : layers)
+        shown.push_back({.layer = layer.get()});
+    std::vector<std::string> errors;
+    QBuffer picture;
+    picture.open(QIODevice::WriteOnly);
+    const bool drawn = WriteMapPicture(picture, *PictureFormatOf(*options.format), doc, placement, options.size,
+                                       options.scaleBar, {.shown = shown, .errors = &errors});
+    if (!errors.empty()) {
+        layerError = QString::fromStdString(errors.front());
+        return false;
+    }
+    return drawn && device.write(picture.data()) == picture.size();
+}
+
 bool WriteFormat(QIODevice& device, const CDaltrixDoc& doc, const CMapPlacement& placement,
                  const RenderOptions& options)
 {
@@ -175,10 +213,25 @@ int main(int argc, char* argv[])
         Tell(QStringLiteral("%1: line %2 comes before the first RefPoint line: nothing is selected")
                  .arg(VisibleText(options.input), QString::number(*options.selectLine)));
 
+    const bool drawsLayers = PictureFormatOf(*options.format) && !options.layers.isEmpty();
+    auto layers = drawsLayers ? OpenLayers(options) : std::vector<std::unique_ptr<CReferenceLayer>>{};
+    if (const auto* error = std::get_if<QString>(&layers))
+        return Fail(kCannotRead, *error);
+
     COutputFile output(options.output);
-    if (!output.Open() || !WriteFormat(output.Device(), doc, placement, options) || !output.Commit())
+    QString layerError;
+    const auto write = [&](QIODevice& device) {
+        if (!drawsLayers)
+            return WriteFormat(device, doc, placement, options);
+        return WritePictureWithLayers(device, doc, placement, options,
+                                      std::get<std::vector<std::unique_ptr<CReferenceLayer>>>(layers), layerError);
+    };
+    if (!output.Open() || !write(output.Device()) || !output.Commit()) {
+        if (!layerError.isEmpty())
+            return Fail(kCannotRead, VisibleText(layerError));
         return Fail(
             kCannotWrite,
             QStringLiteral("cannot write %1: %2").arg(VisibleText(output.Name()), VisibleText(output.ErrorString())));
+    }
     return 0;
 }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "framework/core/PngImage.h"
+
 namespace {
 
 std::string ColourText(COLORREF colour)
@@ -85,6 +87,16 @@ void CSvgDC::DrawHaloText(int x, int y, int height, std::string_view text, COLOR
         "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" font-family=\"sans-serif\" font-size=\""
         + std::to_string(height) + "\" fill=\"" + ColourText(colour) + "\" stroke=\"" + ColourText(halo)
         + "\" stroke-width=\"3\" stroke-linejoin=\"round\" paint-order=\"stroke\">" + EscapedText(text) + "</text>\n");
+}
+
+void CSvgDC::DrawImage(int x, int y, int width, int height, const std::uint32_t* pixels)
+{
+    const std::string png = PngOf(width, height, pixels);
+    if (png.empty())
+        return;
+    AddMarkup("<image x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" + std::to_string(width)
+              + "\" height=\"" + std::to_string(height)
+              + "\" image-rendering=\"pixelated\" href=\"data:image/png;base64," + Base64Of(png) + "\"/>\n");
 }
 
 void CSvgDC::DrawLine(int x1, int y1, int x2, int y2)

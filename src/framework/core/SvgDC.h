@@ -11,7 +11,7 @@
 // new path, so each object's drawing becomes one <path> element of its pen's
 // colour; a selection that draws nothing leaves no element. Coordinates are the
 // integer device coordinates drawn, in absolute M and L commands. Rectangles and
-// text become <rect> and <text> elements.
+// text become <rect> and <text> elements, images <image> elements holding a PNG.
 class CSvgDC : public CDC {
 public:
     explicit CSvgDC(CSize size);
@@ -22,6 +22,7 @@ public:
 
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF colour) override;
     void DrawHaloText(int x, int y, int height, std::string_view text, COLORREF colour, COLORREF halo) override;
+    void DrawImage(int x, int y, int width, int height, const std::uint32_t* pixels) override;
 
 protected:
     void DrawLine(int x1, int y1, int x2, int y2) override;

@@ -142,6 +142,15 @@ void CPainterDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF colour)
     m_painter.fillRect(x, y, cx, cy, ColourOf(colour));
 }
 
+void CPainterDC::DrawImage(int x, int y, int width, int height, const std::uint32_t* pixels)
+{
+    FlushLines();
+    m_hasLastEnd = false;
+    // The pixels are QImage's 32-bit ARGB, not premultiplied, as they stand.
+    const QImage image(reinterpret_cast<const uchar*>(pixels), width, height, width * 4, QImage::Format_ARGB32);
+    m_painter.drawImage(x, y, image);
+}
+
 void CPainterDC::DrawHaloText(int x, int y, int height, std::string_view text, COLORREF colour, COLORREF halo)
 {
     FlushLines();

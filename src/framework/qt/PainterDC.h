@@ -41,6 +41,7 @@ public:
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF colour) override;
     // Antialiased, unlike the lines, so that small letters read well.
     void DrawHaloText(int x, int y, int height, std::string_view text, COLORREF colour, COLORREF halo) override;
+    void DrawImage(int x, int y, int width, int height, const std::uint32_t* pixels) override;
 
     CLayerSource* GetLayerSource() override { return this; }
     std::unique_ptr<CLayerDC> CreateLayer() override;
