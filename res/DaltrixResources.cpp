@@ -117,6 +117,10 @@ std::map<unsigned int, QString> StringTable()
         {ID_VIEW_OPEN_IN_EDITOR, QStringLiteral("選択したﾌﾞﾛｯｸの RefPoint 行をｴﾃﾞｨﾀで開く\nｴﾃﾞｨﾀで開く")},
         {ID_VIEW_EDITOR_SETTINGS, QStringLiteral("ｴﾃﾞｨﾀで開くときのｺﾏﾝﾄﾞを選ぶ\nｴﾃﾞｨﾀの設定")},
         {ID_VIEW_PROBLEMS, QStringLiteral("読み込みで見つかった問題の一覧の表示/非表示\n問題の一覧")},
+        {ID_FILE_ADD_LAYER, QStringLiteral("地図の下に参照ﾚｲﾔを追加\n参照ﾚｲﾔの追加")},
+        {ID_VIEW_LAYERS, QStringLiteral("参照ﾚｲﾔの一覧の表示/非表示\n参照ﾚｲﾔの一覧")},
+        {IDS_ADD_LAYER_CAPTION, QStringLiteral("参照ﾚｲﾔの追加")},
+        {IDS_LAYER_FILTER, QStringLiteral("参照ﾚｲﾔ")},
         // Told on the command line, in English as the manual page.
         {IDS_COMMAND_LINE_USAGE,
          QStringLiteral("usage: daltrix [--fit] [FILE]\n"
@@ -164,6 +168,7 @@ CResources MakeResources()
                 {ID_FILE_OPEN, QStringLiteral("開く(&O)...")},
                 {ID_FILE_SAVE_VIEW_PICTURE, QStringLiteral("表示を画像で保存(&I)...")},
                 {ID_FILE_COPY_RENDER_COMMAND, QStringLiteral("描画ｺﾏﾝﾄﾞをｺﾋﾟｰ(&C)")},
+                {ID_FILE_ADD_LAYER, QStringLiteral("参照ﾚｲﾔを追加(&A)...")},
                 {ID_FILE_PRINT, QStringLiteral("印刷(&P)...")},
                 {ID_FILE_NEW, QStringLiteral("閉じる(&L)")},
                 {ID_SEPARATOR, {}},
@@ -186,6 +191,7 @@ CResources MakeResources()
                 {ID_VIEW_OPEN_IN_EDITOR, QStringLiteral("ｴﾃﾞｨﾀで開く(&E)")},
                 {ID_VIEW_EDITOR_SETTINGS, QStringLiteral("ｴﾃﾞｨﾀの設定(&D)...")},
                 {ID_VIEW_PROBLEMS, QStringLiteral("問題の一覧(&P)")},
+                {ID_VIEW_LAYERS, QStringLiteral("参照ﾚｲﾔの一覧(&Y)")},
             }},
             {QStringLiteral("ﾍﾙﾌﾟ(&H)"), {
                 {ID_APP_ABOUT, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix) (&A)...")},

@@ -71,7 +71,23 @@ void CDaltrixView::OnDraw(CDC* dc)
     // The user waits for the window: its drawing may go in two parts at once.
     // A printer's device context gives no layers, so a page goes in one.
     drawing.twoParts = true;
+    drawing.layers = m_layers;
     DrawMap(*dc, drawing);
+}
+
+void CDaltrixView::SetLayers(std::vector<LayerDrawing> layers)
+{
+    m_layers = std::move(layers);
+    update();
+}
+
+void CDaltrixView::ShowLayerExtent(const GeoBounds& extent)
+{
+    if (extent.IsEmpty())
+        return;
+    m_placement.ShowWhole(extent, ClientSize());
+    RecordStep();
+    update();
 }
 
 void CDaltrixView::SetPlacement(const CMapPlacement& placement)

@@ -206,7 +206,9 @@ TEST_F(ProblemsPaneTest, TheViewMenuShowsAndHidesThePane)
 {
     QAction* action = Action(ID_VIEW_PROBLEMS);
     const QList<QAction*> viewMenu = m_frame->menuBar()->actions().at(1)->menu()->actions();
-    EXPECT_EQ(viewMenu.back(), action);
+    // The layers' pane follows it.
+    ASSERT_GE(viewMenu.size(), 2);
+    EXPECT_EQ(viewMenu[viewMenu.size() - 2], action);
     EXPECT_EQ(action->text(), QStringLiteral("問題の一覧(&P)"));
     EXPECT_TRUE(ProblemsPane()->isHidden());
     action->trigger();
