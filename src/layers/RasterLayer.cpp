@@ -16,6 +16,10 @@ constexpr int kGridStep = 8;
 // The raster's pixels read for a repaint are at most this many times the
 // surface's, whatever the raster's size and overviews.
 constexpr double kMaxReadPerPixel = 4.0;
+// The most pixels of one level of the raster read for a repaint: a view that
+// would need more, as a large raster without overviews seen whole, is refused
+// rather than read block by block for minutes.
+constexpr double kMaxLevelPixels = 64.0 * 1024 * 1024;
 // Points along each edge of the raster whose positions give its extent.
 constexpr int kEdgePoints = 32;
 
@@ -38,6 +42,9 @@ public:
 private:
     std::vector<RasterPoint> GridPoints(const RasterSurface& surface, int columns, int rows) const;
     std::uint32_t PixelOf(const std::uint8_t* samples, int bands) const;
+    // How many of the raster's pixels make one of the level GDAL reads when it
+    // shrinks by the factor: the coarsest overview not coarser than that.
+    double LevelStep(double shrink) const;
 
     // GDAL's datasets serve one thread at a time.
     mutable std::mutex m_mutex;
@@ -92,6 +99,22 @@ std::uint32_t CRasterLayer::PixelOf(const std::uint8_t* samples, int bands) cons
         | samples[2];
 }
 
+double CRasterLayer::LevelStep(double shrink) const
+{
+    GDALRasterBand* band = m_file->GetRasterBand(1);
+    double step = 1.0;
+    for (int i = 0; i < band->GetOverviewCount(); ++i) {
+        GDALRasterBand* overview = band->GetOverview(i);
+        if (!overview || overview->GetXSize() == 0)
+            continue;
+        const double factor = double(m_file->GetRasterXSize()) / overview->GetXSize();
+        // GDAL takes an overview a little coarser than asked for, too.
+        if (factor <= shrink * 1.2)
+            step = std::max(step, factor);
+    }
+    return step;
+}
+
 bool CRasterLayer::Resample(const RasterSurface& surface, std::vector<std::uint32_t>& pixels, std::string& error) const
 {
     const std::lock_guard lock(m_mutex);
@@ -136,6 +159,11 @@ bool CRasterLayer::Resample(const RasterSurface& surface, std::vector<std::uint3
     const double limit = kMaxReadPerPixel * surface.width * surface.height;
     if (double(windowWidth) / shrink * (double(windowHeight) / shrink) > limit)
         shrink = std::sqrt(double(windowWidth) * windowHeight / limit);
+    const double levelStep = LevelStep(shrink);
+    if (double(windowWidth) / levelStep * (double(windowHeight) / levelStep) > kMaxLevelPixels) {
+        error = "too many of its pixels lie in view at this scale: it needs overviews (gdaladdo builds them)";
+        return false;
+    }
     const int readWidth = std::clamp(static_cast<int>(std::ceil(windowWidth / shrink)), 1, windowWidth);
     const int readHeight = std::clamp(static_cast<int>(std::ceil(windowHeight / shrink)), 1, windowHeight);
     const int bands = std::min(m_file->GetRasterCount(), 4);
