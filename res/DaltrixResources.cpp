@@ -124,6 +124,7 @@ std::map<unsigned int, QString> StringTable()
         // Told on the command line, in English as the manual page.
         {IDS_COMMAND_LINE_USAGE,
          QStringLiteral("usage: daltrix [--fit] [FILE]\n"
+                        "       daltrix [--layer LAYER]... [FILE]\n"
                         "       daltrix --line N [[--] FILE]\n"
                         "       daltrix --editor COMMAND [FILE]\n"
                         "       daltrix /p FILE\n"
@@ -135,6 +136,9 @@ std::map<unsigned int, QString> StringTable()
                         "  /p, -p      print one page of FILE on the default printer without a window, and end\n"
                         "  /pt, -pt    the same on the printer PRINTER; DRIVER and PORT are not used\n"
                         "  --fit       show every file opened in this run whole, as Home does\n"
+                        "  --layer LAYER\n"
+                        "              draw LAYER, a file GDAL reads, under the map as a reference layer,\n"
+                        "              kept for FILE; as often as you like, each over those before it\n"
                         "  --line N    show the block that holds line N, as an editor counts lines, in the\n"
                         "              daltrix window that shows FILE, or without FILE in the one last used, and\n"
                         "              end; with no such window, open FILE at line N in a window of its own\n"

@@ -134,3 +134,24 @@ TEST_F(LayerCommandsTest, HomeShowsTheSceneryAloneAndTheLayersExtentItsOwnButton
 }
 
 } // namespace
+
+namespace {
+
+TEST(LayerCommandLine, EveryLayerNamedIsDrawnOverThoseBefore)
+{
+    ClearSettings();
+    const ScratchFile scenery(kScenery);
+    const ScratchFile layer(kLayer, "coast.geojson");
+    const ScratchFile other(kLayer, "track.geojson");
+    CDaltrixApp app({"daltrix", "--layer", layer.Path(), "--layer=" + other.Path(), scenery.Path()});
+    ASSERT_TRUE(app.InitInstance());
+    auto* frame = static_cast<CMainFrame*>(app.GetMainWnd());
+    const auto* list = frame->GetLayersPane()->findChild<QTreeWidget*>();
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("track.geojson"));
+    EXPECT_EQ(list->topLevelItem(1)->text(0), QStringLiteral("coast.geojson"));
+    QSettings profile = Profile();
+    EXPECT_EQ(LayerSettings::Read(profile, QString::fromStdString(scenery.Path())).size(), 2u);
+}
+
+} // namespace
