@@ -7,6 +7,7 @@
 #include "map/MapPlacement.h"
 #include "map/MeasureLine.h"
 #include "map/PlacementHistory.h"
+#include "view/LayerPicture.h"
 #include "view/WheelNotches.h"
 
 class CCmdUI;
@@ -38,7 +39,9 @@ public:
     void SetPointerObserver(CPointerObserver* observer) { m_pointerObserver = observer; }
     void SetMeasureObserver(CMeasureObserver* observer) { m_measureObserver = observer; }
     // The reference layers drawn under the document's objects, the lowest
-    // first; their owner keeps them for as long as the view draws them.
+    // first; their owner keeps them until the view is given others. The screen
+    // shows them once they are drawn, off the window's thread (see
+    // CLayerPicture); a printed page waits for them.
     void SetLayers(std::vector<LayerDrawing> layers);
     // Shows the whole of a layer's extent, a step of the history; Home keeps
     // showing the document's own.
@@ -125,6 +128,7 @@ private:
 
     CMapPlacement m_placement;
     std::vector<LayerDrawing> m_layers;
+    CLayerPicture m_layerPicture;
     int m_zoomMode = 1;
     CPointerObserver* m_pointerObserver = nullptr;
     CMeasureObserver* m_measureObserver = nullptr;

@@ -42,6 +42,7 @@ CLayerCommands::CLayerCommands(CFrameWnd& frame, CDaltrixDoc& doc, CDaltrixView&
         Changed(std::clamp(layer + by, 0, m_layers.Count() - 1));
     });
     connect(&pane, &CLayersPane::RemoveChosen, this, [this](int layer) {
+        ReleaseLayers();
         m_layers.Remove(layer);
         Changed(layer);
     });
@@ -76,11 +77,17 @@ void CLayerCommands::AddLayers(const QStringList& paths)
 void CLayerCommands::OnAnotherFile()
 {
     const std::string& path = m_doc.GetPathName();
+    ReleaseLayers();
     m_layers.Replace(m_profile && !path.empty() ? LayerSettings::Read(*m_profile, QFile::decodeName(path.c_str()))
                                                 : std::vector<CLayerChoice>{});
     Show(std::nullopt);
     if (m_layers.Count() > 0)
         m_pane.show();
+}
+
+void CLayerCommands::ReleaseLayers()
+{
+    m_view.SetLayers({});
 }
 
 void CLayerCommands::Show(std::optional<int> current)

@@ -28,6 +28,9 @@ public:
     void OnAnotherFile();
 
     const CReferenceLayers& GetLayers() const { return m_layers; }
+    // The view lets go of the layers, waiting for a picture being drawn of
+    // them, before any of them goes.
+    void ReleaseLayers();
 
 private:
     // The pane and the view show the layers as they are, with the layer at

@@ -50,6 +50,7 @@ CMainFrame::~CMainFrame()
         doc->SetReadProgress(nullptr);
     }
     if (CDaltrixView* view = GetActiveView()) {
+        m_layerCommands->ReleaseLayers();
         view->SetPointerObserver(nullptr);
         view->SetMeasureObserver(nullptr);
     }

@@ -20,6 +20,7 @@
 #include "res/DaltrixResources.h"
 #include "tests/support/AppTestSupport.h"
 #include "tests/support/ScratchFile.h"
+#include "tests/support/Wait.h"
 #include "view/DaltrixView.h"
 
 namespace {
@@ -48,6 +49,14 @@ bool HasLayerPixels(const QImage& image)
 
 class LayerCommandsTest : public StartedAppTest {
 protected:
+    // Whether the view comes to show a layer's pixels, or to show none: the
+    // layers are drawn off the window's thread.
+    testing::AssertionResult ShowsLayer(bool shown) const
+    {
+        return WaitUntil(shown ? "the layer on the map" : "the map without the layer", shown,
+                         [this] { return HasLayerPixels(View()->grab().toImage()); });
+    }
+
     CDaltrixView* View() const { return m_frame->GetActiveView(); }
     QTreeWidget* List() const { return m_frame->GetLayersPane()->findChild<QTreeWidget*>(); }
     QString LayerPath() const { return QString::fromStdString(m_layer.Path()); }
@@ -69,13 +78,12 @@ TEST_F(LayerCommandsTest, ALayerDrawsUnderTheMapAndItsCheckBoxHidesIt)
     ASSERT_EQ(List()->topLevelItemCount(), 1);
     EXPECT_EQ(List()->topLevelItem(0)->text(0), QStringLiteral("coast.geojson"));
     EXPECT_EQ(List()->topLevelItem(0)->text(2), QString());
-    const QImage shown = View()->grab().toImage();
-    EXPECT_TRUE(HasLayerPixels(shown));
+    ASSERT_TRUE(ShowsLayer(true));
     // The scenery's black line lies over the layer, unchanged.
-    EXPECT_EQ(shown.pixelColor(100, 50), QColor(Qt::black));
+    EXPECT_EQ(View()->grab().toImage().pixelColor(100, 50), QColor(Qt::black));
 
     List()->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
-    EXPECT_FALSE(HasLayerPixels(View()->grab().toImage()));
+    EXPECT_TRUE(ShowsLayer(false));
     QSettings profile = Profile();
     const auto kept = LayerSettings::Read(profile, QString::fromStdString(m_scenery.Path()));
     ASSERT_EQ(kept.size(), 1u);
@@ -92,9 +100,10 @@ TEST_F(LayerCommandsTest, TheLayersComeBackWithTheirFileAndAMissingOneTellsWhy)
     EXPECT_TRUE(List()->topLevelItem(0)->text(2).contains(QStringLiteral("gone.geojson")))
         << List()->topLevelItem(0)->text(2).toStdString();
 
+    EXPECT_TRUE(ShowsLayer(true));
     Open(other);
     EXPECT_EQ(List()->topLevelItemCount(), 0);
-    EXPECT_FALSE(HasLayerPixels(View()->grab().toImage()));
+    EXPECT_TRUE(ShowsLayer(false));
 
     Open(m_scenery);
     ASSERT_EQ(List()->topLevelItemCount(), 2);
@@ -102,7 +111,7 @@ TEST_F(LayerCommandsTest, TheLayersComeBackWithTheirFileAndAMissingOneTellsWhy)
     EXPECT_EQ(List()->topLevelItem(0)->text(0), QStringLiteral("gone.geojson"));
     EXPECT_FALSE(List()->topLevelItem(0)->text(2).isEmpty());
     // The missing layer is skipped; the other draws.
-    EXPECT_TRUE(HasLayerPixels(View()->grab().toImage()));
+    EXPECT_TRUE(ShowsLayer(true));
     // Nothing is written beside the scenery file.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_scenery.Folder()), {}), 1);
 }
