@@ -239,12 +239,7 @@ LayerOpening OpenRasterLayer(GDALDataset* opened, const std::string& path)
     envelope.MaxX = std::max(transform[0], transform[0] + file->GetRasterXSize() * transform[1]);
     envelope.MinY = std::min(transform[3], transform[3] + file->GetRasterYSize() * transform[5]);
     envelope.MaxY = std::max(transform[3], transform[3] + file->GetRasterYSize() * transform[5]);
-    const OGRSpatialReference* reference = ReferenceOf(file->GetSpatialRef(), LiesWithinAngles(envelope));
-    if (!reference) {
-        opening.error = "it has no reference system";
-        return opening;
-    }
-    Wgs84Transform toWgs84 = TransformToWgs84(*reference);
+    Wgs84Transform toWgs84 = TransformToWgs84(file->GetSpatialRef(), &envelope);
     if (!toWgs84.toWgs84) {
         opening.error = toWgs84.error;
         return opening;

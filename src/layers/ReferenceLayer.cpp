@@ -22,19 +22,18 @@ LayerOpening OpenReferenceLayer(const std::string& path)
     StartGdal();
     LayerOpening opening;
     {
+        // One opening for both kinds, so that GDAL's reason is that of the
+        // driver that knows the file; a file of both is taken as a vector file.
         CGdalErrorCatcher errors;
-        std::unique_ptr<GDALDataset> vector(
-            GDALDataset::Open(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR));
-        if (vector && vector->GetLayerCount() > 0) {
+        GDALDataset* file = GDALDataset::Open(
+            path.c_str(), GDAL_OF_VECTOR | GDAL_OF_RASTER | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR);
+        if (!file) {
+            opening.error = errors.Reason("GDAL cannot read it");
+        } else if (file->GetLayerCount() > 0) {
+            const std::unique_ptr<GDALDataset> vector(file);
             opening = ReadVectorLayer(*vector, path);
         } else {
-            vector.reset();
-            GDALDataset* raster = GDALDataset::Open(path.c_str(),
-                                                    GDAL_OF_RASTER | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR);
-            if (raster)
-                opening = OpenRasterLayer(raster, path);
-            else
-                opening.error = errors.Reason("GDAL cannot read it");
+            opening = OpenRasterLayer(file, path);
         }
     }
     if (!opening.layer)

@@ -127,15 +127,12 @@ LayerOpening ReadVectorLayer(GDALDataset& file, const std::string& path)
     for (OGRLayer* layer : file.GetLayers()) {
         if (RepeatsOtherLayer(file, *layer))
             continue;
+        // The extent may take a pass over the whole file: it is asked for only
+        // when the file names no reference system.
+        const OGRSpatialReference* named = layer->GetSpatialRef();
         OGREnvelope envelope;
-        const bool hasEnvelope = layer->GetExtent(&envelope, TRUE) == OGRERR_NONE;
-        const OGRSpatialReference* reference = ReferenceOf(layer->GetSpatialRef(),
-                                                           hasEnvelope && LiesWithinAngles(envelope));
-        if (!reference) {
-            opening.error = "it has no reference system";
-            return opening;
-        }
-        Wgs84Transform transform = TransformToWgs84(*reference);
+        const bool hasEnvelope = !named && layer->GetExtent(&envelope, TRUE) == OGRERR_NONE;
+        Wgs84Transform transform = TransformToWgs84(named, hasEnvelope ? &envelope : nullptr);
         if (!transform.toWgs84) {
             opening.error = transform.error;
             return opening;

@@ -1,5 +1,6 @@
 #include "layers/Wgs84.h"
 
+#include <cpl_error.h>
 #include <gdal.h>
 #include <mutex>
 
@@ -17,10 +18,15 @@ void StartGdal()
 {
     static std::once_flag once;
     std::call_once(once, [] {
+        // What GDAL says outside a catcher, as when a layer's file is closed,
+        // is not for the terminal either.
+        CPLSetErrorHandler(CPLQuietErrorHandler);
         GDALAllRegister();
         GDALSetCacheMax64(kBlockCacheBytes);
     });
 }
+
+namespace {
 
 Wgs84Transform TransformToWgs84(const OGRSpatialReference& source)
 {
@@ -41,19 +47,23 @@ Wgs84Transform TransformToWgs84(const OGRSpatialReference& source)
     return transform;
 }
 
-const OGRSpatialReference* ReferenceOf(const OGRSpatialReference* named, bool withinAngles)
-{
-    if (named || !withinAngles)
-        return named;
-    static const OGRSpatialReference wgs84 = [] {
-        OGRSpatialReference reference;
-        reference.SetWellKnownGeogCS("WGS84");
-        return reference;
-    }();
-    return &wgs84;
-}
-
 bool LiesWithinAngles(const OGREnvelope& envelope)
 {
     return envelope.MinX >= -180.0 && envelope.MaxX <= 180.0 && envelope.MinY >= -90.0 && envelope.MaxY <= 90.0;
+}
+
+} // namespace
+
+Wgs84Transform TransformToWgs84(const OGRSpatialReference* named, const OGREnvelope* coordinates)
+{
+    if (named)
+        return TransformToWgs84(*named);
+    if (!coordinates || !LiesWithinAngles(*coordinates)) {
+        Wgs84Transform none;
+        none.error = "it has no reference system";
+        return none;
+    }
+    OGRSpatialReference wgs84;
+    wgs84.SetWellKnownGeogCS("WGS84");
+    return TransformToWgs84(wgs84);
 }

@@ -13,13 +13,12 @@ struct Wgs84Transform {
     std::string error;
 };
 
-Wgs84Transform TransformToWgs84(const OGRSpatialReference& source);
+//
+// A file that names no reference system but whose coordinates (when known)
+// lie within the range of longitude and latitude is taken to be in latitude
+// and longitude on WGS 84, as a world file's coordinates mostly are.
+Wgs84Transform TransformToWgs84(const OGRSpatialReference* named, const OGREnvelope* coordinates);
 
-// The file's reference system; when it names none but its coordinates lie
-// within the range of longitude and latitude, latitude and longitude on WGS 84,
-// as a world file's coordinates mostly are; else nullptr.
-const OGRSpatialReference* ReferenceOf(const OGRSpatialReference* named, bool withinAngles);
-bool LiesWithinAngles(const OGREnvelope& envelope);
-
-// Registers GDAL's drivers and bounds its block cache, once for the program.
+// Registers GDAL's drivers, bounds its block cache and keeps its messages off
+// the standard error stream, once for the program.
 void StartGdal();

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <gdal_priv.h>
 #include <gtest/gtest.h>
-#include <ogr_spatialref.h>
+#include <ogrsf_frmts.h>
 
 #include "layers/ReferenceLayer.h"
 #include "tests/layers/LayerPixels.h"
@@ -66,6 +66,35 @@ TEST(ReferenceLayer, FilesThatCannotBeLayersAreRefusedWithTheReason)
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
+}
+
+// A shapefile without its .prj: one point at the coordinates given.
+std::string ShapefileAt(const ScratchFile& folder, const char* name, double x, double y)
+{
+    const std::string path = (folder.Folder() / name).string();
+    GDALAllRegister();
+    GDALDataset* file =
+        GetGDALDriverManager()->GetDriverByName("ESRI Shapefile")->Create(path.c_str(), 0, 0, 0, GDT_Unknown, nullptr);
+    OGRLayer* layer = file->CreateLayer("points", nullptr, wkbPoint, nullptr);
+    OGRFeature feature(layer->GetLayerDefn());
+    OGRPoint point(x, y);
+    feature.SetGeometry(&point);
+    EXPECT_EQ(layer->CreateFeature(&feature), OGRERR_NONE);
+    GDALClose(file);
+    return path;
+}
+
+// Coordinates within the range of angles are taken as latitude and longitude;
+// others, such as metres, are refused.
+TEST(ReferenceLayer, AFileThatNamesNoReferenceSystemIsTakenAsAnglesOnlyWhereItCanBe)
+{
+    const ScratchFile folder("", "unused");
+    const auto angles = OpenReferenceLayer(ShapefileAt(folder, "angles.shp", 139.7, 35.7)).layer;
+    ASSERT_TRUE(angles);
+    EXPECT_NEAR(angles->GetExtent().north, Radians(35.7), 1e-9);
+    EXPECT_NEAR(angles->GetExtent().east, Radians(139.7), 1e-9);
+    const std::string error = Refusal(ShapefileAt(folder, "metres.shp", 500'000.0, 4'000'000.0));
+    EXPECT_NE(error.find("metres.shp: it has no reference system"), std::string::npos) << error;
 }
 
 TEST(ReferenceLayer, ANameThatWouldSteerTheTerminalIsToldInItsVisibleForm)

@@ -190,6 +190,8 @@ TEST(RenderOptions, ArgumentsWrittenForOptionsReadBackAsThem)
     first.size = {801, 599};
     first.selectLine = 12;
     first.scaleBar = true;
+    // A layer's name may begin with "-" or hold "=".
+    first.layers = {QStringLiteral("/maps/aerial.tif"), QStringLiteral("-track=1.gpx")};
     RenderOptions second;
     second.input = QStringLiteral("/maps/harbour.txt");
     // Just under a minute: the seconds carry.
@@ -213,6 +215,7 @@ TEST(RenderOptions, ArgumentsWrittenForOptionsReadBackAsThem)
         EXPECT_EQ(read.size.cy, options.size.cy) << name;
         EXPECT_EQ(read.selectLine, options.selectLine) << name;
         EXPECT_EQ(read.scaleBar, options.scaleBar) << name;
+        EXPECT_EQ(read.layers, options.layers) << name;
     }
     EXPECT_EQ(RenderArguments(second).mid(0, 2),
               (QStringList{QStringLiteral("--origin"), QStringLiteral("N38d43m0s,E180d0m0s")}));
