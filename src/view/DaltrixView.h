@@ -43,6 +43,7 @@ public:
     // shows them once they are drawn, off the window's thread (see
     // CLayerPicture); a printed page waits for them.
     void SetLayers(std::vector<LayerDrawing> layers);
+    const std::vector<LayerDrawing>& GetLayers() const { return m_layers; }
     // Shows the whole of a layer's extent, a step of the history; Home keeps
     // showing the document's own.
     void ShowLayerExtent(const GeoBounds& extent);

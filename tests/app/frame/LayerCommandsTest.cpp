@@ -13,6 +13,8 @@
 #include "app/frame/LayerCommands.h"
 #include "app/frame/LayerSettings.h"
 #include "app/frame/LayersPane.h"
+#include "app/frame/RenderCommandLine.h"
+#include "app/frame/ViewPicture.h"
 #include "framework/qt/FrameworkIds.h"
 #include "map/DrawingBounds.h"
 #include "model/document/DaltrixDoc.h"
@@ -140,6 +142,26 @@ TEST_F(LayerCommandsTest, HomeShowsTheSceneryAloneAndTheLayersExtentItsOwnButton
     EXPECT_EQ(View()->GetPlacement(), scenery);
     Action(ID_VIEW_BACK)->trigger();
     EXPECT_EQ(View()->GetPlacement(), layer);
+}
+
+TEST_F(LayerCommandsTest, TheSavedPictureAndTheRenderCommandHoldTheShownLayers)
+{
+    Open(m_scenery);
+    m_frame->GetLayerCommands().AddLayers({LayerPath()});
+    const QString command = RenderCommandLine(*View()->GetDocument(), View()->GetPlacement(),
+                                              {View()->width(), View()->height()}, View()->GetLayers());
+    EXPECT_TRUE(command.contains(QStringLiteral(" --layer=") + LayerPath() + QLatin1Char(' ')))
+        << command.toStdString();
+    const QString picture = QString::fromStdString((m_layer.Folder() / "view.png").string());
+    EXPECT_EQ(SaveViewPicture(picture, *View()->GetDocument(), View()->GetPlacement(),
+                              {View()->width(), View()->height()}, View()->GetLayers(), DaltrixResources()),
+              std::nullopt);
+    EXPECT_TRUE(HasLayerPixels(QImage(picture)));
+
+    List()->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    EXPECT_FALSE(RenderCommandLine(*View()->GetDocument(), View()->GetPlacement(), {View()->width(), View()->height()},
+                                   View()->GetLayers())
+                     .contains(QStringLiteral("--layer")));
 }
 
 } // namespace
