@@ -83,6 +83,14 @@ TEST_F(LayerCommandsTest, ALayerDrawsUnderTheMapAndItsCheckBoxHidesIt)
     ASSERT_TRUE(ShowsLayer(true));
     // The scenery's black line lies over the layer, unchanged.
     EXPECT_EQ(View()->grab().toImage().pixelColor(100, 50), QColor(Qt::black));
+    // The read-out and the selection go by the scenery as without layers.
+    QTest::mouseMove(View(), {1, 1});
+    EXPECT_EQ(Pane(1), QStringLiteral("S0d0m32.400s"));
+    QTest::mouseClick(Button(ID_ZOOM_MODE), Qt::LeftButton);
+    QTest::mouseClick(View(), Qt::LeftButton, {}, {100, 50});
+    EXPECT_EQ(Pane(3), QStringLiteral("3"));
+    EXPECT_TRUE(WaitUntil("the selection in red over the layer", QColor(Qt::red),
+                          [this] { return View()->grab().toImage().pixelColor(100, 50); }));
 
     List()->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
     EXPECT_TRUE(ShowsLayer(false));
