@@ -31,7 +31,10 @@ void CReferenceLayers::Replace(const std::vector<CLayerChoice>& choices)
 
 void CReferenceLayers::Add(const QString& path)
 {
-    m_entries.push_back(Open(CLayerChoice{.path = path}));
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (std::ranges::any_of(m_entries, [&](const Entry& entry) { return entry.choice.path == absolute; }))
+        return;
+    m_entries.push_back(Open(CLayerChoice{.path = absolute}));
 }
 
 void CReferenceLayers::SetShown(int layer, bool shown)

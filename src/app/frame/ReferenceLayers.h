@@ -21,7 +21,9 @@ public:
 
     // Opens the chosen layers in place of those held.
     void Replace(const std::vector<CLayerChoice>& choices);
-    // Opens the file as the topmost layer.
+    // Opens the file as the topmost layer, by its absolute path so that it is
+    // found again from any working folder; a file already a layer is left
+    // where it is.
     void Add(const QString& path);
     void SetShown(int layer, bool shown);
     void SetOpacity(int layer, int percent);

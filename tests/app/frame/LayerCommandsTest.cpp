@@ -3,6 +3,7 @@
 // when it opens, and apart from Home.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
@@ -189,8 +190,18 @@ TEST(LayerCommandLine, EveryLayerNamedIsDrawnOverThoseBefore)
     ASSERT_EQ(list->topLevelItemCount(), 2);
     EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("track.geojson"));
     EXPECT_EQ(list->topLevelItem(1)->text(0), QStringLiteral("coast.geojson"));
+    // Named again, as the next run from the shell's history does, a layer kept
+    // for the file is not added twice; a name relative to the working folder
+    // is kept whole.
+    const QString working = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(layer.Folder().string()));
+    frame->GetLayerCommands().AddLayers({QStringLiteral("coast.geojson"), QString::fromStdString(other.Path())});
+    QDir::setCurrent(working);
+    EXPECT_EQ(list->topLevelItemCount(), 2);
     QSettings profile = Profile();
-    EXPECT_EQ(LayerSettings::Read(profile, QString::fromStdString(scenery.Path())).size(), 2u);
+    const auto kept = LayerSettings::Read(profile, QString::fromStdString(scenery.Path()));
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].path, QString::fromStdString(layer.Path()));
 }
 
 } // namespace
