@@ -33,6 +33,12 @@ constexpr unsigned int ID_VIEW_WHOLE_DRAWING_ON_OPEN = 32803;
 // command line that draws it, copied to the clipboard.
 constexpr unsigned int ID_FILE_SAVE_VIEW_PICTURE = 32804;
 constexpr unsigned int ID_FILE_COPY_RENDER_COMMAND = 32805;
+// Adds a reference layer under the map; shows or hides the layers' pane.
+constexpr unsigned int ID_FILE_ADD_LAYER = 32806;
+constexpr unsigned int ID_VIEW_LAYERS = 32807;
+// The open dialog's caption and its filter of the files GDAL reads.
+constexpr unsigned int IDS_ADD_LAYER_CAPTION = 61320;
+constexpr unsigned int IDS_LAYER_FILTER = 61321;
 
 // Status pane 0 after a copy of the position; %1 is what was copied.
 constexpr unsigned int IDS_POSITION_COPIED = 61260;

@@ -29,6 +29,7 @@ public:
     static CGoToLineTexts GoToLine();
     static CEditorSettingsTexts EditorSettings();
     static CProblemTexts Problems();
+    static CLayersTexts Layers();
 };
 
 // A string's first line is the prompt in status pane 0; the rest is the tooltip.
@@ -151,9 +152,14 @@ std::map<unsigned int, QString> DaltrixTexts::StringTable()
         {IDS_LONGITUDE_PANE, tr("経度")},
         {IDS_SELECTION_PANE, tr("選択")},
         {ID_VIEW_PROBLEMS, tr("読み込みで見つかった問題の一覧の表示/非表示\n問題の一覧")},
+        {ID_FILE_ADD_LAYER, tr("地図の下に参照ﾚｲﾔを追加\n参照ﾚｲﾔの追加")},
+        {ID_VIEW_LAYERS, tr("参照ﾚｲﾔの一覧の表示/非表示\n参照ﾚｲﾔの一覧")},
+        {IDS_ADD_LAYER_CAPTION, tr("参照ﾚｲﾔの追加")},
+        {IDS_LAYER_FILTER, tr("参照ﾚｲﾔ")},
         // Told on the command line, in English as the manual page.
         {IDS_COMMAND_LINE_USAGE,
          QStringLiteral("usage: daltrix [--fit] [FILE]\n"
+                        "       daltrix [--layer LAYER]... [FILE]\n"
                         "       daltrix --line N [[--] FILE]\n"
                         "       daltrix --editor COMMAND [FILE]\n"
                         "       daltrix --language ja|en [FILE]\n"
@@ -166,6 +172,9 @@ std::map<unsigned int, QString> DaltrixTexts::StringTable()
                         "  /p, -p      print one page of FILE on the default printer without a window, and end\n"
                         "  /pt, -pt    the same on the printer PRINTER; DRIVER and PORT are not used\n"
                         "  --fit       show every file opened in this run whole, as Home does\n"
+                        "  --layer LAYER\n"
+                        "              draw LAYER, a file GDAL reads, under the map as a reference layer,\n"
+                        "              kept for FILE; as often as you like, each over those before it\n"
                         "  --line N    show the block that holds line N, as an editor counts lines, in the\n"
                         "              daltrix window that shows FILE, or without FILE in the one last used, and\n"
                         "              end; with no such window, open FILE at line N in a window of its own\n"
@@ -207,6 +216,7 @@ CResources DaltrixTexts::MakeResources()
                 {ID_FILE_OPEN, tr("開く(&O)...")},
                 {ID_FILE_SAVE_VIEW_PICTURE, tr("表示を画像で保存(&I)...")},
                 {ID_FILE_COPY_RENDER_COMMAND, tr("描画ｺﾏﾝﾄﾞをｺﾋﾟｰ(&C)")},
+                {ID_FILE_ADD_LAYER, tr("参照ﾚｲﾔを追加(&A)...")},
                 {ID_FILE_PRINT, tr("印刷(&P)...")},
                 {ID_FILE_NEW, tr("閉じる(&L)")},
                 {ID_SEPARATOR, {}},
@@ -229,6 +239,7 @@ CResources DaltrixTexts::MakeResources()
                 {ID_VIEW_OPEN_IN_EDITOR, tr("ｴﾃﾞｨﾀで開く(&E)")},
                 {ID_VIEW_EDITOR_SETTINGS, tr("ｴﾃﾞｨﾀの設定(&D)...")},
                 {ID_VIEW_PROBLEMS, tr("問題の一覧(&P)")},
+                {ID_VIEW_LAYERS, tr("参照ﾚｲﾔの一覧(&Y)")},
                 {ID_VIEW_LANGUAGE, tr("言語(&A)...")},
             }},
             {tr("ﾍﾙﾌﾟ(&H)"), {
@@ -396,6 +407,7 @@ struct CLoadedTexts {
     CGoToLineTexts goToLine = DaltrixTexts::GoToLine();
     CEditorSettingsTexts editorSettings = DaltrixTexts::EditorSettings();
     CProblemTexts problems = DaltrixTexts::Problems();
+    CLayersTexts layers = DaltrixTexts::Layers();
 };
 
 CLoadedTexts& LoadedTexts()
@@ -459,6 +471,20 @@ CProblemTexts DaltrixTexts::Problems()
     };
 }
 
+CLayersTexts DaltrixTexts::Layers()
+{
+    return {
+        .title = tr("参照ﾚｲﾔ"),
+        .nameHeader = tr("名前"),
+        .opacityHeader = tr("不透明度"),
+        .reasonHeader = tr("状態"),
+        .moveUp = tr("上へ(&U)"),
+        .moveDown = tr("下へ(&N)"),
+        .remove = tr("削除(&R)"),
+        .showExtent = tr("ﾚｲﾔ全体を表示(&W)"),
+    };
+}
+
 } // namespace
 
 const QStringList& DaltrixLanguages()
@@ -502,6 +528,11 @@ const CGoToLineTexts& GoToLineTexts()
 const CEditorSettingsTexts& EditorSettingsTexts()
 {
     return LoadedTexts().editorSettings;
+}
+
+const CLayersTexts& LayersTexts()
+{
+    return LoadedTexts().layers;
 }
 
 const CProblemTexts& ProblemTexts()

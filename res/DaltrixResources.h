@@ -77,5 +77,19 @@ struct CProblemTexts {
 };
 const CProblemTexts& ProblemTexts();
 
+// The texts of the reference layers' pane: its title, its column headers and
+// the buttons under the list.
+struct CLayersTexts {
+    QString title;
+    QString nameHeader;
+    QString opacityHeader;
+    QString reasonHeader;
+    QString moveUp;
+    QString moveDown;
+    QString remove;
+    QString showExtent;
+};
+const CLayersTexts& LayersTexts();
+
 // The file and product version, the project's version in CMakeLists.txt.
 inline const QString kDaltrixVersion = QStringLiteral(DALTRIX_VERSION);

@@ -521,5 +521,61 @@ Language</translation>
         <source>選択</source>
         <translation>Selection</translation>
     </message>
+    <message>
+        <source>地図の下に参照ﾚｲﾔを追加
+参照ﾚｲﾔの追加</source>
+        <translation>Add a reference layer under the map
+Add Reference Layer</translation>
+    </message>
+    <message>
+        <source>参照ﾚｲﾔの一覧の表示/非表示
+参照ﾚｲﾔの一覧</source>
+        <translation>Show or hide the list of the reference layers
+Reference Layers</translation>
+    </message>
+    <message>
+        <source>参照ﾚｲﾔの追加</source>
+        <translation>Add Reference Layer</translation>
+    </message>
+    <message>
+        <source>参照ﾚｲﾔ</source>
+        <translation>Reference Layers</translation>
+    </message>
+    <message>
+        <source>参照ﾚｲﾔを追加(&amp;A)...</source>
+        <translation>&amp;Add Reference Layer...</translation>
+    </message>
+    <message>
+        <source>参照ﾚｲﾔの一覧(&amp;Y)</source>
+        <translation>Reference La&amp;yers</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>上へ(&amp;U)</source>
+        <translation>Move &amp;Up</translation>
+    </message>
+    <message>
+        <source>下へ(&amp;N)</source>
+        <translation>Move Dow&amp;n</translation>
+    </message>
+    <message>
+        <source>削除(&amp;R)</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <source>ﾚｲﾔ全体を表示(&amp;W)</source>
+        <translation>Show &amp;Whole Layer</translation>
+    </message>
 </context>
 </TS>

@@ -28,6 +28,7 @@ double Middle(int pixel)
 
 CDaltrixView::CDaltrixView(QWidget* parent) : CView(parent)
 {
+    connect(&m_layerPicture, &CLayerPicture::Ready, this, qOverload<>(&QWidget::update));
     MapUpdate(ID_ZOOM_MODE, [this](CCmdUI* cmdUI) { OnUpdateZoomMode(cmdUI); });
     MapCommand(ID_ZOOM_MODE, [this] { OnZoomMode(); });
     MapCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
@@ -71,7 +72,29 @@ void CDaltrixView::OnDraw(CDC* dc)
     // The user waits for the window: its drawing may go in two parts at once.
     // A printer's device context gives no layers, so a page goes in one.
     drawing.twoParts = true;
+    if (screen) {
+        m_layerPicture.Request(m_placement, ClientSize());
+        m_layerPicture.DrawOn(*dc, m_placement, ClientSize());
+    } else {
+        drawing.layers = m_layers;
+    }
     DrawMap(*dc, drawing);
+}
+
+void CDaltrixView::SetLayers(std::vector<LayerDrawing> layers)
+{
+    m_layerPicture.SetLayers(layers);
+    m_layers = std::move(layers);
+    update();
+}
+
+void CDaltrixView::ShowLayerExtent(const GeoBounds& extent)
+{
+    if (extent.IsEmpty())
+        return;
+    m_placement.ShowWhole(extent, ClientSize());
+    RecordStep();
+    update();
 }
 
 void CDaltrixView::SetPlacement(const CMapPlacement& placement)

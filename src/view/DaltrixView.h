@@ -1,9 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "framework/qt/View.h"
+#include "map/MapDrawing.h"
 #include "map/MapPlacement.h"
 #include "map/MeasureLine.h"
 #include "map/PlacementHistory.h"
+#include "view/LayerPicture.h"
 #include "view/WheelNotches.h"
 
 class CCmdUI;
@@ -34,6 +38,15 @@ public:
     CDaltrixDoc* GetDocument() const;
     void SetPointerObserver(CPointerObserver* observer) { m_pointerObserver = observer; }
     void SetMeasureObserver(CMeasureObserver* observer) { m_measureObserver = observer; }
+    // The reference layers drawn under the document's objects, the lowest
+    // first; their owner keeps them until the view is given others. The screen
+    // shows them once they are drawn, off the window's thread (see
+    // CLayerPicture); a printed page waits for them.
+    void SetLayers(std::vector<LayerDrawing> layers);
+    const std::vector<LayerDrawing>& GetLayers() const { return m_layers; }
+    // Shows the whole of a layer's extent, a step of the history; Home keeps
+    // showing the document's own.
+    void ShowLayerExtent(const GeoBounds& extent);
 
     // Places the document's declared north-west corner at the top-left pixel; the
     // scale and the mode stay as the user left them. The history starts anew and
@@ -115,6 +128,8 @@ private:
     // The measuring line and its points, on the screen's map.
 
     CMapPlacement m_placement;
+    std::vector<LayerDrawing> m_layers;
+    CLayerPicture m_layerPicture;
     int m_zoomMode = 1;
     CPointerObserver* m_pointerObserver = nullptr;
     CMeasureObserver* m_measureObserver = nullptr;

@@ -2,6 +2,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/frame/DaltrixApp.h"
 #include "app/frame/MainFrame.h"
@@ -12,17 +14,24 @@
 // the locale and the settings: the file opened and shown whole, as Home shows
 // it, or zoomed in about a pixel, the pointer resting at the centre, then the
 // window saved as PNG (OUT as daltrix-render's -o takes it: "-" is standard
-// output, a device is written as it is).
-//     daltrix-window-shot OUT.png FILE [X Y ZOOMS]
+// output, a device is written as it is), with any reference layers named
+// before the file under the map.
+//     daltrix-window-shot [--layer LAYER]... OUT.png FILE [X Y ZOOMS]
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    const QStringList arguments = QApplication::arguments();
+    QStringList arguments = QApplication::arguments();
+    std::vector<std::string> daltrixArguments{argv[0]};
+    while (arguments.size() > 2 && arguments[1] == QStringLiteral("--layer")) {
+        daltrixArguments.insert(daltrixArguments.end(), {"--layer", arguments[2].toStdString()});
+        arguments.remove(1, 2);
+    }
     if (arguments.size() != 3 && arguments.size() != 6) {
-        std::fprintf(stderr, "usage: daltrix-window-shot OUT.png FILE [X Y ZOOMS]\n");
+        std::fprintf(stderr, "usage: daltrix-window-shot [--layer LAYER]... OUT.png FILE [X Y ZOOMS]\n");
         return 2;
     }
-    CDaltrixApp app({argv[0], "--language", "ja", argv[2]});
+    daltrixArguments.insert(daltrixArguments.end(), {"--language", "ja", arguments[2].toStdString()});
+    CDaltrixApp app(daltrixArguments);
     if (!app.InitInstance())
         return 1;
     auto* frame = static_cast<CMainFrame*>(app.GetMainWnd());

@@ -189,8 +189,11 @@ class Window:
         self.id = wait_for("the daltrix window to be mapped", self._mapped_window, seen=self._what_shows)
         self.activate()
         self.accessible = wait_for("the window on the accessibility bus", self._accessible_frame)
-        # The map is the widget that fills the middle of the frame; its place in
-        # the window stays while the bars stay.
+        self.measure_map()
+
+    def measure_map(self):
+        """Finds the map's place in the window: it stays while the bars and
+        the panes stay, so a test that shows or hides a pane measures again."""
         frame = self.accessible.queryComponent().getExtents(0)
         view = wait_for("the map in the accessibility tree", self._map)
         extents = view.queryComponent().getExtents(0)
@@ -226,8 +229,11 @@ class Window:
         return None
 
     def _map(self):
+        """The widget that fills the middle of the frame: of the fillers the
+        largest, the panes beside it being narrower."""
         fillers = [child for child in self.children(self.accessible) if child.getRoleName() == "filler"]
-        return max(fillers, key=lambda filler: filler.queryComponent().getExtents(0).height, default=None)
+        return max(fillers, key=lambda filler: (lambda extents: extents.width * extents.height)(
+            filler.queryComponent().getExtents(0)), default=None)
 
     @staticmethod
     def children(accessible):

@@ -8,6 +8,7 @@ import re
 import xml.etree.ElementTree as ElementTree
 
 from desktop import DesktopTest, SOURCE_DIR, wait_for
+from test_layers import LAYER
 
 # A word that is no number on line 4.
 WITH_A_PROBLEM = "RefPoint N0d0m30s E0d0m10s 0 1.0\nMoveTo 0 0 0\nDrawTo 400 0 400\nDrawTo x 0 0\n"
@@ -32,8 +33,9 @@ def english_texts():
 
 class Language(DesktopTest):
     def open(self, *arguments, lang):
-        window = self.desktop.open_daltrix(*arguments, self.scratch("problem.txt", WITH_A_PROBLEM),
-                                           env={"LANG": lang})
+        """The window over a reference layer, so that the layers' pane shows too."""
+        window = self.desktop.open_daltrix(*arguments, "--layer", self.scratch("coast.geojson", LAYER),
+                                           self.scratch("problem.txt", WITH_A_PROBLEM), env={"LANG": lang})
         window.wait_pane(0, "the count of problems", lambda text: text in ("問題 1 件", "Problems: 1"))
         return window
 
@@ -54,6 +56,7 @@ class Language(DesktopTest):
         self.assertEqual([name for role, name, _ in texts if role == "menu item"][:3], menus)
         self.assertIn(("table cell", problem[0], ""), texts)
         self.assertIn(("table cell", problem[1], ""), texts)
+        self.assertIn(("table cell", "coast.geojson", ""), texts)
         for role, name, _ in texts:
             if role in CONTROLS:
                 self.assertNotEqual(name, "", f"a {role} without a name")
@@ -81,7 +84,7 @@ class Language(DesktopTest):
             self.assertNotIn(name, english, f"the {role} {name!r}")
             self.assertNotIn(description, english, f"the description of the {role} {name!r}")
             # Qt's own texts too: no English word but the file's and the program's names.
-            words = set(re.findall("[A-Za-z]{2,}", name + " " + description)) - {"problem", "txt", "daltrix"}
+            words = set(re.findall("[A-Za-z]{2,}", name + " " + description)) - {"problem", "txt", "coast", "geojson", "daltrix"}
             self.assertEqual(words, set(), f"the {role} {name!r} ({description!r})")
 
     def test_an_english_locale_gives_english(self):

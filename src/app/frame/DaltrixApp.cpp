@@ -1,5 +1,6 @@
 #include "app/frame/DaltrixApp.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLocale>
@@ -11,6 +12,7 @@
 #include "app/frame/AboutDlg.h"
 #include "app/frame/EditorLink.h"
 #include "app/frame/LanguageChoice.h"
+#include "app/frame/LayerCommands.h"
 #include "app/frame/MainFrame.h"
 #include "app/link/LineServer.h"
 #include "framework/qt/CmdUI.h"
@@ -73,7 +75,7 @@ bool CDaltrixApp::InitInstance()
     m_editorChoice = std::make_unique<CEditorChoice>(cmdInfo.m_editorCommand, GetProfile());
     AddDocTemplate(std::make_unique<CSingleDocTemplate>(
         GetResources(), [] { return std::make_unique<CDaltrixDoc>(); },
-        [this] { return new CMainFrame(*m_editorChoice); },
+        [this] { return new CMainFrame(*m_editorChoice, GetProfile()); },
         [](CDocument* document) {
             auto* view = new CDaltrixView;
             view->SetDocument(document);
@@ -86,6 +88,10 @@ bool CDaltrixApp::InitInstance()
     if (!ProcessShellCommand(cmdInfo))
         return false;
     auto& frame = static_cast<CMainFrame&>(*GetMainWnd());
+    QStringList layers;
+    for (const std::string& layer : cmdInfo.m_layerFiles)
+        layers.append(QFile::decodeName(layer.c_str()));
+    frame.GetLayerCommands().AddLayers(layers);
     m_lineServer = std::make_unique<CLineServer>(frame.GetEditorLink());
     QObject::connect(m_lineServer.get(), &CLineServer::CannotListen, &frame, &CMainFrame::SetMessageText);
     m_lineServer->Listen();

@@ -2,6 +2,8 @@
 
 #include "app/frame/EditorLink.h"
 #include "app/frame/FileFollower.h"
+#include "app/frame/LayerCommands.h"
+#include "app/frame/LayersPane.h"
 #include "app/frame/PictureCommands.h"
 #include "app/frame/ProblemsPane.h"
 #include "app/frame/StatusReadouts.h"
@@ -13,7 +15,8 @@
 #include "res/DaltrixResources.h"
 #include "view/DaltrixView.h"
 
-CMainFrame::CMainFrame(CEditorChoice& editorChoice) : m_editorChoice(editorChoice)
+CMainFrame::CMainFrame(CEditorChoice& editorChoice, QSettings* profile)
+    : m_editorChoice(editorChoice), m_profile(profile)
 {
     // The viewer never writes a file: the save commands stay disabled.
     for (const unsigned int id : {ID_FILE_SAVE, ID_FILE_SAVE_AS})
@@ -33,6 +36,9 @@ CMainFrame::CMainFrame(CEditorChoice& editorChoice) : m_editorChoice(editorChoic
     MapCommand(ID_VIEW_EDITOR_SETTINGS, [this] { m_editorLink->OnViewEditorSettings(); });
     MapCommand(ID_VIEW_PROBLEMS, [this] { m_problemsPane->setVisible(m_problemsPane->isHidden()); });
     MapUpdate(ID_VIEW_PROBLEMS, [this](CCmdUI* cmdUI) { cmdUI->SetCheck(!m_problemsPane->isHidden()); });
+    MapCommand(ID_FILE_ADD_LAYER, [this] { m_layerCommands->OnFileAddLayer(); });
+    MapCommand(ID_VIEW_LAYERS, [this] { m_layersPane->setVisible(m_layersPane->isHidden()); });
+    MapUpdate(ID_VIEW_LAYERS, [this](CCmdUI* cmdUI) { cmdUI->SetCheck(!m_layersPane->isHidden()); });
 }
 
 CMainFrame::~CMainFrame()
@@ -44,6 +50,7 @@ CMainFrame::~CMainFrame()
         doc->SetReadProgress(nullptr);
     }
     if (CDaltrixView* view = GetActiveView()) {
+        m_layerCommands->ReleaseLayers();
         view->SetPointerObserver(nullptr);
         view->SetMeasureObserver(nullptr);
     }
@@ -76,9 +83,15 @@ int CMainFrame::OnCreate(CCreateContext* context)
     connect(m_problemsPane, &CProblemsPane::ShowOnMapChosen, m_editorLink.get(),
             [this](CProblemsPane::Place place) { m_editorLink->ShowLineOfEditor(place.line); });
     connect(m_problemsPane, &CProblemsPane::OpenInEditorChosen, m_editorLink.get(), &CEditorLink::OpenProblemInEditor);
+    m_layersPane = new CLayersPane(LayersTexts(), this);
+    addDockWidget(Qt::RightDockWidgetArea, m_layersPane);
+    m_layersPane->hide();
+    m_layerCommands = std::make_unique<CLayerCommands>(*this, doc, view, *m_layersPane, m_profile);
     m_follower = new CFileFollower(doc, *this);
     connect(m_follower, &CFileFollower::ContentsRead, m_problemsPane, [this](bool anotherFile) {
         m_problemsPane->ShowProblemsOfRead(GetActiveDocument()->GetProblems(), anotherFile);
+        if (anotherFile)
+            m_layerCommands->OnAnotherFile();
     });
     DragAcceptFiles();
 

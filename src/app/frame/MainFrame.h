@@ -12,9 +12,12 @@ class CDaltrixView;
 class CEditorChoice;
 class CEditorLink;
 class CFileFollower;
+class CLayerCommands;
+class CLayersPane;
 class CPictureCommands;
 class CProblemsPane;
 class CStatusReadouts;
+class QSettings;
 
 // The main frame: the toolbar (open, a gap, zoom mode), docked along the top at
 // start and free to move to any edge or float, the status bar with what it
@@ -27,7 +30,8 @@ class CStatusReadouts;
 class CMainFrame : public CFrameWnd, public CReadProgress {
     Q_OBJECT
 public:
-    explicit CMainFrame(CEditorChoice& editorChoice);
+    // The profile keeps the reference layers of each file.
+    CMainFrame(CEditorChoice& editorChoice, QSettings* profile);
     ~CMainFrame() override;
 
     CDaltrixView* GetActiveView() const;
@@ -39,6 +43,8 @@ public:
     CEditorLink& GetEditorLink() const { return *m_editorLink; }
     CProblemsPane* GetProblemsPane() const { return m_problemsPane; }
     CFileFollower& GetFileFollower() const { return *m_follower; }
+    CLayerCommands& GetLayerCommands() const { return *m_layerCommands; }
+    CLayersPane* GetLayersPane() const { return m_layersPane; }
 
     void OnReadStarted() override { BeginRead(); }
     void OnReadProgress(std::uint64_t bytesRead, std::uint64_t fileSize) override { ContinueRead(bytesRead, fileSize); }
@@ -54,9 +60,12 @@ private:
     CStatusBar m_statusBar;
     CToolBar m_toolBar;
     CEditorChoice& m_editorChoice;
+    QSettings* m_profile;
     std::unique_ptr<CStatusReadouts> m_readouts;
     std::unique_ptr<CPictureCommands> m_pictureCommands;
     std::unique_ptr<CEditorLink> m_editorLink;
     CFileFollower* m_follower = nullptr;
     CProblemsPane* m_problemsPane = nullptr;
+    CLayersPane* m_layersPane = nullptr;
+    std::unique_ptr<CLayerCommands> m_layerCommands;
 };

@@ -48,8 +48,8 @@ void CPictureCommands::OnFileSaveViewPicture()
 bool CPictureCommands::SaveViewPictureTo(const QString& path)
 {
     const CResources& resources = m_frame.GetResources();
-    const std::optional<QString> failure = SaveViewPicture(path, m_doc, m_view.GetPlacement(),
-                                                           {m_view.width(), m_view.height()}, resources);
+    const std::optional<QString> failure = SaveViewPicture(
+        path, m_doc, m_view.GetPlacement(), {m_view.width(), m_view.height()}, m_view.GetLayers(), resources);
     if (failure) {
         QMessageBox::warning(
             &m_frame, resources.LoadString(AFX_IDS_APP_TITLE),
@@ -63,7 +63,7 @@ bool CPictureCommands::SaveViewPictureTo(const QString& path)
 void CPictureCommands::OnFileCopyRenderCommand()
 {
     QGuiApplication::clipboard()->setText(
-        RenderCommandLine(m_doc, m_view.GetPlacement(), {m_view.width(), m_view.height()}));
+        RenderCommandLine(m_doc, m_view.GetPlacement(), {m_view.width(), m_view.height()}, m_view.GetLayers()));
     m_frame.SetMessageText(m_frame.GetResources().LoadString(IDS_RENDER_COMMAND_COPIED));
 }
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "layers/ReferenceLayer.h"
 #include "model/document/DaltrixDoc.h"
 #include "tools/render/RenderOptions.h"
 
@@ -13,7 +14,8 @@ const QString kProgram = QStringLiteral("daltrix-render");
 
 } // namespace
 
-QString RenderCommandLine(const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size)
+QString RenderCommandLine(const CDaltrixDoc& doc, const CMapPlacement& placement, CSize size,
+                          std::span<const LayerDrawing> layers)
 {
     RenderOptions options;
     options.input = QFile::decodeName(QByteArray::fromStdString(doc.GetPathName()));
@@ -25,6 +27,8 @@ QString RenderCommandLine(const CDaltrixDoc& doc, const CMapPlacement& placement
     if (doc.GetSelected() != nullptr)
         options.selectLine = doc.GetEditorLines().EditorLine(doc.GetSelectedLine());
     options.scaleBar = true;
+    for (const LayerDrawing& layer : layers)
+        options.layers.append(QFile::decodeName(QByteArray::fromStdString(layer.layer->GetPath())));
     QStringList words{kProgram};
     for (const QString& argument : RenderArguments(options))
         words.append(ShellQuoted(argument));

@@ -25,7 +25,7 @@ bool IsTheDocumentsFile(const QString& path, const CDaltrixDoc& doc)
 } // namespace
 
 std::optional<QString> SaveViewPicture(const QString& path, const CDaltrixDoc& doc, const CMapPlacement& placement,
-                                       CSize size, const CResources& resources)
+                                       CSize size, std::span<const LayerDrawing> layers, const CResources& resources)
 {
     const std::optional<PictureFormat> format = PictureFormatNamed(QFileInfo(path).suffix());
     if (!format)
@@ -33,7 +33,14 @@ std::optional<QString> SaveViewPicture(const QString& path, const CDaltrixDoc& d
     if (IsTheDocumentsFile(path, doc))
         return resources.LoadString(IDS_PICTURE_OVER_SHOWN_FILE);
     COutputFile output(path);
-    if (!output.Open() || !WriteMapPicture(output.Device(), *format, doc, placement, size, true) || !output.Commit())
+    std::vector<std::string> layerErrors;
+    if (!output.Open()
+        || !WriteMapPicture(output.Device(), *format, doc, placement, size, true, {layers, &layerErrors}))
+        return output.ErrorString();
+    // The file left uncommitted goes, so no picture lacks a layer.
+    if (!layerErrors.empty())
+        return QString::fromStdString(layerErrors.front());
+    if (!output.Commit())
         return output.ErrorString();
     return std::nullopt;
 }

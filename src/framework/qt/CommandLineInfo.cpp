@@ -7,6 +7,7 @@ namespace {
 const std::string kLineSwitch = "-line";
 const std::string kEditorSwitch = "-editor";
 const std::string kLanguageSwitch = "-language";
+const std::string kLayerSwitch = "-layer";
 const std::string kEndOfSwitches = "--";
 
 bool IsSwitch(const std::string& argument)
@@ -50,7 +51,7 @@ void CCommandLineInfo::ParseCommandLine(const std::vector<std::string>& argument
 
 std::optional<bool> CCommandLineInfo::ParseParamFlag(const std::string& name)
 {
-    if (name == kLineSwitch || name == kEditorSwitch || name == kLanguageSwitch)
+    if (name == kLineSwitch || name == kEditorSwitch || name == kLanguageSwitch || name == kLayerSwitch)
         return true;
     if (const std::size_t equals = name.find('='); equals != std::string::npos) {
         if (!ParseParamValue(name.substr(0, equals), name.substr(equals + 1)))
@@ -80,6 +81,8 @@ bool CCommandLineInfo::ParseParamValue(const std::string& name, const std::strin
         m_editorCommand = QString::fromLocal8Bit(value.c_str());
     else if (name == kLanguageSwitch)
         m_language = QString::fromLocal8Bit(value.c_str());
+    else if (name == kLayerSwitch)
+        m_layerFiles.push_back(value);
     else
         return false;
     return true;

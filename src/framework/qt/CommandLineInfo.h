@@ -17,6 +17,8 @@
 // "--editor COMMAND" and "--language CODE" take the next argument, whatever it
 // is, as their value, and so do "--line=N", "--editor=COMMAND" and
 // "--language=CODE" the rest of their own; the last one given counts.
+// "--layer FILE" and "--layer=FILE" name a reference layer to draw under the
+// file's drawing; every one given counts, in its order.
 //
 // "--" ends the switches: every argument after it is a name, so that a file
 // whose name begins with "-" or "/" can be named. Unknown switches are kept, as
@@ -46,6 +48,8 @@ public:
     std::optional<QString> m_editorCommand;
     // The language of the window's texts for this run, as written.
     std::optional<QString> m_language;
+    // The reference layers' files, as written, in their order.
+    std::vector<std::string> m_layerFiles;
     // The switches of no known name, as written, in their order.
     std::vector<std::string> m_unknownSwitches;
 

@@ -49,9 +49,9 @@ TEST_F(MainFrameTest, MenusHoldTheirEntriesInOrder)
     EXPECT_EQ(m_frame->menuBar()->actions().at(0)->text(), QStringLiteral("ﾌｧｲﾙ(&F)"));
     EXPECT_EQ(MenuTexts(0),
               (QStringList{QStringLiteral("開く(&O)..."), QStringLiteral("表示を画像で保存(&I)..."),
-                           QStringLiteral("描画ｺﾏﾝﾄﾞをｺﾋﾟｰ(&C)"), QStringLiteral("印刷(&P)..."),
-                           QStringLiteral("閉じる(&L)"), QStringLiteral("-"), QStringLiteral("最新のﾌｧｲﾙ"),
-                           QStringLiteral("-"), QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)")}));
+                           QStringLiteral("描画ｺﾏﾝﾄﾞをｺﾋﾟｰ(&C)"), QStringLiteral("参照ﾚｲﾔを追加(&A)..."),
+                           QStringLiteral("印刷(&P)..."), QStringLiteral("閉じる(&L)"), QStringLiteral("-"),
+                           QStringLiteral("最新のﾌｧｲﾙ"), QStringLiteral("-"), QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)")}));
     EXPECT_EQ(m_frame->menuBar()->actions().at(1)->text(), QStringLiteral("表示(&V)"));
     EXPECT_EQ(MenuTexts(1),
               (QStringList{QStringLiteral("ﾂｰﾙ ﾊﾞｰ(&T)"), QStringLiteral("ｽﾃｰﾀｽ ﾊﾞｰ(&S)"), QStringLiteral("-"),
@@ -59,7 +59,8 @@ TEST_F(MainFrameTest, MenusHoldTheirEntriesInOrder)
                            QStringLiteral("行へ移動(&G)..."), QStringLiteral("戻る(&B)"), QStringLiteral("進む(&N)"),
                            QStringLiteral("計測(&M)"), QStringLiteral("開いたら全体表示(&O)"), QStringLiteral("-"),
                            QStringLiteral("ｴﾃﾞｨﾀで開く(&E)"), QStringLiteral("ｴﾃﾞｨﾀの設定(&D)..."),
-                           QStringLiteral("問題の一覧(&P)"), QStringLiteral("言語(&A)...")}));
+                           QStringLiteral("問題の一覧(&P)"), QStringLiteral("参照ﾚｲﾔの一覧(&Y)"),
+                           QStringLiteral("言語(&A)...")}));
     EXPECT_EQ(m_frame->menuBar()->actions().at(2)->text(), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     EXPECT_EQ(MenuTexts(2), QStringList{QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(daltrix) (&A)...")});
     EXPECT_FALSE(Action(ID_FILE_MRU_FILE1)->isEnabled());

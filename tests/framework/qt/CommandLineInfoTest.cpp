@@ -239,3 +239,31 @@ TEST(CommandLineInfo, FitAsksForTheWholeDrawingWhereverItStands)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CommandLineInfo, EveryLayerCountsInItsOrder)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        std::vector<std::string> layers;
+        std::string file;
+    } cases[] = {
+        {{"map.txt"}, {}, "map.txt"},
+        {{"--layer", "coast.geojson", "map.txt"}, {"coast.geojson"}, "map.txt"},
+        {{"map.txt", "--layer=photo.tif", "--layer", "track.gpx"}, {"photo.tif", "track.gpx"}, "map.txt"},
+        // The value is the next argument whatever it is, as for --line.
+        {{"--layer", "-dash.tif", "map.txt"}, {"-dash.tif"}, "map.txt"},
+        {{"--layer", "same.tif", "--layer", "same.tif"}, {"same.tif", "same.tif"}, ""},
+        {{"-layer", "x.tif"}, {}, "x.tif"},
+        {{"--", "--layer", "x.tif"}, {}, "--layer"},
+    };
+    for (const auto& c : cases) {
+        CCommandLineInfo info;
+        info.ParseCommandLine(c.arguments);
+        EXPECT_EQ(info.m_layerFiles, c.layers) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(info.m_strFileName, c.file) << testing::PrintToString(c.arguments);
+    }
+}
+
+} // namespace
