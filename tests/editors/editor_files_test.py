@@ -99,10 +99,10 @@ def word_kinds(text):
 
 
 def example_texts(editors):
-    """The examples' names and texts (ASCII, so that a column counts bytes and
-    characters alike)."""
+    """The scenery examples' names and texts (ASCII, so that a column counts
+    bytes and characters alike); the folder holds a reference layer too."""
     examples = os.path.join(os.path.dirname(editors), "examples")
-    for name in sorted(os.listdir(examples)):
+    for name in sorted(n for n in os.listdir(examples) if n.endswith(".txt")):
         with open(os.path.join(examples, name), encoding="ascii") as text:
             yield name, text.read()
 
