@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The editor files of editors/ in the real editors: Vim's syntax, file type
 and compiler; Kate's definition in KSyntaxHighlighting's own highlighter;
-Emacs's mode; the language server's set-up in Neovim and eglot.
+Emacs's mode; VS Code's grammar in VS Code's own TextMate engine; the
+language server's set-up in Neovim and eglot.
 
     editor_files_test.py TEST EDITORS_FOLDER DALTRIX_RENDER [DALTRIX_LSP]
 
@@ -570,20 +571,10 @@ def test_vscode(editors, render, lsp):
             "vscode-languageclient" not in manifest["dependencies"]:
         fail(f"the manifest's parts disagree: {manifest}")
 
-    scopes = textmate.Grammar(grammar).tokenize(COLOURED.splitlines())
-    kinds = [("comment.line", "comment"), ("keyword.control.command", "command"),
-             ("constant.numeric.angle", "angle"), ("constant.numeric", "number"), ("keyword.operator.end", "slash")]
-
-    def kind_of(scope):
-        return next((kind for prefix, kind in kinds if scope and scope.startswith(prefix)), "plain")
-    wrong = [f"{line}:{column} {kind_of(scopes[line - 1][column - 1])} (not {kind})" for line, column, kind in PLACES
-             if kind_of(scopes[line - 1][column - 1]) != kind]
-    if wrong:
-        fail(f"the grammar's colours: {wrong}")
-    def grammar_seen(_, text):
+    def scope_at(text):
         scopes = textmate.Grammar(grammar).tokenize(text.splitlines())
-        return [kind_of(scopes[line - 1][column - 1]) for line, column, _ in word_kinds(text)]
-    check_examples("the grammar", example_texts(editors), grammar_seen)
+        return lambda line, column: scopes[line - 1][column - 1]
+    check_grammar("the grammar", editors, scope_at)
 
     scratch_folder, path = scratch()
     done = subprocess.run([render, "--check", "--column-unit=character", path], capture_output=True, text=True,
@@ -604,6 +595,63 @@ def test_vscode(editors, render, lsp):
     if started.stdout.splitlines() != expected_run:
         fail(f"the extension: {started.stdout.splitlines()} {started.stderr}, not {expected_run}")
     print("vscode:", len(PLACES), "places,", found, started.stdout.splitlines())
+    return 0
+
+
+GRAMMAR_KINDS = [("comment.line", "comment"), ("keyword.control.command", "command"),
+                 ("constant.numeric.angle", "angle"), ("constant.numeric", "number"),
+                 ("keyword.operator.end", "slash")]
+
+
+def check_grammar(engine, editors, scope_at):
+    """Fails unless the VS Code grammar colours the places and every word of
+    the examples as they must be; SCOPE_AT(text) is the engine's colouring of
+    a text, a function of line and column (from 1) giving the innermost scope
+    there."""
+    def kind_of(scope):
+        return next((kind for prefix, kind in GRAMMAR_KINDS if scope and scope.startswith(prefix)), "plain")
+    at = scope_at(COLOURED)
+    wrong = [f"{line}:{column} {kind_of(at(line, column))} (not {kind})" for line, column, kind in PLACES
+             if kind_of(at(line, column)) != kind]
+    if wrong:
+        fail(f"{engine}'s colours: {wrong}")
+
+    def seen(_, text):
+        at = scope_at(text)
+        return [kind_of(at(line, column)) for line, column, _ in word_kinds(text)]
+    check_examples(engine, example_texts(editors), seen)
+
+
+ENGINE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "textmate-engine")
+
+
+def test_vscode_engine(editors, render, lsp):
+    """The VS Code grammar in VS Code's own TextMate engine (vscode-textmate
+    with vscode-oniguruma, installed by scripts/setup test)."""
+    node = shutil.which("node") or shutil.which("nodejs")
+    if not node:
+        print("node is not installed, to run VS Code's TextMate engine")
+        return SKIPPED
+    if not all(os.path.isdir(os.path.join(ENGINE, "node_modules", module))
+               for module in ("vscode-textmate", "vscode-oniguruma")):
+        print(f"VS Code's TextMate engine is not installed in {ENGINE} (scripts/setup test installs it with npm)")
+        return SKIPPED
+    folder = os.path.join(editors, "vscode")
+    with open(os.path.join(folder, "package.json"), encoding="utf-8") as manifest:
+        grammar_entry, = json.load(manifest)["contributes"]["grammars"]
+    grammar = os.path.join(folder, grammar_entry["path"])
+    texts = [COLOURED] + [text for _, text in example_texts(editors)]
+    done = subprocess.run([node, os.path.join(ENGINE, "tokenize.js"), grammar], input=json.dumps(texts),
+                          capture_output=True, text=True, timeout=60)
+    if done.returncode != 0:
+        fail(f"the TextMate engine: {done.stderr[-2000:]}")
+    colourings = dict(zip(texts, json.loads(done.stdout)))
+
+    def scope_at(text):
+        lines = colourings[text]
+        return lambda line, column: next(scope for start, scope in reversed(lines[line - 1]) if start < column)
+    check_grammar("the TextMate engine", editors, scope_at)
+    print("vscode textmate engine:", len(PLACES), "places and", len(texts) - 1, "examples")
     return 0
 
 
@@ -650,7 +698,7 @@ def main():
     tests = {"vim-syntax": test_vim_syntax, "vim-quickfix": test_vim_quickfix, "kate": test_kate,
              "neovim-lsp": test_neovim_lsp,
              "emacs-mode": test_emacs_mode, "emacs-eglot": test_emacs_eglot,
-             "vscode": test_vscode, "vim-ale": test_vim_ale}
+             "vscode": test_vscode, "vscode-textmate-engine": test_vscode_engine, "vim-ale": test_vim_ale}
     sys.exit(tests[test](os.path.abspath(editors), render, lsp))
 
 
