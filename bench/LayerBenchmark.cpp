@@ -207,7 +207,8 @@ int main(int argc, char** argv)
     }
     LayerOpening raster = OpenReferenceLayer(rasterPath), vector = OpenReferenceLayer(vectorPath);
     if (!raster.layer || !vector.layer) {
-        std::fprintf(stderr, "%s%s\n", raster.error.c_str(), vector.error.c_str());
+        const LayerReason& reason = raster.layer ? vector.reason : raster.reason;
+        std::fprintf(stderr, "%s\n", TellLayerReason(reason, EnglishLayerProblems()).c_str());
         return 1;
     }
     // The peak from here on, not that of writing the files.

@@ -6,6 +6,7 @@
 #include "framework/qt/FrameworkIds.h"
 #include "framework/qt/Resources.h"
 #include "framework/qt/Translations.h"
+#include "layers/LayerReason.h"
 #include "model/scenery/EnglishProblemTexts.h"
 
 // The images are compiled into a static library, whose resources register only
@@ -379,6 +380,20 @@ constexpr OperandNames kOperandTexts = {{
 }};
 static_assert(InKeyOrder(kOperandTexts), "a name for each operand, in the order of OperandName");
 
+constexpr LayerProblemTexts kLayerProblemTexts = {{
+    {LayerProblem::Unreadable, "GDAL で読み込めません"},
+    {LayerProblem::NoGeoreferencing, "地理参照がありません"},
+    {LayerProblem::NoReferenceSystem, "座標参照系がありません"},
+    {LayerProblem::ReferenceSystemNotTaken, "座標参照系を緯度経度に変換できません"},
+    {LayerProblem::CornersNotTaken, "四隅を緯度経度に変換できません"},
+    {LayerProblem::TooManyVertices, "頂点が %1 個を超えています"},
+    {LayerProblem::ShapesUnreadable, "読み込めません"},
+    {LayerProblem::PixelsUnreadable, "ﾋﾟｸｾﾙを読み込めません"},
+    {LayerProblem::NeedsOverviews,
+     "この縮尺では表示するﾋﾟｸｾﾙが多すぎます。ｵｰﾊﾞｰﾋﾞｭｰが必要です (gdaladdo で作成できます)"},
+}};
+static_assert(InKeyOrder(kLayerProblemTexts), "a text for each problem, in the order of LayerProblem");
+
 // The model's own tables are the English ones: the kinds' words as the
 // problem reports name them, the messages as they tell them.
 struct CProblemLanguage {
@@ -482,6 +497,7 @@ CLayersTexts DaltrixTexts::Layers()
         .moveDown = tr("下へ(&N)"),
         .remove = tr("削除(&R)"),
         .showExtent = tr("ﾚｲﾔ全体を表示(&W)"),
+        .reasons = ChosenLanguage() == QLatin1String("en") ? EnglishLayerProblems() : kLayerProblemTexts,
     };
 }
 

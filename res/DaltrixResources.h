@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "layers/LayerReason.h"
 #include "model/scenery/ReadProblems.h"
 #include "res/DaltrixIds.h"
 #include "res/DaltrixVersion.h"
@@ -77,8 +78,9 @@ struct CProblemTexts {
 };
 const CProblemTexts& ProblemTexts();
 
-// The texts of the reference layers' pane: its title, its column headers and
-// the buttons under the list.
+// The texts of the reference layers' pane: its title, its column headers, the
+// buttons under the list, and why a layer cannot be opened or drawn, UTF-8
+// with %1 as in the layers' LayerReason.h.
 struct CLayersTexts {
     QString title;
     QString nameHeader;
@@ -88,6 +90,7 @@ struct CLayersTexts {
     QString moveDown;
     QString remove;
     QString showExtent;
+    LayerProblemTexts reasons;
 };
 const CLayersTexts& LayersTexts();
 

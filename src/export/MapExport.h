@@ -21,7 +21,7 @@ enum class PictureFormat { Svg, Png, Pdf };
 // to be kept.
 struct PictureLayers {
     std::span<const LayerDrawing> shown;
-    std::vector<std::string>* errors = nullptr;
+    std::vector<LayerReason>* errors = nullptr;
 };
 
 // The picture format of that name, in any case, such as "png" or "PDF"; none

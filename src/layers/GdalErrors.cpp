@@ -22,8 +22,3 @@ CGdalErrorCatcher::~CGdalErrorCatcher()
 {
     CPLPopErrorHandler();
 }
-
-std::string CGdalErrorCatcher::Reason(const std::string& fallback) const
-{
-    return m_reason.empty() ? fallback : m_reason;
-}

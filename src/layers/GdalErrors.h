@@ -11,8 +11,8 @@ public:
     CGdalErrorCatcher(const CGdalErrorCatcher&) = delete;
     CGdalErrorCatcher& operator=(const CGdalErrorCatcher&) = delete;
 
-    // GDAL's text of the first failure, or the fallback when it gave none.
-    std::string Reason(const std::string& fallback) const;
+    // GDAL's text of the first failure, empty when it gave none.
+    const std::string& Text() const { return m_reason; }
     bool Failed() const { return !m_reason.empty(); }
 
 private:

@@ -37,7 +37,7 @@ public:
     {
     }
 
-    bool Resample(const RasterSurface& surface, std::vector<std::uint32_t>& pixels, std::string& error) const override;
+    bool Resample(const RasterSurface& surface, std::vector<std::uint32_t>& pixels, LayerReason& reason) const override;
 
 private:
     std::vector<RasterPoint> GridPoints(const RasterSurface& surface, int columns, int rows) const;
@@ -115,7 +115,7 @@ double CRasterLayer::LevelStep(double shrink) const
     return step;
 }
 
-bool CRasterLayer::Resample(const RasterSurface& surface, std::vector<std::uint32_t>& pixels, std::string& error) const
+bool CRasterLayer::Resample(const RasterSurface& surface, std::vector<std::uint32_t>& pixels, LayerReason& reason) const
 {
     const std::lock_guard lock(m_mutex);
     CGdalErrorCatcher errors;
@@ -161,7 +161,7 @@ bool CRasterLayer::Resample(const RasterSurface& surface, std::vector<std::uint3
         shrink = std::sqrt(double(windowWidth) * windowHeight / limit);
     const double levelStep = LevelStep(shrink);
     if (double(windowWidth) / levelStep * (double(windowHeight) / levelStep) > kMaxLevelPixels) {
-        error = "too many of its pixels lie in view at this scale: it needs overviews (gdaladdo builds them)";
+        reason.problem = LayerProblem::NeedsOverviews;
         return false;
     }
     const int readWidth = std::clamp(static_cast<int>(std::ceil(windowWidth / shrink)), 1, windowWidth);
@@ -173,7 +173,8 @@ bool CRasterLayer::Resample(const RasterSurface& surface, std::vector<std::uint3
     if (m_file->RasterIO(GF_Read, x0, y0, windowWidth, windowHeight, samples.data(), readWidth, readHeight, GDT_Byte,
                          bands, nullptr, bands, static_cast<GSpacing>(bands) * readWidth, 1, &extra)
         != CE_None) {
-        error = errors.Reason("its pixels cannot be read");
+        reason.problem = LayerProblem::PixelsUnreadable;
+        reason.gdalText = errors.Text();
         return false;
     }
 
@@ -231,7 +232,7 @@ LayerOpening OpenRasterLayer(GDALDataset* opened, const std::string& path)
     std::array<double, 6> transform, inverse;
     if (file->GetRasterCount() == 0 || file->GetGeoTransform(transform.data()) != CE_None
         || !GDALInvGeoTransform(transform.data(), inverse.data())) {
-        opening.error = "it has no georeferencing";
+        opening.reason.problem = LayerProblem::NoGeoreferencing;
         return opening;
     }
     OGREnvelope envelope;
@@ -241,12 +242,12 @@ LayerOpening OpenRasterLayer(GDALDataset* opened, const std::string& path)
     envelope.MaxY = std::max(transform[3], transform[3] + file->GetRasterYSize() * transform[5]);
     Wgs84Transform toWgs84 = TransformToWgs84(file->GetSpatialRef(), &envelope);
     if (!toWgs84.toWgs84) {
-        opening.error = toWgs84.error;
+        opening.reason = toWgs84.reason;
         return opening;
     }
     const GeoBounds extent = ExtentOf(*file, transform, *toWgs84.toWgs84);
     if (extent.IsEmpty()) {
-        opening.error = "its corners cannot be taken to latitude and longitude";
+        opening.reason.problem = LayerProblem::CornersNotTaken;
         return opening;
     }
     opening.layer = std::make_unique<CRasterLayer>(path, extent, std::move(file), inverse, std::move(toWgs84));

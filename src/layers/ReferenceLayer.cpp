@@ -12,7 +12,7 @@ CReferenceLayer::CReferenceLayer(std::string path, LayerKind kind, GeoBounds ext
 {
 }
 
-bool CReferenceLayer::Resample(const RasterSurface&, std::vector<std::uint32_t>&, std::string&) const
+bool CReferenceLayer::Resample(const RasterSurface&, std::vector<std::uint32_t>&, LayerReason&) const
 {
     return false;
 }
@@ -28,7 +28,8 @@ LayerOpening OpenReferenceLayer(const std::string& path)
         GDALDataset* file = GDALDataset::Open(
             path.c_str(), GDAL_OF_VECTOR | GDAL_OF_RASTER | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR);
         if (!file) {
-            opening.error = errors.Reason("GDAL cannot read it");
+            opening.reason.problem = LayerProblem::Unreadable;
+            opening.reason.gdalText = errors.Text();
         } else if (file->GetLayerCount() > 0) {
             const std::unique_ptr<GDALDataset> vector(file);
             opening = ReadVectorLayer(*vector, path);
@@ -36,7 +37,9 @@ LayerOpening OpenReferenceLayer(const std::string& path)
             opening = OpenRasterLayer(file, path);
         }
     }
-    if (!opening.layer)
-        opening.error = VisibleText(path) + ": " + VisibleText(opening.error);
+    if (!opening.layer) {
+        opening.reason.subject = VisibleText(path);
+        opening.reason.gdalText = VisibleText(opening.reason.gdalText);
+    }
     return opening;
 }

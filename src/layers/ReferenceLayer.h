@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "layers/LayerReason.h"
 #include "model/scenery/Geo.h"
 
 enum class LayerKind { Vector, Raster };
@@ -47,9 +48,9 @@ public:
     virtual const LayerShapes* GetShapes() const { return nullptr; }
     // Resamples a raster onto the surface: one 0xAARRGGBB pixel a point, row by
     // row, transparent where the raster does not reach. False with the reason
-    // when it cannot be read; a vector layer gives false and no reason. Safe to
-    // call from any thread.
-    virtual bool Resample(const RasterSurface& surface, std::vector<std::uint32_t>& pixels, std::string& error) const;
+    // (its subject left to the caller) when it cannot be read; a vector layer
+    // gives false and no reason. Safe to call from any thread.
+    virtual bool Resample(const RasterSurface& surface, std::vector<std::uint32_t>& pixels, LayerReason& reason) const;
 
 protected:
     CReferenceLayer(std::string path, LayerKind kind, GeoBounds extent);
@@ -61,11 +62,11 @@ private:
     GeoBounds m_extent;
 };
 
-// A layer opened, or why it could not be: error is a text for the user, the
-// file's name in its visible form and GDAL's reason.
+// A layer opened, or why it could not be, about the file's path in its
+// visible form, with GDAL's text in its visible form.
 struct LayerOpening {
     std::unique_ptr<CReferenceLayer> layer;
-    std::string error;
+    LayerReason reason;
 };
 
 // Opens the file as a vector layer when OGR reads it, else as a georeferenced

@@ -134,20 +134,22 @@ LayerOpening ReadVectorLayer(GDALDataset& file, const std::string& path)
         const bool hasEnvelope = !named && layer->GetExtent(&envelope, TRUE) == OGRERR_NONE;
         Wgs84Transform transform = TransformToWgs84(named, hasEnvelope ? &envelope : nullptr);
         if (!transform.toWgs84) {
-            opening.error = transform.error;
+            opening.reason = transform.reason;
             return opening;
         }
         CShapeCollector collector(shapes, extent, *transform.toWgs84);
         for (const auto& feature : *layer) {
             const OGRGeometry* geometry = feature->GetGeometryRef();
             if (geometry && !collector.Add(*geometry)) {
-                opening.error = "it holds more than " + std::to_string(kMaxVertices) + " vertices";
+                opening.reason.problem = LayerProblem::TooManyVertices;
+                opening.reason.figure = std::to_string(kMaxVertices);
                 return opening;
             }
         }
     }
     if (errors.Failed() && extent.IsEmpty()) {
-        opening.error = errors.Reason("it cannot be read");
+        opening.reason.problem = LayerProblem::ShapesUnreadable;
+        opening.reason.gdalText = errors.Text();
         return opening;
     }
     opening.layer = std::make_unique<CVectorLayer>(path, std::move(shapes), extent);

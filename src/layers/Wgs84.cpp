@@ -42,7 +42,8 @@ Wgs84Transform TransformToWgs84(const OGRSpatialReference& source)
         transform.fromWgs84.reset(OGRCreateCoordinateTransformation(&wgs84, &file));
     if (!transform.toWgs84 || !transform.fromWgs84) {
         transform.toWgs84.reset();
-        transform.error = errors.Reason("its reference system cannot be taken to latitude and longitude");
+        transform.reason.problem = LayerProblem::ReferenceSystemNotTaken;
+        transform.reason.gdalText = errors.Text();
     }
     return transform;
 }
@@ -60,7 +61,7 @@ Wgs84Transform TransformToWgs84(const OGRSpatialReference* named, const OGREnvel
         return TransformToWgs84(*named);
     if (!coordinates || !LiesWithinAngles(*coordinates)) {
         Wgs84Transform none;
-        none.error = "it has no reference system";
+        none.reason.problem = LayerProblem::NoReferenceSystem;
         return none;
     }
     OGRSpatialReference wgs84;

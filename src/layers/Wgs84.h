@@ -5,12 +5,14 @@
 #include <ogr_spatialref.h>
 #include <string>
 
+#include "layers/LayerReason.h"
+
 // The transformation of a file's reference system to latitude and longitude on
-// WGS 84, longitude first, and back; empty with GDAL's reason when there is none.
+// WGS 84, longitude first, and back; empty with the reason when there is none.
 struct Wgs84Transform {
     std::unique_ptr<OGRCoordinateTransformation> toWgs84;
     std::unique_ptr<OGRCoordinateTransformation> fromWgs84;
-    std::string error;
+    LayerReason reason;
 };
 
 //

@@ -46,7 +46,7 @@ void DrawShapes(CDC& dc, const LayerShapes& shapes, const CMapPlacement& placeme
 
 // False with the reason when the raster cannot be read.
 bool DrawRaster(CDC& dc, const CReferenceLayer& layer, const CMapPlacement& placement, double opacity,
-                std::string& error)
+                LayerReason& reason)
 {
     const CSize size = dc.GetSize();
     RasterSurface surface{.width = size.cx,
@@ -54,7 +54,7 @@ bool DrawRaster(CDC& dc, const CReferenceLayer& layer, const CMapPlacement& plac
                           .metresPerPixel = placement.m_metresPerPixel,
                           .pixelToGeo = [&placement](double x, double y) { return placement.PixelToGeo(x, y); }};
     std::vector<std::uint32_t> pixels;
-    if (!layer.Resample(surface, pixels, error))
+    if (!layer.Resample(surface, pixels, reason))
         return false;
     const double cover = std::clamp(opacity, 0.0, 1.0);
     if (cover < 1.0) {
@@ -79,11 +79,13 @@ void DrawLayers(CDC& dc, const MapDrawing& drawing)
         const LayerDrawing& shown = drawing.layers[i];
         if (!shown.visible || !shown.layer)
             continue;
-        std::string error;
+        LayerReason reason;
         if (const LayerShapes* shapes = shown.layer->GetShapes())
             DrawShapes(dc, *shapes, drawing.placement, kLayerColours[i % kLayerColours.size()]);
-        else if (!DrawRaster(dc, *shown.layer, drawing.placement, shown.opacity, error) && drawing.layerErrors)
-            drawing.layerErrors->push_back(shown.layer->GetName() + ": " + error);
+        else if (!DrawRaster(dc, *shown.layer, drawing.placement, shown.opacity, reason) && drawing.layerErrors) {
+            reason.subject = shown.layer->GetName();
+            drawing.layerErrors->push_back(std::move(reason));
+        }
     }
     dc.MoveTo(x, y);
 }

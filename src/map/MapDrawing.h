@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "layers/LayerReason.h"
 #include "map/MapPlacement.h"
 #include "model/scenery/SceneryObject.h"
 
@@ -44,9 +45,9 @@ struct MapDrawing {
     MapExtras extras;
     // The reference layers under the objects, the first lowest.
     std::span<const LayerDrawing> layers{};
-    // Where the drawing tells why a layer could not be drawn, one text a
+    // Where the drawing tells why a layer could not be drawn, one reason a
     // layer, when its caller asks.
-    std::vector<std::string>* layerErrors = nullptr;
+    std::vector<LayerReason>* layerErrors = nullptr;
     // Whether the drawing may go in two parts at once, on two threads, where
     // the device context gives layers: a caller that waits for the picture, as
     // the screen does, lets it.

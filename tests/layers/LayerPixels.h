@@ -36,7 +36,7 @@ inline double Radians(double degrees)
 // The map of no scenery with the layers, on white, as the window and the
 // pictures draw it.
 inline QImage DrawnLayers(std::span<const LayerDrawing> layers, const CMapPlacement& placement, QSize size = {300, 300},
-                          std::vector<std::string>* errors = nullptr)
+                          std::vector<LayerReason>* errors = nullptr)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);

@@ -18,7 +18,7 @@ const QRgb kWhite = qRgb(255, 255, 255);
 std::unique_ptr<CReferenceLayer> Opened(const std::string& path)
 {
     LayerOpening opening = OpenReferenceLayer(path);
-    EXPECT_TRUE(opening.layer) << opening.error;
+    EXPECT_TRUE(opening.layer) << TellLayerReason(opening.reason, EnglishLayerProblems());
     return std::move(opening.layer);
 }
 

@@ -15,11 +15,16 @@ namespace {
 
 const RasterPlace kDegreeGrid{139.700, 35.700, 0.001, 0.001, 4326};
 
+std::string Told(const LayerReason& reason)
+{
+    return TellLayerReason(reason, EnglishLayerProblems());
+}
+
 std::string Refusal(const std::string& path)
 {
     const LayerOpening opening = OpenReferenceLayer(path);
     EXPECT_FALSE(opening.layer) << path;
-    return opening.error;
+    return Told(opening.reason);
 }
 
 // A GeoTIFF written with GDAL and then changed as the case says.
@@ -121,17 +126,17 @@ TEST(ReferenceLayer, ACorruptGeoTiffIsRefusedWhereItFails)
         std::filesystem::copy_file(whole, cut, std::filesystem::copy_options::overwrite_existing);
         std::filesystem::resize_file(cut, static_cast<std::uintmax_t>(size * kept));
         LayerOpening opening = OpenReferenceLayer(cut);
-        EXPECT_EQ(!opening.layer, refusedWhenOpened) << opening.error;
+        EXPECT_EQ(!opening.layer, refusedWhenOpened) << Told(opening.reason);
         if (!opening.layer) {
-            EXPECT_NE(opening.error.find("cut.tif: "), std::string::npos) << opening.error;
+            EXPECT_NE(Told(opening.reason).find("cut.tif: "), std::string::npos) << Told(opening.reason);
             continue;
         }
         const LayerDrawing shown{.layer = opening.layer.get()};
-        std::vector<std::string> errors;
+        std::vector<LayerReason> errors;
         const CMapPlacement whole{Radians(35.70), Radians(139.70), 200.0};
         DrawnLayers({&shown, 1}, whole, {300, 300}, &errors);
         ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors.front().find("cut.tif: TIFF"), std::string::npos) << errors.front();
+        EXPECT_NE(Told(errors.front()).find("cut.tif: TIFF"), std::string::npos) << Told(errors.front());
     }
 }
 
@@ -149,7 +154,7 @@ TEST(ReferenceLayer, AHugeRasterOpensAndIsReadOnlyWhereItIsShown)
 
     // Close by, the red pixel shows.
     const CMapPlacement close{Radians(35.5 + 0.00005), Radians(139.5 - 0.00005), 0.25};
-    std::vector<std::string> errors;
+    std::vector<LayerReason> errors;
     const QImage image = DrawnLayers({&shown, 1}, close, {64, 64}, &errors);
     EXPECT_TRUE(errors.empty());
     const ExpectedPixel red = ExpectedAt(close, 139.500005, 35.499995);
@@ -159,7 +164,8 @@ TEST(ReferenceLayer, AHugeRasterOpensAndIsReadOnlyWhereItIsShown)
     const CMapPlacement far{Radians(36.0), Radians(139.0), 200.0};
     DrawnLayers({&shown, 1}, far, {600, 600}, &errors);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors.front().find("it needs overviews"), std::string::npos) << errors.front();
+    EXPECT_EQ(errors.front().problem, LayerProblem::NeedsOverviews);
+    EXPECT_NE(Told(errors.front()).find("it needs overviews"), std::string::npos) << Told(errors.front());
 }
 
 // One feature a line, as GDAL's GeoJSON sequences are written, and as quick

@@ -55,7 +55,7 @@ protected:
     void SetUp() override
     {
         m_opening = OpenReferenceLayer(m_file.Path());
-        ASSERT_NE(m_opening.layer, nullptr) << m_opening.error;
+        ASSERT_NE(m_opening.layer, nullptr) << TellLayerReason(m_opening.reason, EnglishLayerProblems());
         m_layers = {{.layer = m_opening.layer.get(), .visible = true, .opacity = 1.0}};
         m_placement.m_metresPerPixel = 1000.0;
     }

@@ -119,7 +119,7 @@ std::variant<std::vector<std::unique_ptr<CReferenceLayer>>, QString> OpenLayers(
     for (const QString& path : options.layers) {
         LayerOpening opening = OpenReferenceLayer(TextToPath(path));
         if (!opening.layer)
-            return QString::fromStdString(opening.error);
+            return QString::fromStdString(TellLayerReason(opening.reason, EnglishLayerProblems()));
         layers.push_back(std::move(opening.layer));
     }
     return layers;
@@ -135,13 +135,13 @@ bool WritePictureWithLayers(QIODevice& device, const CDaltrixDoc& doc, const CMa
     std::vector<LayerDrawing> shown;
     for (const auto& layer : layers)
         shown.push_back({.layer = layer.get()});
-    std::vector<std::string> errors;
+    std::vector<LayerReason> errors;
     QBuffer picture;
     picture.open(QIODevice::WriteOnly);
     const bool drawn = WriteMapPicture(picture, *PictureFormatOf(*options.format), doc, placement, options.size,
                                        options.scaleBar, {.shown = shown, .errors = &errors});
     if (!errors.empty()) {
-        layerError = QString::fromStdString(errors.front());
+        layerError = QString::fromStdString(TellLayerReason(errors.front(), EnglishLayerProblems()));
         return false;
     }
     return drawn && device.write(picture.data()) == picture.size();

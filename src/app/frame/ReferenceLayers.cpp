@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "layers/ReferenceLayer.h"
+#include "res/DaltrixResources.h"
 
 struct CReferenceLayers::Entry {
     CLayerChoice choice;
@@ -19,7 +20,10 @@ CReferenceLayers::~CReferenceLayers() = default;
 CReferenceLayers::Entry CReferenceLayers::Open(const CLayerChoice& choice)
 {
     LayerOpening opening = OpenReferenceLayer(QFile::encodeName(choice.path).toStdString());
-    return {choice, std::move(opening.layer), QString::fromStdString(opening.error)};
+    const QString reason = opening.layer
+        ? QString()
+        : QString::fromStdString(TellLayerReason(opening.reason, LayersTexts().reasons));
+    return {choice, std::move(opening.layer), reason};
 }
 
 void CReferenceLayers::Replace(const std::vector<CLayerChoice>& choices)

@@ -9,6 +9,7 @@
 #include "framework/qt/Resources.h"
 #include "model/document/DaltrixDoc.h"
 #include "res/DaltrixIds.h"
+#include "res/DaltrixResources.h"
 
 namespace {
 
@@ -33,13 +34,13 @@ std::optional<QString> SaveViewPicture(const QString& path, const CDaltrixDoc& d
     if (IsTheDocumentsFile(path, doc))
         return resources.LoadString(IDS_PICTURE_OVER_SHOWN_FILE);
     COutputFile output(path);
-    std::vector<std::string> layerErrors;
+    std::vector<LayerReason> layerErrors;
     if (!output.Open()
         || !WriteMapPicture(output.Device(), *format, doc, placement, size, true, {layers, &layerErrors}))
         return output.ErrorString();
     // The file left uncommitted goes, so no picture lacks a layer.
     if (!layerErrors.empty())
-        return QString::fromStdString(layerErrors.front());
+        return QString::fromStdString(TellLayerReason(layerErrors.front(), LayersTexts().reasons));
     if (!output.Commit())
         return output.ErrorString();
     return std::nullopt;

@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QImage>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +17,8 @@
 
 #include "app/frame/DaltrixApp.h"
 #include "app/frame/LanguageChoice.h"
+#include "app/frame/LayerCommands.h"
+#include "app/frame/LayersPane.h"
 #include "app/frame/MainFrame.h"
 #include "app/frame/ProblemsPane.h"
 #include "model/scenery/ReadProblems.h"
@@ -64,11 +67,13 @@ TEST(LanguageChoiceTest, TheRunsSwitchThenTheKeptChoiceThenTheUsersLanguages)
 }
 
 // What the window shows in a language: the menus, status pane 0, a problem's
-// row and the buttons of Qt's own open dialog.
+// row, the status of a layer without georeferencing and the buttons of Qt's
+// own open dialog.
 struct CShownTexts {
     QStringList menus;
     QString pane;
     QStringList problemRow;
+    QString layerStatus;
     QString openButton;
     QString cancelButton;
 };
@@ -92,6 +97,12 @@ protected:
         const QTreeWidgetItem* row = frame->GetProblemsPane()->findChild<QTreeWidget*>()->topLevelItem(0);
         for (int column = 0; column < row->columnCount(); ++column)
             shown.problemRow.append(row->text(column));
+        // A picture with no place on the ground.
+        const QString picture = m_folder.filePath(QStringLiteral("plain.png"));
+        QImage(8, 8, QImage::Format_RGB32).save(picture);
+        frame->GetLayerCommands().AddLayers({picture});
+        const QTreeWidgetItem* layer = frame->GetLayersPane()->findChild<QTreeWidget*>()->topLevelItem(0);
+        shown.layerStatus = layer ? layer->text(2).replace(picture, QStringLiteral("PATH")) : QString();
         QFileDialog dialog(frame);
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -101,23 +112,26 @@ protected:
         return shown;
     }
 
+    QTemporaryDir m_folder;
     std::unique_ptr<CDaltrixApp> m_app;
 };
 
 // One language after the other in one run, as LoadDaltrixLanguage loads each in
 // place of the one before.
-TEST_F(LanguageTest, TheLanguageReachesTheMenusThePaneAProblemAndQtsDialogs)
+TEST_F(LanguageTest, TheLanguageReachesTheMenusThePanesAndQtsDialogs)
 {
     const CShownTexts english{
         {QStringLiteral("&File"), QStringLiteral("&View"), QStringLiteral("&Help")},
         QStringLiteral("Ready"),
         {QStringLiteral("7"), QString(), QStringLiteral("empty-block"), QStringLiteral("this block draws nothing")},
+        QStringLiteral("PATH: it has no georeferencing"),
         QStringLiteral("&Open"),
         QStringLiteral("Cancel")};
     const CShownTexts japanese{
         {QStringLiteral("ﾌｧｲﾙ(&F)"), QStringLiteral("表示(&V)"), QStringLiteral("ﾍﾙﾌﾟ(&H)")},
         QStringLiteral("ﾚﾃﾞｨ"),
         {QStringLiteral("7"), QString(), QStringLiteral("空のﾌﾞﾛｯｸ"), QStringLiteral("このﾌﾞﾛｯｸは何も描画しません")},
+        QStringLiteral("PATH: 地理参照がありません"),
         QStringLiteral("開く(&O)"),
         QStringLiteral("キャンセル")};
     const struct {
@@ -129,6 +143,7 @@ TEST_F(LanguageTest, TheLanguageReachesTheMenusThePaneAProblemAndQtsDialogs)
         EXPECT_EQ(shown.menus, testCase.shown.menus) << testCase.language;
         EXPECT_EQ(shown.pane, testCase.shown.pane) << testCase.language;
         EXPECT_EQ(shown.problemRow, testCase.shown.problemRow) << testCase.language;
+        EXPECT_EQ(shown.layerStatus, testCase.shown.layerStatus) << testCase.language;
         EXPECT_EQ(shown.openButton, testCase.shown.openButton) << testCase.language;
         EXPECT_EQ(shown.cancelButton, testCase.shown.cancelButton) << testCase.language;
     }

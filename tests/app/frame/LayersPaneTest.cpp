@@ -7,9 +7,12 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTreeWidget>
+#include <set>
+#include <string_view>
 #include <vector>
 
 #include "app/frame/LayersPane.h"
+#include "layers/LayerReason.h"
 #include "res/DaltrixResources.h"
 #include "tests/support/QStringPrinting.h"
 
@@ -133,6 +136,31 @@ TEST_F(LayersPaneTest, OffersOnlyWhatTheCurrentLayerAllows)
     // Filling the rows is no choice of the user's.
     m_pane.ShowLayers(kLayers);
     EXPECT_EQ(shown.size(), 0);
+}
+
+// Each problem of a layer is told in English and in Japanese, each text its
+// own, and both tell the figure where one does.
+TEST(LayerReasonTexts, EveryProblemIsToldInBothLanguagesWithTheSameFigure)
+{
+    const LayerProblemTexts& japanese = LayersTexts().reasons;
+    std::set<std::string_view> englishTexts, japaneseTexts;
+    for (std::size_t i = 0; i < kLayerProblems; ++i) {
+        const auto problem = static_cast<LayerProblem>(i);
+        const std::string_view english = TextOf(EnglishLayerProblems(), problem);
+        const std::string_view inJapanese = TextOf(japanese, problem);
+        EXPECT_FALSE(english.empty()) << i;
+        EXPECT_FALSE(inJapanese.empty()) << i;
+        EXPECT_TRUE(englishTexts.insert(english).second) << english;
+        EXPECT_TRUE(japaneseTexts.insert(inJapanese).second) << inJapanese;
+        EXPECT_EQ(english.find("%1") != std::string_view::npos, inJapanese.find("%1") != std::string_view::npos)
+            << english;
+    }
+    const LayerReason crowded{
+        .problem = LayerProblem::TooManyVertices, .subject = "a.shp", .gdalText = {}, .figure = "99"};
+    EXPECT_EQ(TellLayerReason(crowded, EnglishLayerProblems()), "a.shp: it holds more than 99 vertices");
+    const LayerReason told{
+        .problem = LayerProblem::Unreadable, .subject = "b.tif", .gdalText = "GDAL's own words", .figure = {}};
+    EXPECT_EQ(TellLayerReason(told, japanese), "b.tif: GDAL's own words");
 }
 
 } // namespace
