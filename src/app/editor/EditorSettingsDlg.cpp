@@ -10,6 +10,7 @@
 
 #include "app/editor/EditorCommand.h"
 #include "app/editor/EditorStarter.h"
+#include "framework/qt/OkCancelButtons.h"
 #include "res/DaltrixResources.h"
 
 namespace {
@@ -40,12 +41,8 @@ CEditorSettingsDlg::CEditorSettingsDlg(const QString& command, std::vector<CEdit
     auto* placeholders = new QLabel(texts.placeholders, this);
     m_problem = new QLabel(this);
 
-    auto* buttons = new QDialogButtonBox(this);
-    m_ok = buttons->addButton(texts.ok, QDialogButtonBox::AcceptRole);
-    buttons->addButton(texts.cancel, QDialogButtonBox::RejectRole);
-    m_ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const auto [buttons, ok] = MakeOkCancelButtons(*this, texts.ok, texts.cancel);
+    m_ok = ok;
     connect(m_editor, &QComboBox::activated, this, &CEditorSettingsDlg::OnEditorChosen);
     connect(m_command, &QLineEdit::textEdited, this, &CEditorSettingsDlg::OnCommandEdited);
     connect(m_command, &QLineEdit::textChanged, this, &CEditorSettingsDlg::OnCommandChanged);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QValidator>
 
+#include "framework/qt/OkCancelButtons.h"
 #include "res/DaltrixResources.h"
 
 namespace {
@@ -55,12 +56,8 @@ CGoToLineDlg::CGoToLineDlg(int lastLine, int startLine, QWidget* parent) : QDial
     auto* prompt = new QLabel(texts.prompt.arg(lastLine), this);
     prompt->setBuddy(m_line);
 
-    auto* buttons = new QDialogButtonBox(this);
-    m_ok = buttons->addButton(texts.ok, QDialogButtonBox::AcceptRole);
-    buttons->addButton(texts.cancel, QDialogButtonBox::RejectRole);
-    m_ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const auto [buttons, ok] = MakeOkCancelButtons(*this, texts.ok, texts.cancel);
+    m_ok = ok;
     const auto enableOk = [this] { m_ok->setEnabled(m_line->hasAcceptableInput()); };
     connect(m_line, &QLineEdit::textChanged, this, enableOk);
     enableOk();
